@@ -1,0 +1,17 @@
+#pragma once
+// "ach.vrn": one marker byte appended each time an achievement is reached.
+#include <array>
+#include <cstdint>
+
+constexpr int AchievementCount = 4;
+constexpr std::array<std::uint8_t, AchievementCount> AchievementMarker{0xAC, 0x60, 0x23, 0x7E};
+constexpr std::array<int, AchievementCount> AchievementTotal{192, 384, 576, 768};
+
+using UnlockFlags = std::array<std::uint8_t, AchievementCount>;
+
+// Appends the marker of achievement 1..4; a file that cannot be opened loses it.
+void appendAchievementMarker(int achievement);
+
+// Sets the flags of the markers found in the first 16 bytes of the record, up
+// to the first zero byte. Never clears a flag.
+void readAchievementUnlocks(UnlockFlags& unlocked);

@@ -1,0 +1,134 @@
+#include "achievements/AchievementScreen.h"
+
+#include "app/Pointer.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "gfx/PackedPicture.h"
+#include "gfx/Picture.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* BackgroundPath = "sprites/ach/back.bmp";
+constexpr const char* CursorPicturePaths[] = {"sprites/ach/cursor/0.bmp", "sprites/ach/cursor/1.bmp"};
+constexpr const char* CloseMarkPath = "sprites/x.bmp";
+constexpr const char* StoryFormats[StoryCount] = {
+    "sprites/ach/p1/%i.vrn", "sprites/ach/p2/%i.vrn", "sprites/ach/p3/%i.vrn", "sprites/ach/p4/%i.vrn"};
+constexpr const char* StoryClipUnpackedPath = "sprites/ach/p4/hts.vrn.un";
+constexpr int PathBufferSize = 256;
+
+constexpr int IndexPage = 0;
+constexpr int ClipStory = 4;
+constexpr int ClipStartFrame = 1;
+constexpr int ClipCutFrame = 2;
+constexpr int CloseMarkX = 1;
+constexpr int CloseMarkY = 1;
+constexpr int CloseBoxInset = 2;
+constexpr int EntryLeft = 269;
+constexpr int EntryRight = 374;
+struct EntryRows {
+    int top;
+    int bottom;
+};
+constexpr EntryRows EntryRowRanges[AchievementCount] = {{68, 117}, {199, 248}, {327, 376}, {463, 512}};
+
+std::string storyPath(int story, int picture) {
+    char path[PathBufferSize];
+    std::snprintf(path, sizeof path, StoryFormats[story], picture);
+    return path;
+}
+
+}  // namespace
+
+AchievementScreen::AchievementScreen() {
+    for (int story = 0; story < StoryCount; ++story) {
+        for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
+            unpackPicture(storyPath(story, picture).c_str());
+        }
+    }
+    unpackPicture(StoryClipPath);
+    for (int story = 0; story < StoryCount; ++story) {
+        for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
+            storyPictures[static_cast<std::size_t>(story)].push_back(loadPicture((storyPath(story, picture) + ".un").c_str()));
+        }
+    }
+    for (std::size_t i = 0; i < cursorPictures.size(); ++i) cursorPictures[i] = loadKeyedPicture(CursorPicturePaths[i]);
+    closeMark = loadPicture(CloseMarkPath);
+    background = loadPicture(BackgroundPath);
+    unlocked.fill(0);
+    readAchievementUnlocks(unlocked);
+    visible = 0;
+    page = IndexPage;
+    frame = 0;
+}
+
+AchievementScreen::~AchievementScreen() {
+    for (const std::vector<SDL_Surface*>& story : storyPictures) {
+        for (SDL_Surface* picture : story) freePicture(picture);
+    }
+    for (SDL_Surface* picture : cursorPictures) freePicture(picture);
+    freePicture(closeMark);
+    freePicture(background);
+}
+
+void AchievementScreen::reloadUnlocks() { readAchievementUnlocks(unlocked); }
+
+void AchievementScreen::click(int x, int y) {
+    if (page >= 1 && page <= StoryCount) clickStory();
+    else clickIndex(x, y);
+}
+
+void AchievementScreen::clickStory() {
+    ++frame;
+    if (frame >= StoryPictureCounts[static_cast<std::size_t>(page - 1)]) {
+        page = IndexPage;
+        frame = 0;
+        return;
+    }
+    if (page != ClipStory) return;
+    // The clip lasts one picture at most.
+    if (frame == ClipStartFrame) soundBank().playFile(StoryClipUnpackedPath);
+    if (frame == ClipCutFrame) soundBank().haltChannels();
+}
+
+bool AchievementScreen::inCloseMark(int x, int y) const {
+    const int w = closeMark != nullptr ? closeMark->w : 0;
+    const int h = closeMark != nullptr ? closeMark->h : 0;
+    return x >= CloseBoxInset && x <= w + CloseBoxInset && y >= CloseBoxInset && y <= h + CloseBoxInset;
+}
+
+void AchievementScreen::clickIndex(int x, int y) {
+    if (inCloseMark(x, y)) {
+        soundBank().play(SfxSelect);
+        visible = 0;
+        page = IndexPage;
+        frame = 0;
+        return;
+    }
+    if (x < EntryLeft || x > EntryRight) return;
+    for (int i = 0; i < AchievementCount; ++i) {
+        if (y < EntryRowRanges[i].top || y > EntryRowRanges[i].bottom) continue;
+        if (unlocked[static_cast<std::size_t>(i)]) {
+            page = i + 1;
+            soundBank().play(SfxSelect);
+        } else {
+            soundBank().play(SfxWrong);
+        }
+        return;
+    }
+}
+
+void AchievementScreen::draw(SDL_Surface* target) const {
+    if (!visible) return;
+    if (page >= 1 && page <= StoryCount) {
+        const std::vector<SDL_Surface*>& story = storyPictures[static_cast<std::size_t>(page - 1)];
+        if (frame >= 0 && frame < static_cast<int>(story.size())) drawPicture(story[static_cast<std::size_t>(frame)], target, 0, 0);
+    } else {
+        drawPicture(background, target, 0, 0);
+        drawPicture(closeMark, target, CloseMarkX, CloseMarkY);
+    }
+    const PointerPosition pointer = currentPointer();
+    const int index = cursorIndex == 1 ? 1 : 0;
+    drawPicture(cursorPictures[static_cast<std::size_t>(index)], target, pointer.x, pointer.y);
+}

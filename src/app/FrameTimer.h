@@ -1,0 +1,17 @@
+#pragma once
+#include "app/Clock.h"
+
+// Decides when the next frame may be drawn. A late frame is not made up for:
+// the next one is always due one interval after the due one was noticed.
+class FrameTimer {
+public:
+    void setFps(int fps);
+    // True when a frame is due; then schedules the next one.
+    bool tick();
+
+    int interval = 0;
+    // 0 means stopped: the timer never fires.
+    Ticks next = 0;
+};
+
+extern FrameTimer frameTimer;

@@ -1,0 +1,161 @@
+#include "app/InputRouter.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/Pointer.h"
+#include "app/Random.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "menu/Menu.h"
+
+Focus focus = FocusTileGrid;
+std::uint8_t actionKeyHeld = 0;
+
+namespace {
+
+constexpr int SelectPrevious = 1;
+constexpr int SelectNext = 2;
+constexpr int PressedButton = 0;
+constexpr int ReleasedButton = 1;
+constexpr int FirstReleaseColumn = 1;
+constexpr int PastLastReleaseColumn = 7;
+
+bool menuOpen() { return menu().isOpen(); }
+
+// Escape and the right button: only outside the title and game over.
+void toggleMenu() {
+    if (menu().titleMode || menu().gameOverMode) return;
+    menu().setOpen(!menu().isOpen());
+}
+
+int gridDirectionOf(SDLKey key) {
+    switch (key) {
+        case SDLK_UP: return DirectionUp;
+        case SDLK_DOWN: return DirectionDown;
+        case SDLK_LEFT: return DirectionLeft;
+        case SDLK_RIGHT: return DirectionRight;
+        default: return DirectionNone;
+    }
+}
+
+bool isActionKey(SDLKey key) { return key == SDLK_RETURN || key == SDLK_e; }
+
+void routeLeftPress() {
+    const PointerPosition pointer = currentPointer();
+    if (menuOpen()) menu().click();
+    if (!menuOpen()) game().tileGrid.mouseButton(PressedButton);
+    if (!menuOpen()) game().ballRelease.mouseButton(PressedButton);
+    if (!menuOpen()) game().bonusBar.click();
+    if (achievementScreen().visible) achievementScreen().click(pointer.x, pointer.y);
+}
+
+void routeMouseButtonDown(const SDL_MouseButtonEvent& button) {
+    if (button.button == SDL_BUTTON_LEFT) routeLeftPress();
+    else if (button.button == SDL_BUTTON_RIGHT) toggleMenu();
+}
+
+void routeMouseButtonUp(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    if (!menuOpen()) game().tileGrid.mouseButton(ReleasedButton);
+    if (!menuOpen()) game().ballRelease.mouseButton(ReleasedButton);
+}
+
+void routeMouseMotion() {
+    if (menuOpen()) menu().hover();
+    if (!menuOpen()) game().tileGrid.mouseMove();
+    if (!menuOpen()) game().bonusBar.hover();
+}
+
+// With the menu open the arrows belong to it; true when the key is used up.
+bool routeKeyToMenu(SDLKey key) {
+    if (!menuOpen()) return false;
+    switch (key) {
+        case SDLK_UP:
+        case SDLK_DOWN: return true;
+        case SDLK_LEFT: menu().moveSelection(SelectPrevious); return true;
+        case SDLK_RIGHT: menu().moveSelection(SelectNext); return true;
+        default: return false;
+    }
+}
+
+// True when "e" took the grid's action key and the panel steps are skipped.
+bool routeKeyToGrid(SDLKey key) {
+    if (focus != FocusTileGrid) return false;
+    if (key == SDLK_e) {
+        actionKeyHeld = 1;
+        return true;
+    }
+    const int direction = gridDirectionOf(key);
+    if (direction == DirectionNone) return false;
+    if (actionKeyHeld) game().tileGrid.slideTile(direction);
+    else game().tileGrid.moveCursor(direction);
+    return false;
+}
+
+void routeKeyToRelease(SDLKey key) {
+    if (focus != FocusBallRelease) return;
+    if (key == SDLK_LEFT) game().ballRelease.moveSelection(SelectPrevious);
+    else if (key == SDLK_RIGHT) game().ballRelease.moveSelection(SelectNext);
+    else if (isActionKey(key)) game().ballRelease.startRelease();
+}
+
+void routeKeyToBonusBar(SDLKey key) {
+    if (focus != FocusBonusBar) return;
+    if (key == SDLK_LEFT) game().bonusBar.moveSelection(SelectPrevious);
+    else if (key == SDLK_RIGHT) game().bonusBar.moveSelection(SelectNext);
+    else if (isActionKey(key)) game().bonusBar.useSelected();
+}
+
+void routeBonusSlotKey(SDLKey key) {
+    if (key >= SDLK_F1 && key <= SDLK_F6) game().bonusBar.useSlot(key - SDLK_F1);
+}
+
+void callBall() {
+    if (menuOpen()) return;
+    game().ballRelease.addBall(randomRange(FirstReleaseColumn, PastLastReleaseColumn));
+}
+
+SoundId focusSound(Focus newFocus) {
+    switch (newFocus) {
+        case FocusTileGrid: return SfxGridSelect;
+        case FocusBallRelease: return SfxReleaseSelect;
+        default: return SfxBonusSelect;
+    }
+}
+
+void cycleFocus() {
+    focus = focus == FocusBonusBar ? FocusTileGrid : focus + 1;
+    game().startFocusHighlight();
+    soundBank().play(focusSound(focus));
+}
+
+void routeKeyDown(SDLKey key) {
+    if (routeKeyToMenu(key)) return;
+    if (!routeKeyToGrid(key)) {
+        routeKeyToRelease(key);
+        routeKeyToBonusBar(key);
+        routeBonusSlotKey(key);
+    }
+    if (isActionKey(key) && menuOpen()) menu().choose();
+    if (key == SDLK_q) callBall();
+    if (key == SDLK_r) cycleFocus();
+    if (key == SDLK_ESCAPE) toggleMenu();
+}
+
+void routeKeyUp(SDLKey key) {
+    if (focus == FocusBallRelease && key == SDLK_RETURN) game().ballRelease.stopRelease();
+    if (focus == FocusTileGrid && key == SDLK_e) actionKeyHeld = 0;
+}
+
+}  // namespace
+
+void routeEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: routeMouseButtonDown(event.button); break;
+        case SDL_MOUSEBUTTONUP: routeMouseButtonUp(event.button); break;
+        case SDL_MOUSEMOTION: routeMouseMotion(); break;
+        case SDL_KEYDOWN: routeKeyDown(event.key.keysym.sym); break;
+        case SDL_KEYUP: routeKeyUp(event.key.keysym.sym); break;
+        default: break;
+    }
+}

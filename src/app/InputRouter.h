@@ -1,0 +1,18 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+// The panel the arrow keys, Return and "e" act on.
+using Focus = int;
+constexpr Focus FocusTileGrid = 0;
+constexpr Focus FocusBallRelease = 1;
+constexpr Focus FocusBonusBar = 2;
+
+extern Focus focus;
+// While set, the arrow keys slide tiles instead of moving the grid cursor.
+extern std::uint8_t actionKeyHeld;
+
+// Hands one keyboard or mouse event to the panels and overlays, in the game's
+// fixed order, asking afresh whether the menu is open before each step.
+void routeEvent(const SDL_Event& event);

@@ -1,0 +1,30 @@
+#pragma once
+// Random numbers for every part of the game, on top of the C library's rand,
+// which is reseeded every 100 to 499 ms from the wall clock, the tick count or
+// a table of earlier random values.
+#include "app/Clock.h"
+
+#include <array>
+
+// low + rand() mod (high - low): low .. high - 1. high must be above low.
+int randomRange(int low, int high);
+
+constexpr int EntropyTableSize = 1000;
+
+struct RandomState {
+    // 0 marks an entry not filled yet.
+    std::array<int, EntropyTableSize> entropyTable{};
+    // The index the latest scan found for filling; 0 means none.
+    int emptyIndex = 0;
+    int reseedPeriod = 0;
+    Ticks lastReseed = 0;
+};
+
+extern RandomState randomState;
+
+// Called on every pass of the main loop; cheap until a reseed is due.
+void periodicReseed();
+
+// A non-zero entry of the table, or a fresh rand value when none turns up
+// within 100 ms.
+int pickEntropy();

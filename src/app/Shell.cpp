@@ -1,0 +1,123 @@
+#include "app/Shell.h"
+
+#include "app/FrameTimer.h"
+#include "app/InputRouter.h"
+#include "app/Random.h"
+#include "app/Singletons.h"
+#include "game/Game.h"
+#include "gfx/AssetPath.h"
+#include "gfx/Picture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+SDL_Surface* screen = nullptr;
+Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
+int quitRequested = 0;
+
+namespace {
+
+constexpr Uint32 SubsystemsWithAudio = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+constexpr Uint32 SubsystemsWithoutAudio = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+constexpr int FramesPerSecond = 30;
+constexpr int ExitSdlInitFailed = 1;
+constexpr int ExitVideoModeFailed = 2;
+constexpr Uint32 IdleYieldMs = 1;
+constexpr const char* WindowTitle = "Vorn";
+constexpr const char* WindowIconPath = "sprites/icon.bmp";
+
+SDL_Joystick* joystick = nullptr;
+
+// The unpacked copies of the packed files, spelled as their unpackers spelled them.
+constexpr const char* UnpackedFiles[] = {
+    "sprites\\credits.vrn.un",
+    "sprites/ach/p1/1.vrn.un", "sprites/ach/p1/2.vrn.un", "sprites/ach/p1/3.vrn.un",
+    "sprites/ach/p1/4.vrn.un", "sprites/ach/p1/5.vrn.un", "sprites/ach/p1/6.vrn.un",
+    "sprites/ach/p1/7.vrn.un",
+    "sprites/ach/p2/1.vrn.un", "sprites/ach/p2/2.vrn.un", "sprites/ach/p2/3.vrn.un",
+    "sprites/ach/p2/4.vrn.un", "sprites/ach/p2/5.vrn.un", "sprites/ach/p2/6.vrn.un",
+    "sprites/ach/p3/1.vrn.un", "sprites/ach/p3/2.vrn.un", "sprites/ach/p3/3.vrn.un",
+    "sprites/ach/p3/4.vrn.un", "sprites/ach/p3/5.vrn.un", "sprites/ach/p3/6.vrn.un",
+    "sprites/ach/p3/7.vrn.un", "sprites/ach/p3/8.vrn.un",
+    "sprites/ach/p4/1.vrn.un", "sprites/ach/p4/2.vrn.un", "sprites/ach/p4/3.vrn.un",
+    "sprites/ach/p4/4.vrn.un", "sprites/ach/p4/5.vrn.un",
+    "sprites/ach/p4/hts.vrn.un",
+};
+static_assert(sizeof UnpackedFiles / sizeof UnpackedFiles[0] == 28, "28 packed files are unpacked at start-up");
+
+// Without a sound device the game still runs, silently: a failing audio
+// subsystem must not keep the window from opening.
+bool initialiseSdl() {
+    if (SDL_Init(SubsystemsWithAudio) >= 0) return true;
+    return SDL_Init(SubsystemsWithoutAudio) >= 0;
+}
+
+void quitSdl() { SDL_Quit(); }
+
+// The window icon must be set before the video mode.
+void setWindowIcon() {
+    SDL_Surface* icon = loadPicture(WindowIconPath);
+    if (icon == nullptr) return;
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+void openJoystick() {
+    if (SDL_NumJoysticks() < 1) return;
+    joystick = SDL_JoystickOpen(0);
+    if (joystick == nullptr) std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+}
+
+}  // namespace
+
+void requestQuit() { quitRequested = 1; }
+
+void startShell() {
+    if (!initialiseSdl()) {
+        std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+        std::exit(ExitSdlInitFailed);
+    }
+    std::atexit(quitSdl);
+    SDL_ShowCursor(SDL_DISABLE);
+    setWindowIcon();
+    screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, ScreenDepth, 0);
+    if (screen == nullptr) {
+        std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+        std::exit(ExitVideoModeFailed);
+    }
+    screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
+    openJoystick();
+    SDL_WM_SetCaption(WindowTitle, nullptr);
+    frameTimer.setFps(FramesPerSecond);
+    quitRequested = 0;
+}
+
+PassResult runMainLoopPass() {
+    PassResult result;
+    periodicReseed();
+    if (frameTimer.tick()) {
+        game().composeFrame();
+        result.composedFrame = true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quitRequested = 1;
+        } else {
+            routeEvent(event);
+        }
+        ++result.eventsRouted;
+    }
+    return result;
+}
+
+void runMainLoop() {
+    while (quitRequested != 1) {
+        const PassResult pass = runMainLoopPass();
+        if (!pass.composedFrame && pass.eventsRouted == 0) SDL_Delay(IdleYieldMs);
+    }
+}
+
+void removeUnpackedFiles() {
+    for (const char* name : UnpackedFiles) std::remove(hostPath(name).c_str());
+}

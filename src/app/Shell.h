@@ -1,0 +1,33 @@
+#pragma once
+// The program's spine: SDL start, the main loop's pass and the clean-up at quit.
+#include "gfx/Rect.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+extern SDL_Surface* screen;
+extern Rect screenRect;
+extern int quitRequested;
+
+void requestQuit();
+
+// Starts SDL, opens the window and starts the frame timer. Prints the
+// start-up message and ends the process with code 1 or 2 on failure.
+void startShell();
+
+struct PassResult {
+    bool composedFrame = false;
+    int eventsRouted = 0;
+};
+
+// One pass of the main loop: reseed when due, a frame when due, then every
+// queued event. Quit events set quitRequested.
+PassResult runMainLoopPass();
+
+// Runs passes until a quit is requested, yielding the CPU for a moment when a
+// pass had nothing to do.
+void runMainLoop();
+
+// Removes the unpacked files that start-up wrote; missing files are skipped.
+void removeUnpackedFiles();

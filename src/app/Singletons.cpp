@@ -1,0 +1,37 @@
+#include "app/Singletons.h"
+
+#include "achievements/AchievementScreen.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "menu/Menu.h"
+
+#include <cstdlib>
+
+namespace {
+Game* gameInstance = nullptr;
+SoundBank* soundBankInstance = nullptr;
+Menu* menuInstance = nullptr;
+AchievementScreen* achievementScreenInstance = nullptr;
+
+template <typename T>
+void destroy(T*& instance) {
+    delete instance;
+    instance = nullptr;
+}
+}  // namespace
+
+void constructSingletons() {
+    gameInstance = new Game();
+    std::atexit([] { destroy(gameInstance); });
+    soundBankInstance = new SoundBank();
+    std::atexit([] { destroy(soundBankInstance); });
+    menuInstance = new Menu();
+    std::atexit([] { destroy(menuInstance); });
+    achievementScreenInstance = new AchievementScreen();
+    std::atexit([] { destroy(achievementScreenInstance); });
+}
+
+Game& game() { return *gameInstance; }
+SoundBank& soundBank() { return *soundBankInstance; }
+Menu& menu() { return *menuInstance; }
+AchievementScreen& achievementScreen() { return *achievementScreenInstance; }

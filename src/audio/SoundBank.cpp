@@ -1,0 +1,86 @@
+#include "audio/SoundBank.h"
+
+#include "gfx/AssetPath.h"
+
+namespace {
+
+constexpr int MixFrequency = 22050;
+constexpr Uint16 MixFormat = AUDIO_S16LSB;
+constexpr int MixChannels = 2;
+constexpr int MixBufferFrames = 128;
+constexpr int FirstFreeChannel = -1;
+constexpr int AllChannels = -1;
+constexpr int PlayOnce = 0;
+constexpr int NoTimeLimit = -1;
+constexpr int LoopForever = -1;
+
+constexpr const char* EffectPaths[SoundEffectCount] = {
+    "sound/bonus.wav", "sound/newball.wav",  "sound/newround.wav",     "sound/releasedestroied.wav",
+    "sound/right.wav", "sound/wrong.wav",    "sound/select.wav",       "sound/tiledestroied.wav",
+    "sound/ach.wav",   "sound/bonussel.wav", "sound/gridsel.wav",      "sound/releasesel.wav",
+    "sound/bang.wav",
+};
+
+Mix_Chunk* loadEffect(const char* path) {
+    SDL_RWops* stream = SDL_RWFromFile(hostPath(path).c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    return Mix_LoadWAV_RW(stream, 1);
+}
+
+void freeEffect(Mix_Chunk*& chunk) {
+    if (chunk != nullptr) Mix_FreeChunk(chunk);
+    chunk = nullptr;
+}
+
+}  // namespace
+
+SoundBank::SoundBank() {
+    deviceOpen = Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames) == 0;
+    soundOn = 1;
+    // Without a device nothing can be decoded for it; every handle stays empty.
+    if (!deviceOpen) return;
+    for (int id = 0; id < SoundEffectCount; ++id) effects[static_cast<std::size_t>(id)] = loadEffect(EffectPaths[id]);
+}
+
+SoundBank::~SoundBank() {
+    if (music != nullptr) Mix_FreeMusic(music);
+    music = nullptr;
+    for (Mix_Chunk*& chunk : effects) freeEffect(chunk);
+    freeEffect(fileEffect);
+    if (deviceOpen) Mix_CloseAudio();
+}
+
+void SoundBank::play(SoundId id) {
+    if (!soundOn) return;
+    if (listener != nullptr) listener->effectPlayed(id);
+    Mix_Chunk* chunk = effects[static_cast<std::size_t>(id)];
+    if (chunk != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, chunk, PlayOnce, NoTimeLimit);
+}
+
+void SoundBank::playFile(const char* path) {
+    if (!soundOn) return;
+    if (listener != nullptr) listener->filePlayed(path);
+    if (!deviceOpen) return;
+    freeEffect(fileEffect);
+    fileEffect = loadEffect(path);
+    if (fileEffect != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, fileEffect, PlayOnce, NoTimeLimit);
+}
+
+void SoundBank::playMusic(const char* path) {
+    if (!soundOn || !deviceOpen) return;
+    if (music != nullptr) Mix_FreeMusic(music);
+    music = Mix_LoadMUS(hostPath(path).c_str());
+    if (music == nullptr) return;
+    if (Mix_PlayMusic(music, LoopForever) == 0) musicPath = path;
+}
+
+void SoundBank::haltMusic() {
+    Mix_HaltMusic();
+    musicPath.clear();
+    if (listener != nullptr) listener->musicHalted();
+}
+
+void SoundBank::haltChannels() {
+    Mix_HaltChannel(AllChannels);
+    if (listener != nullptr) listener->channelsHalted();
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+enum SoundId : int {
+    SfxBonus = 0,
+    SfxNewBall = 1,
+    SfxNewRound = 2,
+    SfxReleaseDestroyed = 3,
+    SfxRight = 4,
+    SfxWrong = 5,
+    SfxSelect = 6,
+    SfxTileDestroyed = 7,
+    SfxAchievement = 8,
+    SfxBonusSelect = 9,
+    SfxGridSelect = 10,
+    SfxReleaseSelect = 11,
+    SfxBang = 12,
+};
+constexpr int SoundEffectCount = 13;
+
+// Told of every sound the bank starts or stops; lets a replay see the sound
+// without a sound card.
+class SoundListener {
+public:
+    virtual ~SoundListener() = default;
+    virtual void effectPlayed(SoundId id) = 0;
+    virtual void filePlayed(const std::string& path) = 0;
+    virtual void musicHalted() = 0;
+    virtual void channelsHalted() = 0;
+};
+
+// Every sound of the game: thirteen effects, the title music and one clip
+// loaded from a file. Without a sound device everything is silent.
+class SoundBank {
+public:
+    SoundBank();
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    void play(SoundId id);
+    void playFile(const char* path);
+    void playMusic(const char* path);
+    void haltMusic();
+    void haltChannels();
+
+    void setListener(SoundListener* newListener) { listener = newListener; }
+    // The path of the tune loaded and started, "" when none plays.
+    const std::string& playingMusic() const { return musicPath; }
+
+    std::uint8_t soundOn = 1;
+    std::array<Mix_Chunk*, SoundEffectCount> effects{};
+    Mix_Music* music = nullptr;
+    Mix_Chunk* fileEffect = nullptr;
+
+private:
+    SoundListener* listener = nullptr;
+    std::string musicPath;
+    bool deviceOpen = false;
+};

@@ -1,0 +1,215 @@
+#include "balls/Ball.h"
+
+#include "app/Random.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "gfx/Picture.h"
+#include "gfx/Pixels.h"
+#include "grid/TileGrid.h"
+#include "release/BallRelease.h"
+
+#include <algorithm>
+
+namespace {
+
+// A timed falling move that starts this low clears `settled`.
+constexpr int SettlingClearanceLine = 71;
+// Hits between balls count only inside the grid.
+constexpr int GridTop = 88;
+constexpr int RestingStep = 17;
+constexpr int SettlingPixels = 3;
+constexpr Ticks SettlingIntervalMs = 10;
+constexpr int BinLine = 463;
+constexpr int LeftBinRightEdge = 80;
+constexpr int RightBinLeftEdge = 330;
+constexpr int LostCellRadiusSquared = 28 * 28;
+constexpr int DestroyedTileRadiusSquared = 30 * 30;
+constexpr int MillisecondsPerSecond = 1000;
+// Any value that is no tile kind.
+constexpr std::int32_t NoTileKind = -1;
+
+int squaredDistanceToCentre(int x, int y, const TileGrid& grid, int cell) {
+    const TileGrid::Offset& pos = grid.tilePos[static_cast<std::size_t>(cell)];
+    const int dx = x - (grid.originX + pos.x + CellCentreOffset);
+    const int dy = y - (grid.originY + pos.y + CellCentreOffset);
+    return dx * dx + dy * dy;
+}
+
+// The first cell whose centre lies within the radius of (x, y), or -1.
+// "Truncated distance below r" is exactly "squared distance below r * r".
+int firstCellWithin(int x, int y, int radiusSquared) {
+    const TileGrid& grid = game().tileGrid;
+    for (int i = 0; i < CellCount; ++i) {
+        if (squaredDistanceToCentre(x, y, grid, i) < radiusSquared) return i;
+    }
+    return -1;
+}
+
+// A probe outside the board surface counts as a wall.
+bool isWall(int px, int py) {
+    const SDL_Surface* surface = game().ballRelease.collisionSurface;
+    if (surface == nullptr || px < 0 || py < 0 || px >= surface->w || py >= surface->h) return true;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(getPixel(surface, px, py), surface->format, &r, &g, &b);
+    return r == 0 && g == 0 && b == 0;
+}
+
+}  // namespace
+
+Ball::Ball() { reinitialise(); }
+
+void Ball::reinitialise() {
+    kind = randomRange(0, BallKindCount);
+    x = BallStartX;
+    y = BallStartY;
+    rate = BallBaseRate;
+    baseRate = BallBaseRate;
+    savedRate = BallBaseRate;
+    minus = kind < FirstPlusKind ? 1 : 0;
+    falling = 0;
+    settled = 0;
+    slowMode = 0;
+    stepSize = 1;
+    lastDirection = DirectionNone;
+    lastMove = 0;
+    direction = DirectionDown;
+    active = 1;
+}
+
+void Ball::setMinus(bool flag) {
+    if (flag == isMinus()) return;
+    kind += minus ? FirstPlusKind : -FirstPlusKind;
+    minus = flag ? 1 : 0;
+}
+
+void Ball::setSlowMode(bool flag) {
+    slowMode = flag ? 1 : 0;
+    if (flag) savedRate = rate;
+    else rate = savedRate;
+}
+
+int Ball::column() const {
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        if (x == columnBallX(k)) return k + 1;
+    }
+    return x;
+}
+
+void Ball::draw(SDL_Surface* target, const BallPictures& pictures) {
+    if (active == 0) return;
+    step();
+    // A ball that left play in this step is still drawn once, where it ended.
+    if (kind >= 0 && kind < BallKindCount) drawPicture(pictures[static_cast<std::size_t>(kind)], target, x, y);
+}
+
+void Ball::step() {
+    if (falling) stepFalling();
+    else stepHeld();
+}
+
+void Ball::stepHeld() {
+    if (settled) return;
+    const Ticks now = currentTicks();
+    if (now < lastMove + SettlingIntervalMs) return;
+    const int columnNumber = column();
+    if (columnNumber >= 1 && columnNumber <= ReleaseColumns) {
+        const int queued = game().ballRelease.queuedCount(columnNumber);
+        if (y < GridTop - RestingStep * queued) y += SettlingPixels;
+        else settled = 1;
+    } else {
+        settled = 1;
+    }
+    steer();
+    lastMove = currentTicks();
+}
+
+void Ball::stepFalling() {
+    if (currentTicks() < lastMove + static_cast<Ticks>(MillisecondsPerSecond / std::max(rate, 1))) return;
+    if (y >= SettlingClearanceLine) settled = 0;
+    steer();
+    checkOppositeHit();
+    if (tileKindUnder() == EmptySlot) {
+        falling = 0;
+        active = 0;
+    }
+    if (tileKindUnder() == DeadTile) {
+        falling = 0;
+        active = 0;
+    }
+    if (landInBin()) return;
+    if (y >= BinLine) active = 0;
+    if (direction == DirectionNone) return;  // steered again next frame, lastMove kept
+    if (slowMode) slowDown();
+    move();
+    lastMove = currentTicks();
+}
+
+bool Ball::landInBin() {
+    if (y < BinLine) return false;
+    const bool leftBin = x < LeftBinRightEdge;
+    const bool rightBin = x > RightBinLeftEdge;
+    if (!leftBin && !rightBin) return false;
+    // Plus balls belong in the left bin, minus balls in the right one.
+    const bool right = leftBin ? !isMinus() : isMinus();
+    soundBank().play(right ? SfxRight : SfxWrong);
+    falling = 0;
+    active = 0;
+    Game& g = game();
+    // The call may end the round and rebuild every ball: this one is not touched after it.
+    g.setRoundPoints(g.roundPoints + (right ? value() : -value()));
+    return true;
+}
+
+void Ball::slowDown() {
+    if (direction != lastDirection) {
+        lastDirection = direction;
+        rate = baseRate;
+        return;
+    }
+    if (--rate <= 0) rate = baseRate;
+}
+
+void Ball::move() {
+    switch (direction) {
+        case DirectionUp: y -= stepSize; break;
+        case DirectionDown: y += stepSize; break;
+        case DirectionLeft: x -= stepSize; break;
+        case DirectionRight: x += stepSize; break;
+        default: break;
+    }
+}
+
+void Ball::steer() {
+    const BallRelease::Box box = game().ballRelease.ballBox();
+    const bool bottomLeftWall = isWall(x, y + box.h);
+    const bool bottomRightWall = isWall(x + box.w - 1, y + box.h);
+    if (!bottomLeftWall && !bottomRightWall) {
+        direction = DirectionDown;
+        return;
+    }
+    const bool leftWall = isWall(x - 1, y);
+    const bool rightWall = isWall(x + box.w, y);
+    if (leftWall && rightWall) direction = DirectionNone;
+    else if (leftWall) direction = DirectionRight;
+    else if (rightWall) direction = DirectionLeft;
+    // Track on both sides: the ball keeps its direction.
+}
+
+void Ball::checkOppositeHit() {
+    if (y < GridTop) return;
+    if (!game().ballRelease.destroyTouching(!isMinus(), x, y)) return;
+    soundBank().play(SfxTileDestroyed);
+    active = 0;
+    if (Tile* tile = tileUnder()) tile->setKind(DeadTile);
+}
+
+std::int32_t Ball::tileKindUnder() const {
+    const int cell = firstCellWithin(x, y, LostCellRadiusSquared);
+    return cell == -1 ? NoTileKind : game().tileGrid.tile(cell).kind();
+}
+
+Tile* Ball::tileUnder() const {
+    const int cell = firstCellWithin(x, y, DestroyedTileRadiusSquared);
+    return cell == -1 ? nullptr : &game().tileGrid.tile(cell);
+}

@@ -1,0 +1,187 @@
+#include "bonus/BonusBar.h"
+
+#include "app/Pointer.h"
+#include "app/Random.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "gfx/Picture.h"
+#include "gfx/PixelEffects.h"
+#include "menu/Menu.h"
+
+namespace {
+
+constexpr const char* BonusPicturePaths[BonusKindCount] = {
+    "sprites\\bonuses\\1.bmp", "sprites\\bonuses\\2.bmp", "sprites\\bonuses\\3.bmp",
+    "sprites\\bonuses\\4.bmp", "sprites\\bonuses\\5.bmp", "sprites\\bonuses\\6.bmp",
+    "sprites\\bonuses\\7.bmp", "sprites\\bonuses\\8.bmp", "sprites\\bonuses\\9.bmp",
+};
+
+constexpr int SlotPictureX[BonusSlots] = {9, 74, 139, 203, 268, 333};
+constexpr int SlotPictureY = 497;
+// Mouse boxes, bounds included.
+constexpr int SlotBoxLeft[BonusSlots] = {8, 74, 137, 202, 267, 332};
+constexpr int SlotBoxRight[BonusSlots] = {63, 129, 192, 257, 322, 387};
+constexpr int SlotBoxTop = 497;
+constexpr int SlotBoxBottom = 552;
+
+constexpr int SelectTintRed = 20;
+constexpr int SelectTintGreen = -20;
+constexpr int SelectTintBlue = -65;
+constexpr Ticks SlowMotionLengthMs = 40000;
+constexpr int FirstNewGridEmptyCount = 3;
+constexpr int PastLastNewGridEmptyCount = 8;
+constexpr int TowardsFirstSlot = 1;
+constexpr int TowardsLastSlot = 2;
+constexpr int LastSlot = BonusSlots - 1;
+
+// The dead tile with the lowest index, or -1.
+int firstDeadTile() {
+    const TileGrid& grid = game().tileGrid;
+    for (int i = 0; i < CellCount; ++i) {
+        if (grid.tile(i).kind() == DeadTile) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+BonusBar::BonusBar() {
+    slots.fill(NoBonus);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = loadPicture(BonusPicturePaths[i]);
+    selected = 0;
+}
+
+BonusBar::~BonusBar() {
+    for (SDL_Surface* picture : pictures) freePicture(picture);
+}
+
+void BonusBar::reset() { slots.fill(NoBonus); }
+
+void BonusBar::addRandomBonus() {
+    for (BonusKind& slot : slots) {
+        if (slot != NoBonus) continue;
+        slot = randomRange(1, BonusKindCount + 1);
+        return;
+    }
+}
+
+bool BonusBar::holdsBonus(int slot) const {
+    return slot >= 0 && slot < BonusSlots && slots[static_cast<std::size_t>(slot)] != NoBonus;
+}
+
+void BonusBar::useSelected() {
+    if (selected < 0 || selected >= BonusSlots) {
+        selected = NoSelection;
+        return;
+    }
+    apply(slots[static_cast<std::size_t>(selected)]);
+    slots[static_cast<std::size_t>(selected)] = NoBonus;
+    selected = NoSelection;
+}
+
+void BonusBar::useSlot(int slot) {
+    selected = slot;
+    useSelected();
+}
+
+void BonusBar::apply(BonusKind kind) {
+    if (kind < 1 || kind > BonusKindCount) return;
+    soundBank().play(SfxBonus);
+    Game& g = game();
+    TileGrid& grid = g.tileGrid;
+    switch (kind) {
+        case BonusRerollTile:
+            grid.tile(grid.cursor).setKind(randomRange(FirstPathKind, PathKindCount));
+            break;
+        case BonusRemoveTile:
+            grid.tile(grid.cursor).setKind(EmptySlot);
+            break;
+        case BonusNewGrid:
+            grid.fill(randomRange(FirstNewGridEmptyCount, PastLastNewGridEmptyCount), 0);
+            break;
+        case BonusReviveDead: {
+            const int dead = firstDeadTile();
+            if (dead != -1) grid.tile(dead).setKind(randomRange(FirstPathKind, PathKindCount));
+            break;
+        }
+        case BonusClearDead: {
+            const int dead = firstDeadTile();
+            if (dead != -1) grid.tile(dead).setKind(EmptySlot);
+            break;
+        }
+        case BonusClearColumn:
+            g.ballRelease.clearSelectedColumn();
+            break;
+        case BonusSlowMotion:
+            g.ballRelease.setSlowMode(true);
+            slowMotionEnd = currentTicks() + SlowMotionLengthMs;
+            break;
+        case BonusPlusColumn:
+            g.ballRelease.setQueuedMinus(false);
+            break;
+        case BonusMinusColumn:
+            g.ballRelease.setQueuedMinus(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void BonusBar::moveSelection(int direction) {
+    if (direction == TowardsFirstSlot) {
+        // Steps left to the next slot holding a bonus, stopping at slot 0 either way.
+        do {
+            if (selected <= 0 || selected - 1 <= 0) {
+                selected = 0;
+                return;
+            }
+            --selected;
+        } while (!holdsBonus(selected));
+    } else if (direction == TowardsLastSlot) {
+        // From no selection the search starts at slot 0 itself.
+        if (selected == NoSelection) {
+            selected = 0;
+            if (holdsBonus(selected)) return;
+        }
+        do {
+            if (selected + 1 >= LastSlot) {
+                selected = LastSlot;
+                return;
+            }
+            ++selected;
+        } while (!holdsBonus(selected));
+    }
+}
+
+void BonusBar::hover() {
+    const PointerPosition pointer = currentPointer();
+    selected = NoSelection;
+    if (pointer.y < SlotBoxTop || pointer.y > SlotBoxBottom) return;
+    for (int slot = 0; slot < BonusSlots; ++slot) {
+        if (pointer.x >= SlotBoxLeft[slot] && pointer.x <= SlotBoxRight[slot]) {
+            selected = slot;
+            return;
+        }
+    }
+}
+
+void BonusBar::click() { useSelected(); }
+
+void BonusBar::draw(SDL_Surface* target) {
+    const Menu& theMenu = menu();
+    if (theMenu.isOpen() && theMenu.gameOverMode) return;
+    if (slowMotionEnd != 0 && tickReached(currentTicks(), slowMotionEnd)) {
+        game().ballRelease.setSlowMode(false);
+        slowMotionEnd = 0;
+    }
+    for (int slot = 0; slot < BonusSlots; ++slot) {
+        const BonusKind kind = slots[static_cast<std::size_t>(slot)];
+        if (kind < 1 || kind > BonusKindCount) continue;
+        SDL_Surface* picture = pictures[static_cast<std::size_t>(kind - 1)];
+        drawPicture(picture, target, SlotPictureX[slot], SlotPictureY);
+        if (slot != selected || picture == nullptr) continue;
+        tintBrightPixels(target, makeRect(SlotPictureX[slot], SlotPictureY, picture->w, picture->h), SelectTintRed,
+                         SelectTintGreen, SelectTintBlue);
+    }
+}

@@ -1,0 +1,300 @@
+#include "game/Game.h"
+
+#include "achievements/AchievementRecord.h"
+#include "achievements/AchievementScreen.h"
+#include "app/InputRouter.h"
+#include "app/Pointer.h"
+#include "app/Random.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "gfx/Picture.h"
+#include "gfx/PixelEffects.h"
+#include "menu/Menu.h"
+
+#include <algorithm>
+
+Ticks nextBallTick = 0;
+int focusHighlightState = OverlayOff;
+Ticks focusHighlightEnd = 0;
+Ticks flashEnd = 0;
+int noiseRed = 0;
+int noiseGreen = 0;
+int noiseBlue = 0;
+Ticks titleEffectStart = 0;
+std::uint8_t introMusicStarted = 0;
+
+namespace {
+
+constexpr const char* BackdropPicturePath = "sprites\\backdrop.bmp";
+constexpr const char* BackPicturePath = "sprites\\back.bmp";
+constexpr const char* FocusPicturePaths[FocusCount] = {
+    "sprites\\focus\\tilegrid.bmp", "sprites\\focus\\ballrelease.bmp", "sprites\\focus\\bonus.bmp"};
+constexpr const char* CursorPicturePath = "sprites/ach/cursor/0.bmp";
+constexpr const char* TitleMusicPath = "sound/intro.xm";
+
+constexpr int StartPace = 10;
+constexpr int StartRoundTarget = 16;
+constexpr int RoundTargetStep = 32;
+constexpr Ticks TitleEffectDelayMs = 8000;
+constexpr Ticks FlashLengthMs = 1300;
+constexpr Ticks FocusHighlightLengthMs = 380;
+
+constexpr int CursorMarkerInset = 4;
+constexpr int CursorMarkerSize = 55;
+constexpr int CursorTintRed = 20;
+constexpr int CursorTintGreen = 20;
+constexpr int CursorTintBlue = -80;
+
+constexpr int HudTintRed = -100;
+constexpr int HudTintGreen = -21;
+constexpr int HudTintBlue = 110;
+constexpr double ProgressBarWidth = 240.0;
+constexpr int ProgressBarX = 79;
+constexpr int ProgressBarY = 446;
+constexpr int ProgressBarHeight = 27;
+
+constexpr int FullScoreTotal = 4996;
+constexpr float ScoreBarScale = 0.074f;
+constexpr double ScoreBarBase = 453.0;
+constexpr int LeftScoreBarX = 14;
+constexpr int RightScoreBarX = 378;
+constexpr int ScoreBarWidth = 6;
+// The end marks of the two score columns.
+constexpr Rect LeftBottomMark = makeRect(20, 446, 4, 6);
+constexpr Rect RightBottomMark = makeRect(374, 446, 4, 6);
+constexpr Rect LeftTopMark = makeRect(14, 82, 10, 6);
+constexpr Rect RightTopMark = makeRect(374, 82, 10, 6);
+
+constexpr int NoiseStepLimit = 9;
+constexpr int TitleDiscX = 206;
+constexpr int TitleDiscY = 282;
+constexpr int TitleDiscRadius = 80;
+
+struct FocusPlace {
+    int x;
+    int y;
+};
+constexpr FocusPlace FocusPicturePlaces[FocusCount] = {{34, 105}, {29, 5}, {3, 492}};
+
+// The difficulty table: dead-tile and empty-slot picks for each level.
+struct RefillRange {
+    bool drawsDead;
+    int deadLow, deadHigh;
+    int emptyLow, emptyHigh;
+};
+constexpr RefillRange RefillTable[] = {
+    {false, 0, 0, 6, 9}, {true, 0, 3, 4, 7}, {true, 0, 6, 3, 6},
+    {true, 1, 6, 3, 5},  {true, 3, 7, 3, 5}, {true, 4, 11, 3, 4},
+};
+constexpr int DifficultyLevels = sizeof RefillTable / sizeof RefillTable[0];
+
+constexpr int BallIntervalBase = 6000;
+constexpr int BallIntervalCeiling = 11500;
+constexpr int RoundIntervalCut = 100;
+constexpr int PaceLowCut = 60;
+constexpr int PaceHighCut = 115;
+constexpr int MostPace = 100;
+constexpr int FirstColumnNumber = 1;
+constexpr int PastLastColumnNumber = 7;
+
+void tintHud(SDL_Surface* target, Rect area) { tintRect(target, area, HudTintRed, HudTintGreen, HudTintBlue); }
+
+}  // namespace
+
+Game::Game() {
+    backdropPicture = loadPicture(BackdropPicturePath);
+    for (std::size_t i = 0; i < focusPictures.size(); ++i) focusPictures[i] = loadPicture(FocusPicturePaths[i]);
+    for (SDL_Surface* picture : focusPictures) setGreenColorKey(picture);
+    backPicture = loadPicture(BackPicturePath);
+    setGreenColorKey(backdropPicture);
+    backBuffer = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
+    roundPoints = 0;
+    totalScore = 0;
+    roundTarget = StartRoundTarget;
+    scoreBarHeight = 0.0f;
+    difficulty = 0;
+    roundsPlayed = 0;
+    titleEffectStart = TitleEffectDelayMs;
+    flashState = OverlayOff;
+    pace = StartPace;
+    cursorPicture = loadKeyedPicture(CursorPicturePath);
+}
+
+Game::~Game() {
+    freePicture(backBuffer);
+    freePicture(backdropPicture);
+    freePicture(backPicture);
+    for (SDL_Surface* picture : focusPictures) freePicture(picture);
+    freePicture(cursorPicture);
+}
+
+void Game::newGame() {
+    roundPoints = 0;
+    totalScore = 0;
+    roundTarget = StartRoundTarget;
+    scoreBarHeight = 0.0f;
+    roundsPlayed = 0;
+    pace = StartPace;
+    ballRelease.resetColumns();
+    bonusBar.reset();
+    refillGrid();
+}
+
+void Game::refillGrid() {
+    if (difficulty < 0 || difficulty >= DifficultyLevels) return;
+    const RefillRange& range = RefillTable[difficulty];
+    const int deadCount = range.drawsDead ? randomRange(range.deadLow, range.deadHigh) : 0;
+    const int emptyCount = randomRange(range.emptyLow, range.emptyHigh);
+    tileGrid.fill(emptyCount, deadCount);
+}
+
+void Game::startFocusHighlight() { focusHighlightState = OverlayAsked; }
+
+void Game::composeFrame() {
+    Menu& theMenu = menu();
+    Rect whole = screenRect;
+    SDL_FillRect(backBuffer, asSdlRect(&whole), SDL_MapRGB(backBuffer->format, 0, 0, 0));
+    drawPicture(backPicture, backBuffer, 0, 0);
+    drawPicture(backdropPicture, backBuffer, 0, 0);
+    tileGrid.draw(backBuffer);
+    drawGridCursor();
+    ballRelease.draw(backBuffer);
+    if (!theMenu.gameOverMode) {
+        drawProgressBar();
+        drawScoreBars();
+    }
+    bonusBar.draw(backBuffer);
+    startTimedOverlays();
+    if (theMenu.titleMode) runTitleScreen();
+    drawFocusPicture();
+    theMenu.draw(backBuffer);
+    drawFlash();
+    achievementScreen().draw(backBuffer);
+    drawMouseCursor();
+    presentFrame();
+    addTimedBall();
+}
+
+void Game::drawGridCursor() {
+    const TileGrid::Offset& pos = tileGrid.tilePos[static_cast<std::size_t>(tileGrid.cursor)];
+    const Rect marker = makeRect(tileGrid.originX + pos.x + CursorMarkerInset, tileGrid.originY + pos.y + CursorMarkerInset,
+                                 CursorMarkerSize, CursorMarkerSize);
+    tintBrightPixels(backBuffer, marker, CursorTintRed, CursorTintGreen, CursorTintBlue);
+}
+
+void Game::drawProgressBar() {
+    if (roundTarget <= 0) return;
+    const int width = static_cast<int>(ProgressBarWidth / roundTarget * roundPoints);
+    tintHud(backBuffer, makeRect(ProgressBarX, ProgressBarY, width, ProgressBarHeight));
+}
+
+void Game::drawScoreBars() {
+    if (totalScore > 0) {
+        tintHud(backBuffer, LeftBottomMark);
+        tintHud(backBuffer, RightBottomMark);
+    }
+    int shown = totalScore;
+    if (totalScore > FullScoreTotal) {
+        tintHud(backBuffer, LeftTopMark);
+        tintHud(backBuffer, RightTopMark);
+        shown = FullScoreTotal;
+    }
+    const double height = shown * static_cast<double>(ScoreBarScale);
+    // The right column uses the height rounded to a float: it can sit one pixel lower.
+    scoreBarHeight = static_cast<float>(height);
+    tintHud(backBuffer, makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth,
+                                 static_cast<int>(height)));
+    tintHud(backBuffer, makeRect(RightScoreBarX, static_cast<int>(ScoreBarBase - scoreBarHeight), ScoreBarWidth,
+                                 static_cast<int>(scoreBarHeight)));
+}
+
+void Game::startTimedOverlays() {
+    if (flashState == OverlayAsked) {
+        flashEnd = currentTicks() + FlashLengthMs;
+        flashState = OverlayShowing;
+    }
+    if (focusHighlightState == OverlayAsked) {
+        focusHighlightEnd = currentTicks() + FocusHighlightLengthMs;
+        focusHighlightState = OverlayShowing;
+    }
+}
+
+void Game::runTitleScreen() {
+    // Asked for once per run, even with the sound off.
+    if (!introMusicStarted) {
+        soundBank().playMusic(TitleMusicPath);
+        introMusicStarted = 1;
+    }
+    if (tickReached(currentTicks(), titleEffectStart)) flashState = OverlayShowing;
+}
+
+void Game::drawFocusPicture() {
+    if (focusHighlightState != OverlayShowing) return;
+    // The last frame of the overlay still draws it.
+    if (tickReached(currentTicks(), focusHighlightEnd)) focusHighlightState = OverlayOff;
+    if (focus < 0 || focus >= FocusCount) return;
+    const FocusPlace place = FocusPicturePlaces[focus];
+    drawPicture(focusPictures[static_cast<std::size_t>(focus)], backBuffer, place.x, place.y);
+}
+
+void Game::drawFlash() {
+    if (flashState != OverlayShowing) return;
+    if (tickReached(currentTicks(), flashEnd)) flashState = OverlayOff;
+    noiseRed += randomRange(0, NoiseStepLimit);
+    noiseGreen += randomRange(0, NoiseStepLimit);
+    noiseBlue += randomRange(0, NoiseStepLimit);
+    if (menu().titleMode) {
+        tintDisc(backBuffer, TitleDiscX, TitleDiscY, TitleDiscRadius, noiseRed, noiseGreen, noiseBlue);
+    } else {
+        tintBrightPixels(backBuffer, screenRect, noiseRed, noiseGreen, noiseBlue);
+    }
+}
+
+void Game::drawMouseCursor() {
+    const PointerPosition pointer = currentPointer();
+    drawPicture(cursorPicture, backBuffer, pointer.x, pointer.y);
+}
+
+void Game::presentFrame() {
+    if (screen == nullptr) return;
+    Rect whole = screenRect;
+    SDL_UpperBlit(backBuffer, nullptr, screen, asSdlRect(&whole));
+    SDL_Flip(screen);
+}
+
+void Game::addTimedBall() {
+    if (menu().isOpen()) return;
+    const Ticks now = currentTicks();
+    if (!tickReached(now, nextBallTick)) return;
+    ballRelease.addBall(randomRange(FirstColumnNumber, PastLastColumnNumber));
+    pace = std::min(pace, MostPace);
+    const int low = BallIntervalBase - RoundIntervalCut * roundsPlayed - PaceLowCut * pace;
+    const int high = BallIntervalCeiling - PaceHighCut * pace - RoundIntervalCut * roundsPlayed;
+    // At full pace the range is empty: the next ball is due at its lower bound.
+    const int interval = high > low ? randomRange(low, high) : low;
+    nextBallTick = now + static_cast<Ticks>(interval);
+}
+
+void Game::setRoundPoints(int points) {
+    roundPoints = std::max(points, 0);
+    if (roundPoints < roundTarget) return;
+    totalScore += roundPoints;
+    roundPoints = 0;
+    bonusBar.addRandomBonus();
+    refillGrid();
+    ballRelease.resetColumns();
+    roundTarget += RoundTargetStep;
+    recordAchievementAt(totalScore);
+    ++roundsPlayed;
+    soundBank().play(SfxNewRound);
+    flashState = OverlayAsked;
+}
+
+void Game::recordAchievementAt(int total) {
+    for (int i = 0; i < AchievementCount; ++i) {
+        if (total != AchievementTotal[static_cast<std::size_t>(i)]) continue;
+        appendAchievementMarker(i + 1);
+        soundBank().play(SfxAchievement);
+    }
+}

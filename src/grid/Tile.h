@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+using TileKind = std::int32_t;
+
+// Kinds 0..6 are path tiles.
+constexpr TileKind FirstPathKind = 0;
+constexpr TileKind PathKindCount = 7;
+constexpr TileKind DeadTile = 7;
+// An empty cell is 1337 everywhere in the game, never 8.
+constexpr TileKind EmptySlot = 1337;
+
+constexpr int TilePictureCount = 8;
+// One set of tile pictures shared by every tile: entry k draws kind k.
+using TilePictures = std::array<SDL_Surface*, TilePictureCount>;
+
+constexpr bool isPathKind(TileKind kind) { return kind >= FirstPathKind && kind < PathKindCount; }
+
+class TileGrid;
+
+// One cell of the grid. Tiles never move; sliding moves kinds between cells.
+class Tile {
+public:
+    TileKind kind() const { return kind_; }
+    void setKind(TileKind kind) { kind_ = kind; }
+    // Takes the cell's index and its offset from the grid's origin.
+    void place(int index, const TileGrid& grid);
+    struct Position {
+        int x;
+        int y;
+    };
+    Position position() const { return {x, y}; }
+    int cellIndex() const { return index; }
+    void draw(const TilePictures& pictures, SDL_Surface* target, int originX, int originY) const;
+
+    std::int32_t index = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+private:
+    TileKind kind_ = 0;
+};

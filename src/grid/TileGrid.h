@@ -1,0 +1,63 @@
+#pragma once
+#include "grid/Tile.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+constexpr int GridColumns = 6;
+constexpr int GridRows = 6;
+constexpr int CellCount = GridColumns * GridRows;
+constexpr int CellSize = 59;
+constexpr int GridOriginX = 20;
+constexpr int GridOriginY = 88;
+// Distance tests measure from a cell's centre: its corner plus this much.
+constexpr int CellCentreOffset = 30;
+
+// The six by six board of sliding path tiles.
+class TileGrid {
+public:
+    TileGrid();
+    ~TileGrid();
+    TileGrid(const TileGrid&) = delete;
+    TileGrid& operator=(const TileGrid&) = delete;
+
+    // A new random layout: E empty-slot picks, then D dead-tile picks, over
+    // cells 0..34 with repetition.
+    void fill(int emptyCount, int deadCount);
+    Tile& tile(int index) { return tiles[static_cast<std::size_t>(index)]; }
+    const Tile& tile(int index) const { return tiles[static_cast<std::size_t>(index)]; }
+    // The lowest cell whose centre is less than 30 pixels away, or -1.
+    int tileIndexAt(int x, int y) const;
+
+    void moveCursor(int direction);
+    void slideTile(int direction);
+    void mouseMove();
+    void mouseButton(int released);
+
+    void draw(SDL_Surface* target) const;
+
+    struct Offset {
+        std::int32_t x;
+        std::int32_t y;
+    };
+
+    std::int32_t cursor = 0;
+    std::array<Offset, CellCount> tilePos{};
+    std::int32_t originX = GridOriginX;
+    std::int32_t originY = GridOriginY;
+    std::int32_t columns = GridColumns;
+    std::int32_t rows = GridRows;
+    SDL_Surface* gridPicture = nullptr;
+    SDL_Surface* gridOverlay = nullptr;
+    std::array<Tile, CellCount> tiles{};
+    std::uint8_t dragging = 0;
+    std::int32_t dragKind = 0;
+    std::int32_t dragSource = 0;
+    TilePictures pictures{};
+
+private:
+    void dragHeldTile(int mx, int my);
+    void hoverCursor(int mx, int my);
+};

@@ -1,0 +1,198 @@
+#include "menu/Menu.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/Pointer.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "gfx/PackedPicture.h"
+#include "gfx/Picture.h"
+#include "gfx/PixelEffects.h"
+
+namespace {
+
+constexpr const char* PanelPicturePath = "sprites\\menu1.bmp";
+constexpr const char* CreditsPackedPath = "sprites\\credits.vrn";
+constexpr const char* CreditsPicturePath = "sprites\\credits.vrn.un";
+constexpr const char* SettingsPicturePath = "sprites\\settings.bmp";
+constexpr const char* TitleBackgroundPath = "sprites\\menuback.bmp";
+constexpr const char* FacePicturePaths[DifficultyCount] = {
+    "sprites\\settings\\face1.bmp", "sprites\\settings\\face2.bmp", "sprites\\settings\\face3.bmp",
+    "sprites\\settings\\face4.bmp", "sprites\\settings\\face5.bmp", "sprites\\settings\\face6.bmp",
+};
+constexpr const char* SoundOffPicturePath = "sprites\\settings\\soundoff.bmp";
+constexpr const char* SoundOnPicturePath = "sprites\\settings\\soundon.bmp";
+
+constexpr int MenuX = 30;
+constexpr int NoItem = 0;
+constexpr int NewGameItem = 1;
+constexpr int SettingsItem = 2;
+constexpr int AchievementsItem = 3;
+constexpr int CreditsItem = 4;
+constexpr int QuitItem = 5;
+constexpr int SelectPrevious = 1;
+constexpr int SelectNext = 2;
+
+constexpr int ItemTop = 13;
+constexpr int ItemBottom = 68;
+constexpr int ItemSize = 55;
+// Highlight squares and mouse boxes, relative to the panel; the boxes of
+// items 4 and 5 start one pixel right of their squares.
+constexpr int HighlightLeft[MenuItemCount] = {13, 78, 143, 207, 272};
+constexpr int BoxLeft[MenuItemCount] = {13, 78, 143, 208, 273};
+constexpr int BoxRight[MenuItemCount] = {68, 133, 198, 263, 328};
+
+constexpr int HighlightTintRed = 25;
+constexpr int HighlightTintGreen = -10;
+constexpr int HighlightTintBlue = -45;
+
+}  // namespace
+
+Menu::Menu() {
+    panelPicture = loadKeyedPicture(PanelPicturePath);
+    unpackPicture(CreditsPackedPath);
+    creditsPicture = loadKeyedPicture(CreditsPicturePath);
+    settingsPicture = loadKeyedPicture(SettingsPicturePath);
+    titleBackground = loadPicture(TitleBackgroundPath);
+    for (std::size_t i = 0; i < facePictures.size(); ++i) facePictures[i] = loadPicture(FacePicturePaths[i]);
+    soundOffPicture = loadPicture(SoundOffPicturePath);
+    soundOnPicture = loadPicture(SoundOnPicturePath);
+    creditsOpen = 0;
+    settingsOpen = 0;
+    gameOverMode = 0;
+    open = 1;
+    selected = NewGameItem;
+    titleMode = 1;
+    x = MenuX;
+    y = MenuLowY;
+}
+
+Menu::~Menu() {
+    freePicture(panelPicture);
+    freePicture(creditsPicture);
+    freePicture(settingsPicture);
+    freePicture(titleBackground);
+    for (SDL_Surface* picture : facePictures) freePicture(picture);
+    freePicture(soundOffPicture);
+    freePicture(soundOnPicture);
+}
+
+void Menu::setOpen(bool value) {
+    open = value ? 1 : 0;
+    creditsOpen = 0;
+    settingsOpen = 0;
+    selected = NoItem;
+    achievementScreen().visible = 0;
+}
+
+bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
+
+void Menu::choose() {
+    soundBank().play(SfxSelect);
+    switch (selected) {
+        case NewGameItem:
+            if (settingsOpen) {
+                Game& g = game();
+                g.difficulty = g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1;
+            } else {
+                startNewGame();
+            }
+            break;
+        case SettingsItem:
+            if (settingsOpen) {
+                soundBank().soundOn = soundBank().soundOn ? 0 : 1;
+            } else {
+                settingsOpen = 1;
+                selected = QuitItem;
+            }
+            break;
+        case AchievementsItem:
+            achievementScreen().visible = 1;
+            achievementScreen().reloadUnlocks();
+            break;
+        case CreditsItem:
+            creditsOpen = 1;
+            selected = QuitItem;
+            break;
+        case QuitItem:
+            if (creditsOpen) {
+                creditsOpen = 0;
+                selected = CreditsItem;
+            } else if (settingsOpen) {
+                settingsOpen = 0;
+                selected = SettingsItem;
+            } else {
+                requestQuit();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Menu::startNewGame() {
+    if (titleMode) {
+        y = MenuPlayY;
+        titleMode = 0;
+        game().flashState = OverlayOff;
+        soundBank().haltMusic();
+    }
+    if (gameOverMode) {
+        y = MenuPlayY;
+        gameOverMode = 0;
+        soundBank().haltMusic();
+    }
+    game().newGame();
+    // Only `open` changes: the highlight stays until the menu opens again.
+    open = 0;
+}
+
+void Menu::moveSelection(int direction) {
+    if (creditsOpen || achievementScreenShown()) return;
+    if (direction == SelectPrevious) {
+        if (selected == NoItem || selected == NewGameItem) return;
+        selected = (settingsOpen && selected == QuitItem) ? SettingsItem : selected - 1;
+    } else if (direction == SelectNext) {
+        if (selected >= QuitItem) return;
+        selected = (settingsOpen && selected == SettingsItem) ? QuitItem : selected + 1;
+    }
+}
+
+void Menu::hover() {
+    if (creditsOpen || achievementScreenShown()) return;
+    selected = NoItem;
+    const PointerPosition pointer = currentPointer();
+    if (pointer.y < y + ItemTop || pointer.y > y + ItemBottom) return;
+    for (int i = 0; i < MenuItemCount; ++i) {
+        if (pointer.x < x + BoxLeft[i] || pointer.x > x + BoxRight[i]) continue;
+        const int item = i + 1;
+        // Items 3 and 4 are dead on the settings page.
+        const bool disabled = settingsOpen && (item == AchievementsItem || item == CreditsItem);
+        selected = disabled ? NoItem : item;
+        return;
+    }
+}
+
+void Menu::click() {
+    if (selected != NoItem && !achievementScreenShown()) choose();
+}
+
+void Menu::draw(SDL_Surface* target) const {
+    if (!open) return;
+    if (titleMode) drawPicture(titleBackground, target, 0, 0);
+    drawPicture(panelPicture, target, x, y);
+    if (settingsOpen) {
+        drawPicture(settingsPicture, target, x, y);
+        const int difficulty = game().difficulty;
+        if (difficulty >= 0 && difficulty < DifficultyCount) {
+            drawPicture(facePictures[static_cast<std::size_t>(difficulty)], target, x + HighlightLeft[0], y + ItemTop);
+        }
+        drawPicture(soundBank().soundOn ? soundOnPicture : soundOffPicture, target, x + HighlightLeft[1], y + ItemTop);
+    }
+    if (creditsOpen) drawPicture(creditsPicture, target, x, y);
+    if (selected >= NewGameItem && selected <= QuitItem) {
+        const Rect square = makeRect(x + HighlightLeft[selected - 1], y + ItemTop, ItemSize, ItemSize);
+        tintBrightPixels(target, square, HighlightTintRed, HighlightTintGreen, HighlightTintBlue);
+    }
+}

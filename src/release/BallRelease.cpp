@@ -1,0 +1,305 @@
+#include "release/BallRelease.h"
+
+#include "app/Clock.h"
+#include "app/Pointer.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "game/HighScore.h"
+#include "gfx/Picture.h"
+#include "menu/Menu.h"
+
+Ticks lastAddTick = 0;
+
+namespace {
+
+constexpr const char* BallPicturePaths[BallKindCount] = {
+    "sprites\\balls\\m1.bmp", "sprites\\balls\\m2.bmp", "sprites\\balls\\m3.bmp", "sprites\\balls\\m4.bmp",
+    "sprites\\balls\\p1.bmp", "sprites\\balls\\p2.bmp", "sprites\\balls\\p3.bmp", "sprites\\balls\\p4.bmp",
+};
+constexpr const char* DeadColumnPicturePath = "sprites/deadrelease.bmp";
+constexpr const char* GameOverPicturePath = "sprites/gameover.bmp";
+constexpr const char* HighlightPicturePath = "sprites/focus/br.bmp";
+
+constexpr int HomeY = 71;
+constexpr int SlotSpacing = 17;
+constexpr int ExitProbeY = 128;
+constexpr int PlacedSlots = 5;
+// A ball whose bottom edge is above this row is put back on hold.
+constexpr int HoldLine = 104;
+constexpr int BallHeight = 17;
+constexpr Ticks AddBallGateMs = 800;
+constexpr int PaceRisePerDeadColumn = 10;
+constexpr int HitRadiusSquared = 100;
+constexpr int RideRadiusSquared = 961;
+constexpr int TileCentreOffset = 29;
+constexpr int CellShift = 59;
+
+constexpr int OpenMarkerHeight = 15;
+constexpr int ClosedBarHeight = 4;
+constexpr int MarkerWidth = 17;
+constexpr Uint8 OpenMarkerRed = 226;
+constexpr Uint8 OpenMarkerGreen = 92;
+constexpr Uint8 OpenMarkerBlue = 92;
+constexpr int DeadColumnX = 24;
+constexpr int HighlightOffsetX = 6;
+constexpr int HighlightY = 5;
+
+// The mouse areas of the columns, bounds included.
+struct MouseArea {
+    int left;
+    int right;
+};
+constexpr MouseArea ColumnAreas[ReleaseColumns] = {{25, 77}, {83, 138}, {144, 199}, {202, 257}, {261, 316}, {320, 375}};
+constexpr int AreaTop = 1;
+constexpr int AreaBottom = 88;
+constexpr int PressedButton = 0;
+constexpr int ReleasedButton = 1;
+
+constexpr int homeY(int slot) { return HomeY - SlotSpacing * slot; }
+
+int squaredDistance(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+
+// Kinds whose top is a wall, so a column over them cannot let its balls go.
+bool closesRelease(TileKind kind) { return kind == 2 || kind == 5 || kind == 6 || kind == DeadTile; }
+
+int areaUnder(PointerPosition p) {
+    if (p.y < AreaTop || p.y > AreaBottom) return -1;
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        if (p.x >= ColumnAreas[k].left && p.x <= ColumnAreas[k].right) return k;
+    }
+    return -1;
+}
+
+TileKind exitKind(int columnIndex) {
+    const TileGrid& grid = game().tileGrid;
+    const int cell = grid.tileIndexAt(columnBallX(columnIndex), ExitProbeY);
+    return cell == -1 ? EmptySlot : grid.tile(cell).kind();
+}
+
+void fillRect(SDL_Surface* target, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    Rect area = makeRect(x, y, w, h);
+    SDL_FillRect(target, asSdlRect(&area), SDL_MapRGB(target->format, r, g, b));
+}
+
+}  // namespace
+
+BallRelease::BallRelease() {
+    collisionSurface = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
+    highlightShown = 0;
+    highlightX = 0;
+    selectedColumn = 0;
+    columnAlive.fill(1);
+    deadColumnPicture = loadPicture(DeadColumnPicturePath);
+    highlightPicture = loadKeyedPicture(HighlightPicturePath);
+    gameOverPicture = loadKeyedPicture(GameOverPicturePath);
+    for (std::size_t i = 0; i < ballSprites.size(); ++i) ballSprites[i] = loadKeyedPicture(BallPicturePaths[i]);
+    if (ballSprites[0] != nullptr) box = Box{ballSprites[0]->w, ballSprites[0]->h};
+    // The balls themselves were built with the object, in column order.
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), homeY(i));
+    }
+}
+
+BallRelease::~BallRelease() {
+    for (SDL_Surface* picture : ballSprites) freePicture(picture);
+    freePicture(highlightPicture);
+    freePicture(deadColumnPicture);
+    freePicture(gameOverPicture);
+    freePicture(collisionSurface);
+}
+
+void BallRelease::resetColumns() {
+    // Rebuilt in place: a round can end while a ball of the old set is in its step.
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) ball.reinitialise();
+    }
+    columnAlive.fill(1);
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        for (int i = 0; i < BallsPerColumn; ++i) {
+            columns[k][i].setPosition(columnBallX(k), homeY(i));
+            columns[k][i].active = 0;
+        }
+    }
+    for (BallColumn& column : columns) column[0].active = 1;
+}
+
+int BallRelease::queuedCount(int columnNumber) const {
+    if (columnNumber < 1 || columnNumber > ReleaseColumns) return 0;
+    int count = 0;
+    for (const Ball& ball : columns[columnNumber - 1]) {
+        if (ball.active == 1 && ball.y < ReleaseLine) ++count;
+    }
+    return count;
+}
+
+void BallRelease::startRelease() {
+    const int k = selectedColumn;
+    if (!columnAlive[k]) return;
+    // An empty slot does not close the exit: the balls fall into it and are lost.
+    if (closesRelease(exitKind(k))) return;
+    for (Ball& ball : columns[k]) ball.setFalling(true);
+}
+
+void BallRelease::stopRelease() {
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) {
+            if (ball.y + BallHeight < HoldLine) ball.setFalling(false);
+        }
+    }
+}
+
+void BallRelease::addBall(int columnNumber) {
+    const Ticks now = currentTicks();
+    if (now <= lastAddTick + AddBallGateMs) return;
+    lastAddTick = now;
+    if (columnNumber < 1 || columnNumber > ReleaseColumns) return;
+    const int k = columnNumber - 1;
+    if (!columnAlive[k]) return;
+    if (queuedCount(columnNumber) >= MostQueuedBalls) {
+        soundBank().play(SfxReleaseDestroyed);
+        columnAlive[k] = 0;
+        game().pace += PaceRisePerDeadColumn;
+        return;
+    }
+    for (Ball& ball : columns[k]) {
+        if (ball.active) continue;
+        ball.setPosition(columnBallX(k), 0);
+        ball.active = 1;
+        ball.setFalling(false);
+        ball.settled = 0;
+        soundBank().play(SfxNewBall);
+        return;
+    }
+}
+
+bool BallRelease::destroyTouching(bool minusFlag, int x, int y) {
+    bool destroyed = false;
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) {
+            if (ball.active && ball.isMinus() == minusFlag && squaredDistance(x, y, ball.x, ball.y) < HitRadiusSquared) {
+                ball.active = 0;
+                destroyed = true;
+            }
+        }
+    }
+    return destroyed;
+}
+
+void BallRelease::shiftBallsWithTile(int tileX, int tileY, int direction) {
+    const TileGrid& grid = game().tileGrid;
+    const int centreX = grid.originX + tileX + TileCentreOffset;
+    const int centreY = grid.originY + tileY + TileCentreOffset;
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) {
+            if (!ball.active || squaredDistance(centreX, centreY, ball.x, ball.y) >= RideRadiusSquared) continue;
+            switch (direction) {
+                case DirectionUp: ball.y -= CellShift; break;
+                case DirectionDown: ball.y += CellShift; break;
+                case DirectionLeft: ball.x -= CellShift; break;
+                case DirectionRight: ball.x += CellShift; break;
+                default: break;
+            }
+        }
+    }
+}
+
+void BallRelease::clearSelectedColumn() {
+    const int k = selectedColumn;
+    for (int i = 0; i < BallsPerColumn; ++i) {
+        Ball& ball = columns[k][i];
+        if (ball.y + BallHeight > ReleaseLine) continue;
+        ball.setPosition(columnBallX(k), homeY(i));
+        ball.active = 0;
+    }
+}
+
+void BallRelease::setQueuedMinus(bool minusFlag) {
+    for (Ball& ball : columns[selectedColumn]) {
+        if (ball.active && ball.y < ReleaseLine) ball.setMinus(minusFlag);
+    }
+}
+
+void BallRelease::setSlowMode(bool on) {
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) ball.setSlowMode(on);
+    }
+}
+
+void BallRelease::moveSelection(int direction) {
+    if (direction == 1 && selectedColumn > 0) --selectedColumn;
+    else if (direction == 2 && selectedColumn < ReleaseColumns - 1) ++selectedColumn;
+}
+
+void BallRelease::mouseButton(int released) {
+    const int k = areaUnder(currentPointer());
+    if (k != -1) {
+        if (!columnAlive[k]) return;
+        selectedColumn = k;
+        highlightX = ColumnAreas[k].left;
+    } else {
+        stopRelease();
+        highlightShown = 0;
+        return;
+    }
+    if (released == PressedButton) {
+        startRelease();
+        highlightShown = 1;
+    } else if (released == ReleasedButton) {
+        stopRelease();
+        highlightShown = 0;
+    }
+}
+
+bool BallRelease::exitClosedForDrawing() const {
+    const TileKind kind = exitKind(selectedColumn);
+    return closesRelease(kind) || kind == EmptySlot;
+}
+
+bool BallRelease::anyColumnAlive() const {
+    for (const std::uint8_t alive : columnAlive) {
+        if (alive) return true;
+    }
+    return false;
+}
+
+void BallRelease::draw(SDL_Surface* target) {
+    Menu& theMenu = menu();
+    if (theMenu.isOpen() && theMenu.gameOverMode) {
+        drawPicture(gameOverPicture, target, screenRect.x, screenRect.y);
+        return;
+    }
+    Rect whole = screenRect;
+    SDL_UpperBlit(target, nullptr, collisionSurface, asSdlRect(&whole));
+    const int k = selectedColumn;
+    const bool exitClosed = exitClosedForDrawing();
+    if (!exitClosed) {
+        fillRect(target, columnBallX(k), ReleaseLine, MarkerWidth, OpenMarkerHeight, OpenMarkerRed, OpenMarkerGreen,
+                 OpenMarkerBlue);
+    }
+    // A round that ends in this loop resets the columns in place; the loop
+    // then goes on with the new balls from the next slot.
+    for (BallColumn& column : columns) {
+        for (Ball& ball : column) ball.draw(target, ballSprites);
+    }
+    for (int c = 0; c < ReleaseColumns; ++c) {
+        if (!columnAlive[c]) drawPicture(deadColumnPicture, target, DeadColumnX + CellShift * c, 0);
+    }
+    if (highlightShown) drawPicture(highlightPicture, target, highlightX + HighlightOffsetX, HighlightY);
+    if (exitClosed) fillRect(target, columnBallX(k), ReleaseLine, MarkerWidth, ClosedBarHeight, 0, 0, 0);
+    if (anyColumnAlive()) return;
+    enterGameOver(target);
+}
+
+void BallRelease::enterGameOver(SDL_Surface* target) {
+    Menu& theMenu = menu();
+    if (!theMenu.isOpen()) {
+        recordHighScore(game().totalScore);
+        theMenu.y = MenuLowY;
+        theMenu.gameOverMode = 1;
+        theMenu.setOpen(true);
+        soundBank().play(SfxBang);
+    }
+    drawPicture(gameOverPicture, target, screenRect.x, screenRect.y);
+}

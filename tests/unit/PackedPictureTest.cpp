@@ -1,0 +1,83 @@
+#include "gfx/PackedPicture.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+class UnpackPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vorn-unpack-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf " + folder).c_str()); }
+
+    std::string path(const char* name) const { return folder + "/" + name; }
+
+    std::string folder;
+};
+
+std::vector<char> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeGzip(const std::string& path, const std::vector<char>& bytes) {
+    gzFile file = gzopen(path.c_str(), "wb");
+    gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size()));
+    gzclose(file);
+}
+
+TEST_F(UnpackPicture, OneMegabyteComesBackByteForByte) {
+    std::vector<char> content(1 << 20);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 7919) >> 3);
+    writeGzip(path("big.vrn"), content);
+    unpackPicture(path("big.vrn").c_str());
+    EXPECT_EQ(readAll(path("big.vrn.un")), content);
+}
+
+TEST_F(UnpackPicture, OverwritesAnOlderUnpackedFile) {
+    writeAll(path("p.vrn.un"), std::vector<char>(5000, 'x'));
+    writeGzip(path("p.vrn"), {'B', 'M', '1'});
+    unpackPicture(path("p.vrn").c_str());
+    EXPECT_EQ(readAll(path("p.vrn.un")), (std::vector<char>{'B', 'M', '1'}));
+}
+
+TEST_F(UnpackPicture, MissingInputLeavesAnEmptyOutput) {
+    writeAll(path("gone.vrn.un"), {'o', 'l', 'd'});
+    unpackPicture(path("gone.vrn").c_str());
+    std::FILE* out = std::fopen(path("gone.vrn.un").c_str(), "rb");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+    EXPECT_TRUE(readAll(path("gone.vrn.un")).empty());
+}
+
+TEST_F(UnpackPicture, PlainDataIsCopiedUnchanged) {
+    const std::vector<char> plain{'n', 'o', 't', ' ', 'g', 'z', 'i', 'p', '\n'};
+    writeAll(path("plain.vrn"), plain);
+    unpackPicture(path("plain.vrn").c_str());
+    EXPECT_EQ(readAll(path("plain.vrn.un")), plain);
+}
+
+TEST_F(UnpackPicture, BackslashesNameTheSameFolders) {
+    ASSERT_EQ(std::system(("mkdir -p " + folder + "/sprites").c_str()), 0);
+    writeGzip(path("sprites/credits.vrn"), {'c'});
+    const std::string gamePath = folder + "/sprites\\credits.vrn";
+    unpackPicture(gamePath.c_str());
+    EXPECT_EQ(readAll(path("sprites/credits.vrn.un")), (std::vector<char>{'c'}));
+}
+
+}  // namespace
