@@ -1,0 +1,252 @@
+// The generated picture tree: every picture the game loads is there, with
+// the size the game's layout needs; pure green appears exactly in the
+// pictures that are meant to be see-through; and the generator writes the
+// same bytes on every run.
+#include "gfx/Pixels.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int ScreenWidth = 398;
+constexpr int ScreenHeight = 558;
+constexpr int CellSize = 59;
+constexpr int GridSize = 354;
+constexpr int BallSize = 17;
+constexpr int ItemSize = 55;
+constexpr int IconSize = 32;
+constexpr int IconDepth = 24;
+
+// Whether a picture holds pure green. See-through pictures do: the game
+// makes pure green transparent. The tiles and the grid are keyed by the game
+// too, but every pixel of them is wall or track: green there would let the
+// picture below show through and move a wall, so they hold none.
+enum class Green { Present, Absent };
+
+enum class Packing { Plain, Gzip };
+
+struct PictureCase {
+    std::string path;
+    int width;
+    int height;
+    Green green;
+    Packing packing = Packing::Plain;
+};
+
+std::ostream& operator<<(std::ostream& out, const PictureCase& picture) { return out << picture.path; }
+
+void addNumbered(std::vector<PictureCase>& cases, const std::string& prefix, int first, int last, const std::string& suffix,
+                 int width, int height, Green green, Packing packing = Packing::Plain) {
+    for (int i = first; i <= last; ++i) cases.push_back({prefix + std::to_string(i) + suffix, width, height, green, packing});
+}
+
+const std::vector<PictureCase>& pictureCases() {
+    static const std::vector<PictureCase> cases = [] {
+        std::vector<PictureCase> list = {
+            {"sprites/back.bmp", ScreenWidth, ScreenHeight, Green::Absent},
+            {"sprites/backdrop.bmp", ScreenWidth, ScreenHeight, Green::Present},
+            {"sprites/grid.bmp", GridSize, GridSize, Green::Absent},
+            {"sprites/grido.bmp", GridSize, GridSize, Green::Present},
+            {"sprites/squares/dead.bmp", CellSize, CellSize, Green::Absent},
+            {"sprites/menu1.bmp", 341, 82, Green::Present},
+            {"sprites/settings.bmp", 341, 82, Green::Present},
+            {"sprites/credits.vrn", 341, 108, Green::Present, Packing::Gzip},
+            {"sprites/menuback.bmp", ScreenWidth, ScreenHeight, Green::Absent},
+            {"sprites/settings/soundon.bmp", ItemSize, ItemSize, Green::Absent},
+            {"sprites/settings/soundoff.bmp", ItemSize, ItemSize, Green::Absent},
+            {"sprites/deadrelease.bmp", 55, 88, Green::Absent},
+            {"sprites/gameover.bmp", ScreenWidth, ScreenHeight, Green::Present},
+            {"sprites/x.bmp", 24, 24, Green::Absent},
+            {"sprites/icon.bmp", IconSize, IconSize, Green::Absent},
+            {"sprites/focus/tilegrid.bmp", 326, 320, Green::Present},
+            {"sprites/focus/ballrelease.bmp", 340, 78, Green::Present},
+            {"sprites/focus/bonus.bmp", 392, 64, Green::Present},
+            {"sprites/focus/br.bmp", 41, 80, Green::Present},
+            {"sprites/ach/back.bmp", ScreenWidth, ScreenHeight, Green::Absent},
+            {"sprites/ach/cursor/0.bmp", 16, 16, Green::Present},
+            {"sprites/ach/cursor/1.bmp", 16, 16, Green::Present},
+        };
+        addNumbered(list, "sprites/squares/", 1, 7, ".bmp", CellSize, CellSize, Green::Absent);
+        addNumbered(list, "sprites/balls/m", 1, 4, ".bmp", BallSize, BallSize, Green::Present);
+        addNumbered(list, "sprites/balls/p", 1, 4, ".bmp", BallSize, BallSize, Green::Present);
+        addNumbered(list, "sprites/settings/face", 1, 6, ".bmp", ItemSize, ItemSize, Green::Absent);
+        addNumbered(list, "sprites/bonuses/", 1, 9, ".bmp", ItemSize, ItemSize, Green::Absent);
+        addNumbered(list, "sprites/ach/p1/", 1, 7, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        addNumbered(list, "sprites/ach/p2/", 1, 6, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        addNumbered(list, "sprites/ach/p3/", 1, 8, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        addNumbered(list, "sprites/ach/p4/", 1, 5, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        return list;
+    }();
+    return cases;
+}
+
+// Where the game draws its overlays and panels, with the largest y it uses.
+struct Placement {
+    std::string path;
+    int x;
+    int y;
+};
+
+const std::vector<Placement>& placements() {
+    static const std::vector<Placement> list = {
+        {"sprites/menu1.bmp", 30, 450},          {"sprites/settings.bmp", 30, 450},
+        {"sprites/credits.vrn", 30, 450},        {"sprites/deadrelease.bmp", 24 + 59 * 5, 0},
+        {"sprites/focus/tilegrid.bmp", 34, 105}, {"sprites/focus/ballrelease.bmp", 29, 5},
+        {"sprites/focus/bonus.bmp", 3, 492},     {"sprites/focus/br.bmp", 320 + 6, 5},
+        {"sprites/x.bmp", 1, 1},                 {"sprites/bonuses/1.bmp", 333, 497},
+    };
+    return list;
+}
+
+std::string dataPath(const std::string& relative) { return std::string(VORN_DATA_DIR) + "/" + relative; }
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Bytes gunzipFile(const std::string& path) {
+    Bytes bytes;
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    std::uint8_t buffer[1 << 14];
+    int got = 0;
+    while ((got = gzread(file, buffer, sizeof buffer)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+    gzclose(file);
+    return bytes;
+}
+
+// The picture as a surface in its own format, packed ones unpacked first.
+SDL_Surface* loadCase(const PictureCase& picture) {
+    if (picture.packing == Packing::Plain) return SDL_LoadBMP(dataPath(picture.path).c_str());
+    const Bytes bmp = gunzipFile(dataPath(picture.path));
+    if (bmp.empty()) return nullptr;
+    return SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+}
+
+bool holdsPureGreen(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r = 0;
+            Uint8 g = 0;
+            Uint8 b = 0;
+            SDL_GetRGB(getPixel(surface, x, y), surface->format, &r, &g, &b);
+            if (r == 0 && g == 255 && b == 0) return true;
+        }
+    }
+    return false;
+}
+
+class GeneratedPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(GeneratedPicture, LoadsWithItsSize) {
+    SDL_Surface* surface = loadCase(GetParam());
+    ASSERT_NE(surface, nullptr) << "missing or unreadable";
+    EXPECT_EQ(surface->w, GetParam().width);
+    EXPECT_EQ(surface->h, GetParam().height);
+    SDL_FreeSurface(surface);
+}
+
+TEST_P(GeneratedPicture, HoldsPureGreenExactlyWhenSeeThrough) {
+    SDL_Surface* surface = loadCase(GetParam());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(holdsPureGreen(surface), GetParam().green == Green::Present);
+    SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, GeneratedPicture, testing::ValuesIn(pictureCases()));
+
+TEST(GeneratedPictures, WindowIconIs24Bit) {
+    SDL_Surface* icon = SDL_LoadBMP(dataPath("sprites/icon.bmp").c_str());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->format->BitsPerPixel, IconDepth);
+    SDL_FreeSurface(icon);
+}
+
+TEST(GeneratedPictures, FitTheWindowWhereTheGameDrawsThem) {
+    for (const Placement& placement : placements()) {
+        const auto found = std::find_if(pictureCases().begin(), pictureCases().end(),
+                                        [&](const PictureCase& picture) { return picture.path == placement.path; });
+        ASSERT_NE(found, pictureCases().end()) << placement.path;
+        SDL_Surface* surface = loadCase(*found);
+        ASSERT_NE(surface, nullptr) << placement.path;
+        EXPECT_LE(placement.x + surface->w, ScreenWidth) << placement.path;
+        EXPECT_LE(placement.y + surface->h, ScreenHeight) << placement.path;
+        SDL_FreeSurface(surface);
+    }
+}
+
+// ---- the same bytes on every run ------------------------------------------------------
+
+std::string generatorPath() { return std::string(VORN_DATA_DIR) + "/../tools/assetgen/vorn-assetgen"; }
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "vorn-assets-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool runGenerator(const std::string& dataDir) {
+    const std::string command = "\"" + generatorPath() + "\" \"" + dataDir + "\"";
+    return std::system(command.c_str()) == 0;
+}
+
+// Every file below root by its path relative to root.
+std::map<std::string, Bytes> treeOf(const std::string& root) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = readFile(entry.path());
+    }
+    return files;
+}
+
+TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
+    ASSERT_TRUE(fs::exists(generatorPath())) << generatorPath();
+    const ScratchFolder first;
+    const ScratchFolder second;
+    ASSERT_FALSE(first.path().empty());
+    ASSERT_FALSE(second.path().empty());
+    ASSERT_TRUE(runGenerator(first.path() + "/data"));
+    ASSERT_TRUE(runGenerator(second.path() + "/data"));
+    const auto one = treeOf(first.path() + "/data");
+    const auto two = treeOf(second.path() + "/data");
+    ASSERT_FALSE(one.empty());
+    ASSERT_EQ(one.size(), two.size());
+    for (const auto& [path, bytes] : one) {
+        const auto other = two.find(path);
+        ASSERT_NE(other, two.end()) << path << " only written once";
+        EXPECT_TRUE(bytes == other->second) << path << " differs between runs";
+    }
+}
+
+}  // namespace
