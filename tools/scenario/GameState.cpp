@@ -1,0 +1,257 @@
+#include "GameState.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/InputRouter.h"
+#include "app/Random.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "balls/Ball.h"
+#include "bonus/BonusBar.h"
+#include "game/Game.h"
+#include "grid/TileGrid.h"
+#include "menu/Menu.h"
+#include "release/BallRelease.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The one float of the state is shown with the fewest digits that read back
+// as the same float, so that a script can write the number it saw in a dump.
+double shortestFloat(float value) {
+    constexpr int MostFloatDigits = 9;
+    char text[32];
+    for (int digits = 1; digits <= MostFloatDigits; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return std::strtod(text, nullptr);
+}
+
+// What the storage of a field can hold. Byte fields are the game's flags,
+// which are only ever 0 or 1.
+template <typename Field>
+NumberCheck storageRange() {
+    if constexpr (std::is_same_v<Field, std::uint8_t>) {
+        return wholeNumberFrom(0, 1);
+    } else {
+        return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
+                               static_cast<double>(std::numeric_limits<Field>::max()));
+    }
+}
+
+template <typename Field>
+StateNode field(Field& target, NumberCheck check = storageRange<Field>()) {
+    static_assert(std::is_integral_v<Field>, "whole-number fields only; floats go through floatField");
+    return StateNode::number([&target] { return static_cast<double>(target); },
+                             [&target](double value) { target = static_cast<Field>(value); }, std::move(check));
+}
+
+StateNode floatField(float& target) {
+    return StateNode::number([&target] { return shortestFloat(target); },
+                             [&target](double value) { target = static_cast<float>(value); }, anyNumber());
+}
+
+template <typename Element, std::size_t Count>
+StateNode arrayField(std::array<Element, Count>& target, const NumberCheck& check = storageRange<Element>()) {
+    std::vector<StateNode> elements;
+    for (Element& element : target) elements.push_back(field(element, check));
+    return StateNode::list(std::move(elements));
+}
+
+// Fields that index the game's own tables take only values inside them, so
+// that a script cannot make the game read past an array.
+NumberCheck indexBelow(int count) { return wholeNumberFrom(0, count - 1); }
+
+NumberCheck tileKindCheck() {
+    return [](double value) -> std::string {
+        const bool tileKind = value >= FirstPathKind && value <= DeadTile && value == static_cast<int>(value);
+        if (tileKind || value == EmptySlot) return "";
+        return "a tile kind (0 to 7, or 1337 for an empty slot) is expected";
+    };
+}
+
+StateNode pointerField(VirtualPointer& pointer) {
+    // A real mouse never reports a position outside the window.
+    std::vector<StateNode> coordinates;
+    coordinates.push_back(field(pointer.where.x, wholeNumberFrom(0, ScreenWidth - 1)));
+    coordinates.push_back(field(pointer.where.y, wholeNumberFrom(0, ScreenHeight - 1)));
+    return StateNode::list(std::move(coordinates));
+}
+
+StateNode randomFields() {
+    StateNode node = StateNode::record();
+    node.addMember("emptyIndex", field(randomState.emptyIndex));
+    node.addMember("reseedPeriod", field(randomState.reseedPeriod));
+    node.addMember("lastReseed", field(randomState.lastReseed));
+    return node;
+}
+
+StateNode gameState(Game& g) {
+    StateNode node = StateNode::record();
+    node.addMember("difficulty", field(g.difficulty));
+    node.addMember("roundsPlayed", field(g.roundsPlayed));
+    node.addMember("flashState", field(g.flashState));
+    node.addMember("pace", field(g.pace));
+    node.addMember("roundPoints", field(g.roundPoints));
+    node.addMember("roundTarget", field(g.roundTarget));
+    node.addMember("totalScore", field(g.totalScore));
+    node.addMember("scoreBarHeight", floatField(g.scoreBarHeight));
+    node.addMember("nextBallTick", field(nextBallTick));
+    node.addMember("focusHighlightState", field(focusHighlightState));
+    node.addMember("focusHighlightEnd", field(focusHighlightEnd));
+    node.addMember("flashEnd", field(flashEnd));
+    node.addMember("noiseRed", field(noiseRed));
+    node.addMember("noiseGreen", field(noiseGreen));
+    node.addMember("noiseBlue", field(noiseBlue));
+    node.addMember("titleEffectStart", field(titleEffectStart));
+    node.addMember("introMusicStarted", field(introMusicStarted));
+    return node;
+}
+
+StateNode tileKinds(TileGrid& grid) {
+    std::vector<StateNode> kinds;
+    for (int i = 0; i < CellCount; ++i) {
+        kinds.push_back(StateNode::number([&grid, i] { return static_cast<double>(grid.tile(i).kind()); },
+                                          [&grid, i](double value) { grid.tile(i).setKind(static_cast<TileKind>(value)); },
+                                          tileKindCheck()));
+    }
+    return StateNode::list(std::move(kinds));
+}
+
+StateNode gridState(TileGrid& grid) {
+    StateNode node = StateNode::record();
+    node.addMember("cursor", field(grid.cursor, indexBelow(CellCount)));
+    node.addMember("kinds", tileKinds(grid));
+    node.addMember("dragging", field(grid.dragging));
+    node.addMember("dragKind", field(grid.dragKind, tileKindCheck()));
+    node.addMember("dragSource", field(grid.dragSource, indexBelow(CellCount)));
+    return node;
+}
+
+StateNode ballState(Ball& ball) {
+    StateNode node = StateNode::record();
+    node.addMember("active", field(ball.active));
+    node.addMember("x", field(ball.x));
+    node.addMember("y", field(ball.y));
+    node.addMember("kind", field(ball.kind, indexBelow(BallKindCount)));
+    node.addMember("rate", field(ball.rate));
+    node.addMember("savedRate", field(ball.savedRate));
+    node.addMember("minus", field(ball.minus));
+    node.addMember("falling", field(ball.falling));
+    node.addMember("direction", field(ball.direction, wholeNumberFrom(DirectionNone, DirectionRight)));
+    node.addMember("slowMode", field(ball.slowMode));
+    node.addMember("settled", field(ball.settled));
+    node.addMember("lastMove", field(ball.lastMove));
+    node.addMember("lastDirection", field(ball.lastDirection, wholeNumberFrom(DirectionNone, DirectionRight)));
+    return node;
+}
+
+StateNode ballColumns(BallRelease& release) {
+    std::vector<StateNode> columns;
+    for (BallColumn& column : release.columns) {
+        std::vector<StateNode> balls;
+        for (Ball& ball : column) balls.push_back(ballState(ball));
+        columns.push_back(StateNode::list(std::move(balls)));
+    }
+    return StateNode::list(std::move(columns));
+}
+
+StateNode releaseState(BallRelease& release) {
+    StateNode node = StateNode::record();
+    node.addMember("selectedColumn", field(release.selectedColumn, indexBelow(ReleaseColumns)));
+    node.addMember("columnAlive", arrayField(release.columnAlive));
+    node.addMember("highlightX", field(release.highlightX));
+    node.addMember("highlightShown", field(release.highlightShown));
+    node.addMember("lastAddTick", field(lastAddTick));
+    node.addMember("balls", ballColumns(release));
+    return node;
+}
+
+StateNode bonusState(BonusBar& bar) {
+    StateNode node = StateNode::record();
+    node.addMember("selected", field(bar.selected, wholeNumberFrom(NoSelection, BonusSlots - 1)));
+    node.addMember("slots", arrayField(bar.slots, wholeNumberFrom(NoBonus, BonusKindCount)));
+    node.addMember("slowMotionEnd", field(bar.slowMotionEnd));
+    return node;
+}
+
+JsonValue soundLog(const std::vector<int>& played) {
+    JsonValue log = JsonValue::array();
+    for (const int id : played) log.append(JsonValue::number(id));
+    return log;
+}
+
+JsonValue fileLog(const std::vector<std::string>& files) {
+    JsonValue log = JsonValue::array();
+    for (const std::string& path : files) log.append(JsonValue::string(path));
+    return log;
+}
+
+StateNode soundState(SoundBank& bank, SoundRecorder& recorder) {
+    StateNode node = StateNode::record();
+    node.addMember("soundOn", field(bank.soundOn));
+    node.addMember("played", StateNode::readOnly([&recorder] { return soundLog(recorder.played); }));
+    node.addMember("files", StateNode::readOnly([&recorder] { return fileLog(recorder.files); }));
+    node.addMember("music", StateNode::readOnly([&bank] { return JsonValue::string(bank.playingMusic()); }));
+    node.addMember("musicHalts", field(recorder.musicHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    node.addMember("channelHalts", field(recorder.channelHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    return node;
+}
+
+StateNode menuState(Menu& m) {
+    StateNode node = StateNode::record();
+    node.addMember("open", field(m.open));
+    node.addMember("titleMode", field(m.titleMode));
+    node.addMember("gameOverMode", field(m.gameOverMode));
+    node.addMember("x", field(m.x));
+    node.addMember("y", field(m.y));
+    node.addMember("selected", field(m.selected, wholeNumberFrom(0, MenuItemCount)));
+    node.addMember("creditsOpen", field(m.creditsOpen));
+    node.addMember("settingsOpen", field(m.settingsOpen));
+    return node;
+}
+
+// The longest story has this many pictures; a frame index must stay inside it.
+constexpr int MostStoryPictures = 8;
+
+StateNode achievementState(AchievementScreen& screenOverlay) {
+    StateNode node = StateNode::record();
+    node.addMember("visible", field(screenOverlay.visible));
+    node.addMember("page", field(screenOverlay.page, wholeNumberFrom(0, StoryCount)));
+    node.addMember("frame", field(screenOverlay.frame, indexBelow(MostStoryPictures)));
+    node.addMember("unlocked", arrayField(screenOverlay.unlocked));
+    return node;
+}
+
+}  // namespace
+
+StateNode buildGameState(Harness& harness) {
+    StateNode root = StateNode::record();
+    // Setting the clock only moves the virtual time; nothing runs.
+    root.addMember("clock", field(harness.clock.now));
+    root.addMember("frames", field(harness.frames, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    root.addMember("focus", field(focus, indexBelow(FocusCount)));
+    root.addMember("actionKeyHeld", field(actionKeyHeld));
+    root.addMember("quitRequested", field(quitRequested, wholeNumberFrom(0, 1)));
+    root.addMember("mouse", pointerField(harness.pointer));
+    root.addMember("random", randomFields());
+    root.addMember("game", gameState(game()));
+    root.addMember("grid", gridState(game().tileGrid));
+    root.addMember("release", releaseState(game().ballRelease));
+    root.addMember("bonus", bonusState(game().bonusBar));
+    root.addMember("sound", soundState(soundBank(), harness.sounds));
+    root.addMember("menu", menuState(menu()));
+    root.addMember("achievements", achievementState(achievementScreen()));
+    return root;
+}

@@ -1,0 +1,564 @@
+#include "ScriptRunner.h"
+
+#include "ScenarioFiles.h"
+
+#include "app/Shell.h"
+#include "game/Game.h"
+#include "gfx/Pixels.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// A line the runner cannot carry out; the runner adds the file and line.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An expect that did not hold; the message is "expect ... : actual VALUE".
+class ExpectFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `frames` gives up when the frame timer stays silent this long: a stopped
+// timer would otherwise keep the runner busy for ever.
+constexpr Ticks LongestWaitForFrame = 60000;
+constexpr Ticks LargestTick = std::numeric_limits<Ticks>::max();
+constexpr long long LargestCount = std::numeric_limits<int>::max();
+constexpr int ColourComponents = 3;
+constexpr double LargestColourComponent = 255;
+
+struct KeyName {
+    const char* name;
+    SDLKey key;
+};
+
+constexpr KeyName KeyNames[] = {
+    {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"e", SDLK_e},       {"q", SDLK_q},         {"r", SDLK_r},
+    {"up", SDLK_UP},         {"down", SDLK_DOWN},     {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"f1", SDLK_F1},
+    {"f2", SDLK_F2},         {"f3", SDLK_F3},         {"f4", SDLK_F4},     {"f5", SDLK_F5},       {"f6", SDLK_F6},
+};
+
+struct ButtonName {
+    const char* name;
+    Uint8 button;
+};
+
+constexpr ButtonName ButtonNames[] = {{"left", SDL_BUTTON_LEFT}, {"right", SDL_BUTTON_RIGHT}};
+
+// The comparisons of `expect`; the ordering ones take numbers only.
+enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+struct ComparisonName {
+    const char* name;
+    Comparison comparison;
+};
+
+constexpr ComparisonName ComparisonNames[] = {
+    {"==", Comparison::Equal}, {"!=", Comparison::NotEqual},     {"<", Comparison::Less},
+    {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater}, {">=", Comparison::GreaterOrEqual},
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string trim(const std::string& text) {
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && isSpace(text[start])) ++start;
+    while (end > start && isSpace(text[end - 1])) --end;
+    return text.substr(start, end - start);
+}
+
+// '#' starts a comment, except inside a quoted string (a file's text may
+// well hold one).
+std::string withoutComment(const std::string& text) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            inString = !inString;
+        } else if (c == '#' && !inString) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+bool holds(Comparison comparison, const JsonValue& actual, const JsonValue& expected) {
+    switch (comparison) {
+    case Comparison::Equal: return actual == expected;
+    case Comparison::NotEqual: return actual != expected;
+    case Comparison::Less: return actual.asNumber() < expected.asNumber();
+    case Comparison::LessOrEqual: return actual.asNumber() <= expected.asNumber();
+    case Comparison::Greater: return actual.asNumber() > expected.asNumber();
+    case Comparison::GreaterOrEqual: return actual.asNumber() >= expected.asNumber();
+    }
+    return false;
+}
+
+Comparison comparisonNamed(const std::string& name) {
+    for (const ComparisonName& entry : ComparisonNames) {
+        if (name == entry.name) return entry.comparison;
+    }
+    throw ScriptError("\"" + name + "\" is not a comparison (==, !=, <, <=, >, >=)");
+}
+
+SDLKey keyNamed(const std::string& name) {
+    for (const KeyName& entry : KeyNames) {
+        if (name == entry.name) return entry.key;
+    }
+    throw ScriptError("\"" + name + "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6)");
+}
+
+Uint8 buttonNamed(const std::string& name) {
+    for (const ButtonName& entry : ButtonNames) {
+        if (name == entry.name) return entry.button;
+    }
+    throw ScriptError("\"" + name + "\" is not a mouse button (left or right)");
+}
+
+JsonValue parseJsonArgument(const std::string& text) {
+    JsonValue value;
+    std::string error;
+    if (!parseJson(text, value, error)) throw ScriptError(error + " in " + text);
+    return value;
+}
+
+StatePath parsePathArgument(const std::string& text) {
+    StatePath path;
+    std::string error;
+    if (!parseStatePath(text, path, error)) throw ScriptError(error);
+    return path;
+}
+
+std::string parseTextArgument(const std::string& text) {
+    const JsonValue value = parseJsonArgument(text);
+    if (!value.isString()) throw ScriptError("a quoted string is expected, not " + text);
+    return value.asString();
+}
+
+std::string parseHexArgument(const std::string& text) {
+    std::string bytes;
+    if (!decodeHex(parseTextArgument(text), bytes)) throw ScriptError("an even number of hex digits is expected in " + text);
+    return bytes;
+}
+
+}  // namespace
+
+// Splits one command line into words, and hands out the rest of the line
+// whole where a JSON value stands.
+class LineReader {
+public:
+    explicit LineReader(std::string text) : text_(std::move(text)) {}
+
+    // The next word, or "" at the end of the line.
+    std::string word() {
+        skipSpace();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    std::string requireWord(const char* what) {
+        std::string next = word();
+        if (next.empty()) throw ScriptError(std::string(what) + " is missing");
+        return next;
+    }
+
+    long long requireWhole(const char* what, long long lowest, long long highest) {
+        const std::string text = requireWord(what);
+        char* end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(text.c_str(), &end, 10);
+        if (end == text.c_str() || *end != '\0' || errno != 0 || value < lowest || value > highest) {
+            throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(lowest) + " to " +
+                              std::to_string(highest) + ", not \"" + text + "\"");
+        }
+        return value;
+    }
+
+    // Everything left on the line.
+    std::string rest(const char* what) {
+        skipSpace();
+        std::string remaining = trim(text_.substr(pos_));
+        pos_ = text_.size();
+        if (remaining.empty()) throw ScriptError(std::string(what) + " is missing");
+        return remaining;
+    }
+
+    void requireEnd() {
+        skipSpace();
+        if (pos_ < text_.size()) throw ScriptError("unexpected \"" + text_.substr(pos_) + "\" at the end of the line");
+    }
+
+private:
+    void skipSpace() {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    }
+
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness, const StateNode& state)
+    : scriptName_(std::move(scriptName)), launchDirectory_(std::move(launchDirectory)), harness_(harness), state_(state) {}
+
+int ScriptRunner::run(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = scriptName_ + ":" + std::to_string(i + 1) + ": ";
+        try {
+            runLine(lines[i]);
+        } catch (const ExpectFailure& failure) {
+            std::fprintf(stderr, "%s%s\n", where.c_str(), failure.what());
+            return ExitExpectFailed;
+        } catch (const ScriptError& error) {
+            std::fprintf(stderr, "%s%s\n", where.c_str(), error.what());
+            return ExitScriptError;
+        }
+    }
+    return ExitAllExpectsHeld;
+}
+
+const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) {
+    static const Command commands[] = {
+        {"wait", &ScriptRunner::waitCommand, false},
+        {"frames", &ScriptRunner::framesCommand, false},
+        {"clock", &ScriptRunner::clockCommand, false},
+        {"seed", &ScriptRunner::seedCommand, false},
+        {"key", &ScriptRunner::keyCommand, false},
+        {"mouse", &ScriptRunner::mouseCommand, false},
+        {"click", &ScriptRunner::clickCommand, false},
+        {"quit", &ScriptRunner::quitCommand, false},
+        {"queue", &ScriptRunner::queueCommand, false},
+        {"pass", &ScriptRunner::passCommand, false},
+        {"set", &ScriptRunner::setCommand, false},
+        {"expect", &ScriptRunner::expectCommand, true},
+        {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
+        {"expect-file", &ScriptRunner::expectFileCommand, true},
+        {"write-file", &ScriptRunner::writeFileCommand, false},
+        {"remove-file", &ScriptRunner::removeFileCommand, false},
+        {"sounds", &ScriptRunner::soundsCommand, false},
+        {"screenshot", &ScriptRunner::screenshotCommand, false},
+        {"dump", &ScriptRunner::dumpCommand, true},
+    };
+    for (const Command& command : commands) {
+        if (name == command.name) return &command;
+    }
+    return nullptr;
+}
+
+void ScriptRunner::runLine(const std::string& text) {
+    currentText_ = trim(withoutComment(text));
+    if (currentText_.empty()) return;
+    LineReader line(currentText_);
+    const std::string name = line.word();
+    const Command* command = findCommand(name);
+    if (command == nullptr) throw ScriptError("unknown command \"" + name + "\"");
+    if (quitDone_ && !command->allowedAfterQuit) {
+        throw ScriptError("the game has quit: only expect, expect-file and dump may follow, not \"" + name + "\"");
+    }
+    (this->*command->run)(line);
+}
+
+// ---- Time and passes -------------------------------------------------------
+
+void ScriptRunner::runPass() {
+    const PassResult result = runMainLoopPass();
+    if (result.composedFrame) ++harness_.frames;
+    // The main loop ends here; the game then deletes its unpacked files, once.
+    if (quitRequested == 1 && !quitDone_) {
+        removeUnpackedFiles();
+        quitDone_ = true;
+    }
+}
+
+void ScriptRunner::advanceAndPass() {
+    ++harness_.clock.now;
+    runPass();
+}
+
+void ScriptRunner::waitCommand(LineReader& line) {
+    const long long milliseconds = line.requireWhole("the time to wait", 0, LargestTick);
+    line.requireEnd();
+    for (long long i = 0; i < milliseconds && !quitDone_; ++i) advanceAndPass();
+}
+
+void ScriptRunner::framesCommand(LineReader& line) {
+    const long long count = line.requireWhole("the frame count", 0, LargestCount);
+    line.requireEnd();
+    for (long long i = 0; i < count && !quitDone_; ++i) {
+        const int framesBefore = harness_.frames;
+        Ticks waited = 0;
+        while (harness_.frames == framesBefore && !quitDone_) {
+            if (waited == LongestWaitForFrame) {
+                throw ScriptError("no frame was composed in " + std::to_string(LongestWaitForFrame) + " ms");
+            }
+            advanceAndPass();
+            ++waited;
+        }
+    }
+}
+
+void ScriptRunner::clockCommand(LineReader& line) {
+    harness_.clock.now = static_cast<Ticks>(line.requireWhole("the clock time", 0, LargestTick));
+    line.requireEnd();
+}
+
+void ScriptRunner::seedCommand(LineReader& line) {
+    const auto seed = static_cast<unsigned>(line.requireWhole("the seed", 0, std::numeric_limits<unsigned>::max()));
+    line.requireEnd();
+    std::srand(seed);
+}
+
+void ScriptRunner::passCommand(LineReader& line) {
+    line.requireEnd();
+    runPass();
+}
+
+// ---- Input events ----------------------------------------------------------
+
+void ScriptRunner::keyCommand(LineReader& line) { keyEvents(line, true); }
+void ScriptRunner::mouseCommand(LineReader& line) { mouseEvents(line, true); }
+void ScriptRunner::clickCommand(LineReader& line) { clickEvents(line, true); }
+void ScriptRunner::quitCommand(LineReader& line) { quitEvent(line, true); }
+
+void ScriptRunner::queueCommand(LineReader& line) {
+    const std::string kind = line.requireWord("the event to queue");
+    if (kind == "key") {
+        keyEvents(line, false);
+    } else if (kind == "mouse") {
+        mouseEvents(line, false);
+    } else if (kind == "click") {
+        clickEvents(line, false);
+    } else if (kind == "quit") {
+        quitEvent(line, false);
+    } else {
+        throw ScriptError("queue takes key, mouse, click or quit, not \"" + kind + "\"");
+    }
+}
+
+void ScriptRunner::keyEvents(LineReader& line, bool passAfterEach) {
+    const std::string first = line.requireWord("the key name");
+    const bool downOnly = first == "down";
+    const bool upOnly = first == "up";
+    const SDLKey key = keyNamed(downOnly || upOnly ? line.requireWord("the key name") : first);
+    line.requireEnd();
+    if (!upOnly) sendKey(key, true, passAfterEach);
+    if (!downOnly) sendKey(key, false, passAfterEach);
+}
+
+void ScriptRunner::mouseEvents(LineReader& line, bool passAfterEach) {
+    const std::string action = line.requireWord("the mouse action (at, move, down or up)");
+    if (action == "at" || action == "move") {
+        const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+        const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+        line.requireEnd();
+        if (action == "at") {
+            harness_.pointer.where = PointerPosition{x, y};
+        } else {
+            sendMotion(x, y, passAfterEach);
+        }
+    } else if (action == "down" || action == "up") {
+        const Uint8 button = buttonNamed(line.requireWord("the mouse button"));
+        line.requireEnd();
+        sendButton(button, action == "down", passAfterEach);
+    } else {
+        throw ScriptError("\"" + action + "\" is not a mouse action (at, move, down or up)");
+    }
+}
+
+void ScriptRunner::clickEvents(LineReader& line, bool passAfterEach) {
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    line.requireEnd();
+    sendMotion(x, y, passAfterEach);
+    sendButton(SDL_BUTTON_LEFT, true, passAfterEach);
+    sendButton(SDL_BUTTON_LEFT, false, passAfterEach);
+}
+
+void ScriptRunner::quitEvent(LineReader& line, bool passAfterEach) {
+    line.requireEnd();
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    event.quit.type = SDL_QUIT;
+    sendEvent(event, passAfterEach);
+}
+
+void ScriptRunner::sendKey(SDLKey key, bool down, bool passAfter) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = KMOD_NONE;
+    sendEvent(event, passAfter);
+}
+
+// The game reads the position through the pointer seam, not from the event;
+// the event carries it anyway, as SDL's would.
+void ScriptRunner::sendMotion(int x, int y, bool passAfter) {
+    const PointerPosition from = harness_.pointer.where;
+    harness_.pointer.where = PointerPosition{x, y};
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Uint16>(x);
+    event.motion.y = static_cast<Uint16>(y);
+    event.motion.xrel = static_cast<Sint16>(x - from.x);
+    event.motion.yrel = static_cast<Sint16>(y - from.y);
+    sendEvent(event, passAfter);
+}
+
+void ScriptRunner::sendButton(Uint8 button, bool down, bool passAfter) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.type = event.type;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(harness_.pointer.where.x);
+    event.button.y = static_cast<Uint16>(harness_.pointer.where.y);
+    sendEvent(event, passAfter);
+}
+
+void ScriptRunner::sendEvent(SDL_Event& event, bool passAfter) {
+    // An earlier event of the same command made the game quit: its main loop
+    // has ended, so nothing more reaches it.
+    if (quitDone_) return;
+    if (SDL_PushEvent(&event) != 0) throw ScriptError(std::string("SDL's event queue refused the event: ") + SDL_GetError());
+    if (passAfter) runPass();
+}
+
+// ---- State -----------------------------------------------------------------
+
+void ScriptRunner::setCommand(LineReader& line) {
+    const StatePath path = parsePathArgument(line.requireWord("the state path"));
+    if (line.requireWord("'='") != "=") throw ScriptError("set needs '=' between the path and the value");
+    const JsonValue value = parseJsonArgument(line.rest("the value"));
+    std::string error;
+    const StateNode* target = state_.findWritable(path, error);
+    if (target == nullptr) throw ScriptError(error);
+    error = target->check(value);
+    if (!error.empty()) throw ScriptError("bad value: " + error);
+    target->write(value);
+}
+
+void ScriptRunner::expectCommand(LineReader& line) {
+    const StatePath path = parsePathArgument(line.requireWord("the state path"));
+    const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
+    const JsonValue expected = parseJsonArgument(line.rest("the expected value"));
+    JsonValue actual;
+    std::string error;
+    if (!findInValue(state_.read(), path, actual, error)) throw ScriptError(error);
+    const bool ordering = comparison != Comparison::Equal && comparison != Comparison::NotEqual;
+    if (ordering && (!actual.isNumber() || !expected.isNumber())) {
+        throw ScriptError("<, <=, > and >= compare numbers only; use == or != here");
+    }
+    if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
+}
+
+void ScriptRunner::expectPixelCommand(LineReader& line) {
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
+    const JsonValue expected = parseJsonArgument(line.rest("the colour"));
+    if (comparison != Comparison::Equal && comparison != Comparison::NotEqual) {
+        throw ScriptError("a colour is compared with == or != only");
+    }
+    if (!expected.isArray() || expected.size() != ColourComponents) throw ScriptError("the colour must be [R, G, B]");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const JsonValue& component = expected.at(i);
+        if (!component.isNumber() || component.asNumber() < 0 || component.asNumber() > LargestColourComponent) {
+            throw ScriptError("colour components run from 0 to 255");
+        }
+    }
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) throw ScriptError("cannot lock the window surface");
+    const Uint32 pixel = getPixel(screen, x, y);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    SDL_GetRGB(pixel, screen->format, &red, &green, &blue);
+    JsonValue actual = JsonValue::array();
+    actual.append(JsonValue::number(red));
+    actual.append(JsonValue::number(green));
+    actual.append(JsonValue::number(blue));
+    if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
+}
+
+void ScriptRunner::soundsCommand(LineReader& line) {
+    const std::string what = line.requireWord("\"clear\"");
+    if (what != "clear") throw ScriptError("the only sounds command is \"sounds clear\"");
+    line.requireEnd();
+    harness_.sounds.clearPlayed();
+}
+
+void ScriptRunner::dumpCommand(LineReader& line) {
+    line.requireEnd();
+    std::printf("%s\n", formatJson(state_.read()).c_str());
+    std::fflush(stdout);
+}
+
+void ScriptRunner::failExpect(const std::string& actual) const {
+    throw ExpectFailure(currentText_ + " : actual " + actual);
+}
+
+// ---- Files and pictures ----------------------------------------------------
+
+void ScriptRunner::expectFileCommand(LineReader& line) {
+    const std::string name = line.requireWord("the file name");
+    const std::string mode = line.requireWord("==, hex, present or absent");
+    std::string actual;
+    const bool present = fileExists(name) && readWholeFile(name, actual);
+    if (mode == "present" || mode == "absent") {
+        line.requireEnd();
+        if (present != (mode == "present")) failExpect(present ? "present" : "absent");
+    } else if (mode == "==") {
+        const std::string expected = parseTextArgument(line.rest("the expected text"));
+        if (!present) failExpect("absent");
+        if (actual != expected) failExpect(formatJson(JsonValue::string(actual)));
+    } else if (mode == "hex") {
+        const std::string expected = parseHexArgument(line.rest("the expected hex bytes"));
+        if (!present) failExpect("absent");
+        if (actual != expected) failExpect(formatJson(JsonValue::string(encodeHex(actual))));
+    } else {
+        throw ScriptError("expect-file takes ==, hex, present or absent, not \"" + mode + "\"");
+    }
+}
+
+void ScriptRunner::writeFileCommand(LineReader& line) {
+    const std::string name = line.requireWord("the file name");
+    std::string argument = line.rest("the file content");
+    std::string bytes;
+    if (argument.compare(0, 3, "hex") == 0 && argument.size() > 3 && isSpace(argument[3])) {
+        bytes = parseHexArgument(trim(argument.substr(3)));
+    } else {
+        bytes = parseTextArgument(argument);
+    }
+    std::string error;
+    if (!writeWholeFile(name, bytes, error)) throw ScriptError(error);
+}
+
+void ScriptRunner::removeFileCommand(LineReader& line) {
+    const std::string name = line.requireWord("the file name");
+    line.requireEnd();
+    removeFileIfPresent(name);
+}
+
+// The picture goes beside the script's caller, not into the scratch folder
+// that is removed at the end: a relative name is taken from where the runner
+// was started.
+void ScriptRunner::screenshotCommand(LineReader& line) {
+    const std::string name = line.requireWord("the picture file name");
+    line.requireEnd();
+    const std::string path = name.front() == '/' ? name : launchDirectory_ + "/" + name;
+    if (SDL_SaveBMP(screen, path.c_str()) != 0) throw ScriptError("cannot save the window to " + path + ": " + SDL_GetError());
+}

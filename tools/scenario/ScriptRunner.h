@@ -1,0 +1,87 @@
+#pragma once
+// Runs a scenario script line by line against the live game: each command
+// moves the virtual clock, feeds SDL events through real main-loop passes,
+// or reads, writes and checks the state and the files of the working folder.
+#include "Harness.h"
+#include "StateTree.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+constexpr int ExitAllExpectsHeld = 0;
+constexpr int ExitExpectFailed = 1;
+constexpr int ExitScriptError = 2;
+
+class LineReader;
+
+class ScriptRunner {
+public:
+    // scriptName is used in messages as given; launchDirectory is where the
+    // runner was started, for screenshot paths.
+    ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness, const StateNode& state);
+
+    // Runs every line in order and returns the exit status: 0 when every
+    // expect held, 1 at the first failing expect, 2 at a script error.
+    int run(const std::vector<std::string>& lines);
+
+private:
+    using Handler = void (ScriptRunner::*)(LineReader&);
+    struct Command {
+        const char* name;
+        Handler run;
+        // Once the game has quit, only the checks and dump may follow.
+        bool allowedAfterQuit;
+    };
+
+    static const Command* findCommand(const std::string& name);
+    void runLine(const std::string& text);
+
+    // Time and passes of the main loop.
+    void waitCommand(LineReader& line);
+    void framesCommand(LineReader& line);
+    void clockCommand(LineReader& line);
+    void seedCommand(LineReader& line);
+    void passCommand(LineReader& line);
+    void advanceAndPass();
+    void runPass();
+
+    // Input events; `queue` sends them without a pass.
+    void keyCommand(LineReader& line);
+    void mouseCommand(LineReader& line);
+    void clickCommand(LineReader& line);
+    void quitCommand(LineReader& line);
+    void queueCommand(LineReader& line);
+    void keyEvents(LineReader& line, bool passAfterEach);
+    void mouseEvents(LineReader& line, bool passAfterEach);
+    void clickEvents(LineReader& line, bool passAfterEach);
+    void quitEvent(LineReader& line, bool passAfterEach);
+    void sendKey(SDLKey key, bool down, bool passAfter);
+    void sendMotion(int x, int y, bool passAfter);
+    void sendButton(Uint8 button, bool down, bool passAfter);
+    void sendEvent(SDL_Event& event, bool passAfter);
+
+    // State.
+    void setCommand(LineReader& line);
+    void expectCommand(LineReader& line);
+    void expectPixelCommand(LineReader& line);
+    void soundsCommand(LineReader& line);
+    void dumpCommand(LineReader& line);
+
+    // Files and pictures.
+    void expectFileCommand(LineReader& line);
+    void writeFileCommand(LineReader& line);
+    void removeFileCommand(LineReader& line);
+    void screenshotCommand(LineReader& line);
+
+    [[noreturn]] void failExpect(const std::string& actual) const;
+
+    std::string scriptName_;
+    std::string launchDirectory_;
+    Harness& harness_;
+    const StateNode& state_;
+    // The command text of the current line, as written, for failure messages.
+    std::string currentText_;
+    bool quitDone_ = false;
+};

@@ -1,0 +1,167 @@
+// vorn-scenario: the real game, headless, on a virtual clock, driven by a
+// script. It builds and starts the game exactly as `vorn` does, then carries
+// out the script's commands one pass of the main loop at a time.
+//
+//     vorn-scenario [--data DIR] [--workdir DIR] [--keep] SCRIPT.scn
+#include "GameState.h"
+#include "Harness.h"
+#include "ScenarioFiles.h"
+#include "ScriptRunner.h"
+
+#include "app/Clock.h"
+#include "app/Pointer.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef VORN_DATA_DIR
+#define VORN_DATA_DIR "data"
+#endif
+
+namespace {
+
+constexpr const char* DefaultDataDirectory = VORN_DATA_DIR;
+constexpr const char* Usage =
+    "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] SCRIPT.scn\n"
+    "  --data DIR     the asset tree to copy into a fresh scratch folder (default " VORN_DATA_DIR ")\n"
+    "  --workdir DIR  run inside DIR as it is, without a copy\n"
+    "  --keep         leave the scratch folder in place and print its path\n";
+
+struct RunOptions {
+    std::string dataDirectory = DefaultDataDirectory;
+    std::string workDirectory;
+    bool keep = false;
+    std::string script;
+};
+
+// Static storage on purpose: the game's exit handlers run after main returns
+// (SDL_Quit, then the four objects' destructors, which may still tell the
+// sound listener of a halt) and must still find the clock, the pointer and
+// the listener in place.
+Harness harness;
+std::string scratchDirectory;
+std::string launchDirectory;
+
+// Registered with atexit before the game registers its own handlers, so it
+// runs after all of them: the objects are gone before their folder is.
+void removeScratchDirectory() {
+    if (scratchDirectory.empty()) return;
+    // Step out of the folder before removing it; a failure here only means
+    // the removal below works from wherever we are.
+    if (chdir(launchDirectory.c_str()) != 0) std::perror("vorn-scenario: chdir");
+    removeTree(scratchDirectory);
+}
+
+bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool takesFolder = argument == "--data" || argument == "--workdir";
+        if (takesFolder && i + 1 >= argc) {
+            error = argument + " needs a folder";
+            return false;
+        }
+        if (argument == "--data") {
+            options.dataDirectory = argv[++i];
+        } else if (argument == "--workdir") {
+            options.workDirectory = argv[++i];
+        } else if (argument == "--keep") {
+            options.keep = true;
+        } else if (!argument.empty() && argument.front() == '-') {
+            error = "unknown option " + argument;
+            return false;
+        } else if (options.script.empty()) {
+            options.script = argument;
+        } else {
+            error = "only one script can be run at a time";
+            return false;
+        }
+    }
+    if (options.script.empty()) error = "no script given";
+    return error.empty();
+}
+
+bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return !in.bad();
+}
+
+// SDL reads these when it starts: no window and no sound card are needed.
+void useDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+bool enterWorkingDirectory(const RunOptions& options, std::string& error) {
+    std::string folder = options.workDirectory;
+    if (folder.empty()) {
+        if (!makeScratchCopy(options.dataDirectory, folder, error)) return false;
+        if (options.keep) {
+            std::fprintf(stderr, "vorn-scenario: working folder kept at %s\n", folder.c_str());
+        } else {
+            scratchDirectory = folder;
+            std::atexit(removeScratchDirectory);
+        }
+    }
+    if (chdir(folder.c_str()) != 0) {
+        error = "cannot enter the working folder " + folder;
+        return false;
+    }
+    return true;
+}
+
+// The clock reads 0 and the pointer sits at (0, 0) until the script moves them.
+void installVirtualDevices() {
+    setTimeSource(&harness.clock);
+    setPointerSource(&harness.pointer);
+}
+
+// The game's own start-up order: the four objects, then SDL and the window.
+void startGame() {
+    constructSingletons();
+    soundBank().setListener(&harness.sounds);
+    startShell();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "vorn-scenario: %s\n%s", error.c_str(), Usage);
+        return ExitScriptError;
+    }
+    std::vector<std::string> lines;
+    if (!readScriptLines(options.script, lines)) {
+        std::fprintf(stderr, "vorn-scenario: cannot read the script %s\n", options.script.c_str());
+        return ExitScriptError;
+    }
+    launchDirectory = currentDirectory();
+    useDummyDrivers();
+    if (!enterWorkingDirectory(options, error)) {
+        std::fprintf(stderr, "vorn-scenario: %s\n", error.c_str());
+        return ExitScriptError;
+    }
+    installVirtualDevices();
+    startGame();
+
+    const StateNode state = buildGameState(harness);
+    ScriptRunner runner(options.script, launchDirectory, harness, state);
+    // Returning (rather than exiting) lets the game's exit handlers run as
+    // they do in the game.
+    return runner.run(lines);
+}
