@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Retakes the README's screenshots with the scenario runner (needs a build and
+# ImageMagick's convert).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+top="$here/../.."
+cd "$here"
+"$top/build/vorn-scenario" --data "$top/build/data" screenshots.scn
+for picture in *.bmp; do
+    convert "$picture" "${picture%.bmp}.png"
+    rm "$picture"
+done
