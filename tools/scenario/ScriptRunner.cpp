@@ -348,9 +348,12 @@ void ScriptRunner::queueCommand(LineReader& line) {
 
 void ScriptRunner::keyEvents(LineReader& line, bool passAfterEach) {
     const std::string first = line.requireWord("the key name");
-    const bool downOnly = first == "down";
-    const bool upOnly = first == "up";
-    const SDLKey key = keyNamed(downOnly || upOnly ? line.requireWord("the key name") : first);
+    // "key up" alone presses and lets go of the Up arrow; "key up NAME" lets go of NAME.
+    const std::string second = line.word();
+    const bool downOnly = first == "down" && !second.empty();
+    const bool upOnly = first == "up" && !second.empty();
+    if (!downOnly && !upOnly && !second.empty()) throw ScriptError("unexpected \"" + second + "\" after the key name");
+    const SDLKey key = keyNamed(downOnly || upOnly ? second : first);
     line.requireEnd();
     if (!upOnly) sendKey(key, true, passAfterEach);
     if (!downOnly) sendKey(key, false, passAfterEach);
