@@ -30,9 +30,9 @@ constexpr int MillisecondsPerSecond = 1000;
 constexpr std::int32_t NoTileKind = -1;
 
 int squaredDistanceToCentre(int x, int y, const TileGrid& grid, int cell) {
-    const TileGrid::Offset& pos = grid.tilePos[static_cast<std::size_t>(cell)];
-    const int dx = x - (grid.originX + pos.x + CellCentreOffset);
-    const int dy = y - (grid.originY + pos.y + CellCentreOffset);
+    const TileGrid::Offset centre = grid.cellCentre(cell);
+    const int dx = x - centre.x;
+    const int dy = y - centre.y;
     return dx * dx + dy * dy;
 }
 

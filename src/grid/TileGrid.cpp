@@ -99,12 +99,15 @@ void TileGrid::fill(int emptyCount, int deadCount) {
     }
 }
 
+TileGrid::Offset TileGrid::cellCentre(int index) const {
+    const Offset& pos = tilePos[static_cast<std::size_t>(index)];
+    return {originX + pos.x + CellCentreOffset, originY + pos.y + CellCentreOffset};
+}
+
 int TileGrid::tileIndexAt(int x, int y) const {
     for (int i = 0; i < CellCount; ++i) {
-        const Offset& pos = tilePos[static_cast<std::size_t>(i)];
-        const int cx = originX + pos.x + CellCentreOffset;
-        const int cy = originY + pos.y + CellCentreOffset;
-        if (truncatedDistance(x, y, cx, cy) < CellPickRadius) return i;
+        const Offset centre = cellCentre(i);
+        if (truncatedDistance(x, y, centre.x, centre.y) < CellPickRadius) return i;
     }
     return -1;
 }
@@ -174,10 +177,8 @@ void TileGrid::dragHeldTile(int mx, int my) {
 
 void TileGrid::hoverCursor(int mx, int my) {
     for (int i = 0; i < CellCount; ++i) {
-        const Offset& pos = tilePos[static_cast<std::size_t>(i)];
-        const int cx = originX + pos.x + CellCentreOffset;
-        const int cy = originY + pos.y + CellCentreOffset;
-        if (truncatedDistance(mx, my, cx, cy) < CellPickRadius && isPathKind(tile(i).kind())) {
+        const Offset centre = cellCentre(i);
+        if (truncatedDistance(mx, my, centre.x, centre.y) < CellPickRadius && isPathKind(tile(i).kind())) {
             cursor = i;
             return;
         }

@@ -42,6 +42,8 @@ public:
         std::int32_t x;
         std::int32_t y;
     };
+    // The screen point every distance test of the board measures from.
+    Offset cellCentre(int index) const;
 
     std::int32_t cursor = 0;
     std::array<Offset, CellCount> tilePos{};
