@@ -98,14 +98,23 @@ int Ball::column() const {
 
 void Ball::draw(SDL_Surface* target, const BallPictures& pictures) {
     if (active == 0) return;
-    step();
-    // A ball that left play in this step is still drawn once, where it ended.
-    if (kind >= 0 && kind < BallKindCount) drawPicture(pictures[static_cast<std::size_t>(kind)], target, x, y);
+    // A landing is scored before the ball moves, so it lands where it stood.
+    const int standingX = x;
+    const int standingY = y;
+    const std::int32_t standingKind = kind;
+    const bool landed = step();
+    // A ball that left play in this step is still drawn once, where it ended;
+    // a landing that ended the round has rebuilt this ball in place, so the
+    // ball is drawn as it landed, not as the new ball in its slot.
+    const std::int32_t shownKind = landed ? standingKind : kind;
+    if (shownKind < 0 || shownKind >= BallKindCount) return;
+    drawPicture(pictures[static_cast<std::size_t>(shownKind)], target, landed ? standingX : x, landed ? standingY : y);
 }
 
-void Ball::step() {
-    if (falling) stepFalling();
-    else stepHeld();
+bool Ball::step() {
+    if (falling) return stepFalling();
+    stepHeld();
+    return false;
 }
 
 void Ball::stepHeld() {
@@ -113,7 +122,9 @@ void Ball::stepHeld() {
     const Ticks now = currentTicks();
     if (now < lastMove + SettlingIntervalMs) return;
     const int columnNumber = column();
-    if (columnNumber >= 1 && columnNumber <= ReleaseColumns) {
+    // Off the six column positions column() hands back x itself, so an x of
+    // 1 to 6 is no column number: only a result other than x is one.
+    if (columnNumber != x) {
         const int queued = game().ballRelease.queuedCount(columnNumber);
         if (y < GridTop - RestingStep * queued) y += SettlingPixels;
         else settled = 1;
@@ -124,8 +135,8 @@ void Ball::stepHeld() {
     lastMove = currentTicks();
 }
 
-void Ball::stepFalling() {
-    if (currentTicks() < lastMove + static_cast<Ticks>(MillisecondsPerSecond / std::max(rate, 1))) return;
+bool Ball::stepFalling() {
+    if (currentTicks() < lastMove + static_cast<Ticks>(MillisecondsPerSecond / std::max(rate, 1))) return false;
     if (y >= SettlingClearanceLine) settled = 0;
     steer();
     checkOppositeHit();
@@ -137,12 +148,13 @@ void Ball::stepFalling() {
         falling = 0;
         active = 0;
     }
-    if (landInBin()) return;
+    if (landInBin()) return true;
     if (y >= BinLine) active = 0;
-    if (direction == DirectionNone) return;  // steered again next frame, lastMove kept
+    if (direction == DirectionNone) return false;  // steered again next frame, lastMove kept
     if (slowMode) slowDown();
     move();
     lastMove = currentTicks();
+    return false;
 }
 
 bool Ball::landInBin() {

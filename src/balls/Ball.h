@@ -43,7 +43,9 @@ public:
 
     // Steps the ball (when in play), then draws it.
     void draw(SDL_Surface* target, const BallPictures& pictures);
-    void step();
+    // One motion step; true when the ball landed in a bin and scored, after
+    // which the ball may have been rebuilt by the end of the round.
+    bool step();
     void steer();
     void checkOppositeHit();
     std::int32_t tileKindUnder() const;
@@ -67,7 +69,7 @@ public:
 
 private:
     void stepHeld();
-    void stepFalling();
+    bool stepFalling();
     // Lands in a bin when at the bottom; true when the ball scored and must
     // not be touched again (the score may have rebuilt every ball).
     bool landInBin();
