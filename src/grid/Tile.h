@@ -19,6 +19,15 @@ using TilePictures = std::array<SDL_Surface*, TilePictureCount>;
 
 constexpr bool isPathKind(TileKind kind) { return kind >= FirstPathKind && kind < PathKindCount; }
 
+// The path kinds whose top edge is a wall: the straight corridor and the two
+// side-to-bottom bends.
+constexpr TileKind CorridorKind = 2;
+constexpr TileKind LeftBendDownKind = 5;
+constexpr TileKind RightBendDownKind = 6;
+constexpr bool hasClosedTop(TileKind kind) {
+    return kind == CorridorKind || kind == LeftBendDownKind || kind == RightBendDownKind;
+}
+
 class TileGrid;
 
 // One cell of the grid. Tiles never move; sliding moves kinds between cells.

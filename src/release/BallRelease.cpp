@@ -62,7 +62,7 @@ constexpr int homeY(int slot) { return HomeY - SlotSpacing * slot; }
 int squaredDistance(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
 // Kinds whose top is a wall, so a column over them cannot let its balls go.
-bool closesRelease(TileKind kind) { return kind == 2 || kind == 5 || kind == 6 || kind == DeadTile; }
+bool closesRelease(TileKind kind) { return hasClosedTop(kind) || kind == DeadTile; }
 
 int areaUnder(PointerPosition p) {
     if (p.y < AreaTop || p.y > AreaBottom) return -1;
