@@ -26,6 +26,8 @@ int hexDigitValue(char c) {
 
 }  // namespace
 
+constexpr const char* AssetFolders[] = {"sprites", "sound"};
+
 bool makeScratchCopy(const std::string& dataDirectory, std::string& scratch, std::string& error) {
     std::error_code failure;
     if (!fs::is_directory(dataDirectory, failure)) {
@@ -38,10 +40,16 @@ bool makeScratchCopy(const std::string& dataDirectory, std::string& scratch, std
         return false;
     }
     scratch = name.data();
-    fs::copy(dataDirectory, scratch, fs::copy_options::recursive, failure);
-    if (failure) {
-        error = "cannot copy " + dataDirectory + " to " + scratch + ": " + failure.message();
-        return false;
+    // Only the generated pictures and sounds: a high score or achievement
+    // record left in the folder by a game played there must not leak into a test.
+    for (const char* folder : AssetFolders) {
+        const fs::path source = fs::path(dataDirectory) / folder;
+        if (!fs::is_directory(source, failure)) continue;
+        fs::copy(source, fs::path(scratch) / folder, fs::copy_options::recursive, failure);
+        if (failure) {
+            error = "cannot copy " + source.string() + " to " + scratch + ": " + failure.message();
+            return false;
+        }
     }
     return true;
 }

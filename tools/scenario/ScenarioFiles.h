@@ -4,7 +4,7 @@
 #include <string>
 
 // Makes a fresh folder under /tmp and copies the asset tree at dataDirectory
-// into it. On failure returns false and error says why.
+// (its sprites and sound folders, nothing else) into it. On failure returns false and error says why.
 bool makeScratchCopy(const std::string& dataDirectory, std::string& scratch, std::string& error);
 
 // Removes a folder and everything under it; failures are ignored, since this
