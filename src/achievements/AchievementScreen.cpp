@@ -15,6 +15,7 @@ constexpr const char* CursorPicturePaths[] = {"sprites/ach/cursor/0.bmp", "sprit
 constexpr const char* CloseMarkPath = "sprites/x.bmp";
 constexpr const char* StoryFormats[StoryCount] = {
     "sprites/ach/p1/%i.vrn", "sprites/ach/p2/%i.vrn", "sprites/ach/p3/%i.vrn", "sprites/ach/p4/%i.vrn"};
+constexpr const char* StoryClipPath = "sprites/ach/p4/hts.vrn";
 constexpr const char* StoryClipUnpackedPath = "sprites/ach/p4/hts.vrn.un";
 constexpr int PathBufferSize = 256;
 

@@ -38,6 +38,3 @@ private:
     void clickIndex(int x, int y);
     bool inCloseMark(int x, int y) const;
 };
-
-// The packed files of the stories, for unpacking and for the clean-up at quit.
-constexpr const char* StoryClipPath = "sprites/ach/p4/hts.vrn";

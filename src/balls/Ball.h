@@ -7,7 +7,6 @@
 #include "app/Clock.h"
 
 class Tile;
-class BallRelease;
 
 constexpr int BallKindCount = 8;
 // Kinds 0..3 are minus balls of value 1..4, kinds 4..7 plus balls of value 1..4.
