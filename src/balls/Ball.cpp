@@ -84,9 +84,11 @@ void Ball::setMinus(bool flag) {
 }
 
 void Ball::setSlowMode(bool flag) {
+    // A second slow motion while one runs must not save the lowered rate as the
+    // one to go back to: the ball would stay slow for good once it ends.
+    if (flag && !slowMode) savedRate = rate;
+    if (!flag) rate = savedRate;
     slowMode = flag ? 1 : 0;
-    if (flag) savedRate = rate;
-    else rate = savedRate;
 }
 
 int Ball::column() const {

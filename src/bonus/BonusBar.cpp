@@ -44,6 +44,15 @@ int firstDeadTile() {
     return -1;
 }
 
+// The slot whose mouse box holds the point, or NoSelection.
+int slotUnder(PointerPosition pointer) {
+    if (pointer.y < SlotBoxTop || pointer.y > SlotBoxBottom) return NoSelection;
+    for (int slot = 0; slot < BonusSlots; ++slot) {
+        if (pointer.x >= SlotBoxLeft[slot] && pointer.x <= SlotBoxRight[slot]) return slot;
+    }
+    return NoSelection;
+}
+
 }  // namespace
 
 BonusBar::BonusBar() {
@@ -154,19 +163,16 @@ void BonusBar::moveSelection(int direction) {
     }
 }
 
-void BonusBar::hover() {
-    const PointerPosition pointer = currentPointer();
-    selected = NoSelection;
-    if (pointer.y < SlotBoxTop || pointer.y > SlotBoxBottom) return;
-    for (int slot = 0; slot < BonusSlots; ++slot) {
-        if (pointer.x >= SlotBoxLeft[slot] && pointer.x <= SlotBoxRight[slot]) {
-            selected = slot;
-            return;
-        }
-    }
-}
+void BonusBar::hover() { selected = slotUnder(currentPointer()); }
 
-void BonusBar::click() { useSelected(); }
+// Only a press on a slot's own box spends it: a press elsewhere on the board
+// (a tile drag, a column hold) must not use a bonus chosen earlier with the keys.
+void BonusBar::click() {
+    const int slot = slotUnder(currentPointer());
+    if (slot == NoSelection) return;
+    selected = slot;
+    useSelected();
+}
 
 void BonusBar::draw(SDL_Surface* target) {
     const Menu& theMenu = menu();

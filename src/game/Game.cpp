@@ -279,22 +279,30 @@ void Game::addTimedBall() {
 void Game::setRoundPoints(int points) {
     roundPoints = std::max(points, 0);
     if (roundPoints < roundTarget) return;
+    const int totalBefore = totalScore;
     totalScore += roundPoints;
     roundPoints = 0;
     bonusBar.addRandomBonus();
     refillGrid();
     ballRelease.resetColumns();
     roundTarget += RoundTargetStep;
-    recordAchievementAt(totalScore);
+    recordAchievementsCrossed(totalBefore, totalScore);
     ++roundsPlayed;
     soundBank().play(SfxNewRound);
     flashState = OverlayAsked;
 }
 
-void Game::recordAchievementAt(int total) {
+// A round adds its target plus up to 3 points, so the total almost never lands
+// exactly on 192, 384, 576 or 768: an achievement counts as reached when the
+// round carries the total from below it to at or above it.
+void Game::recordAchievementsCrossed(int totalBefore, int totalAfter) {
+    bool reached = false;
     for (int i = 0; i < AchievementCount; ++i) {
-        if (total != AchievementTotal[static_cast<std::size_t>(i)]) continue;
+        const int threshold = AchievementTotal[static_cast<std::size_t>(i)];
+        if (totalBefore >= threshold || totalAfter < threshold) continue;
         appendAchievementMarker(i + 1);
-        soundBank().play(SfxAchievement);
+        reached = true;
     }
+    // One fanfare per round end, whether or not the record could be written.
+    if (reached) soundBank().play(SfxAchievement);
 }

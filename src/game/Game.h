@@ -58,7 +58,7 @@ private:
     void drawMouseCursor();
     void presentFrame();
     void addTimedBall();
-    void recordAchievementAt(int total);
+    void recordAchievementsCrossed(int totalBefore, int totalAfter);
 };
 
 // State kept beside the game for the frame's timed pieces.
