@@ -228,6 +228,20 @@ int ScriptRunner::run(const std::vector<std::string>& lines) {
     return ExitAllExpectsHeld;
 }
 
+int ScriptRunner::runCommand(const std::string& text, std::string& message) {
+    message.clear();
+    try {
+        runLine(text);
+    } catch (const ExpectFailure& failure) {
+        message = failure.what();
+        return ExitExpectFailed;
+    } catch (const ScriptError& error) {
+        message = error.what();
+        return ExitScriptError;
+    }
+    return ExitAllExpectsHeld;
+}
+
 const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) {
     static const Command commands[] = {
         {"wait", &ScriptRunner::waitCommand, false},

@@ -26,6 +26,14 @@ public:
     // expect held, 1 at the first failing expect, 2 at a script error.
     int run(const std::vector<std::string>& lines);
 
+    // Runs one command line on its own, as a tool driving the game does:
+    // returns 0 when it was carried out (and any expect held), 1 for a failed
+    // expect and 2 for a line the runner cannot carry out; message says why.
+    int runCommand(const std::string& text, std::string& message);
+
+    // True once the game's main loop has ended.
+    bool gameHasQuit() const { return quitDone_; }
+
 private:
     using Handler = void (ScriptRunner::*)(LineReader&);
     struct Command {

@@ -4,17 +4,8 @@
 //
 //     vorn-scenario [--data DIR] [--workdir DIR] [--keep] SCRIPT.scn
 #include "GameState.h"
-#include "Harness.h"
-#include "ScenarioFiles.h"
+#include "HeadlessSession.h"
 #include "ScriptRunner.h"
-
-#include "app/Clock.h"
-#include "app/Pointer.h"
-#include "app/Shell.h"
-#include "app/Singletons.h"
-#include "audio/SoundBank.h"
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,24 +32,6 @@ struct RunOptions {
     bool keep = false;
     std::string script;
 };
-
-// Static storage on purpose: the game's exit handlers run after main returns
-// (SDL_Quit, then the four objects' destructors, which may still tell the
-// sound listener of a halt) and must still find the clock, the pointer and
-// the listener in place.
-Harness harness;
-std::string scratchDirectory;
-std::string launchDirectory;
-
-// Registered with atexit before the game registers its own handlers, so it
-// runs after all of them: the objects are gone before their folder is.
-void removeScratchDirectory() {
-    if (scratchDirectory.empty()) return;
-    // Step out of the folder before removing it; a failure here only means
-    // the removal below works from wherever we are.
-    if (chdir(launchDirectory.c_str()) != 0) std::perror("vorn-scenario: chdir");
-    removeTree(scratchDirectory);
-}
 
 bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -99,43 +72,6 @@ bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
     return !in.bad();
 }
 
-// SDL reads these when it starts: no window and no sound card are needed.
-void useDummyDrivers() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-}
-
-bool enterWorkingDirectory(const RunOptions& options, std::string& error) {
-    std::string folder = options.workDirectory;
-    if (folder.empty()) {
-        if (!makeScratchCopy(options.dataDirectory, folder, error)) return false;
-        if (options.keep) {
-            std::fprintf(stderr, "vorn-scenario: working folder kept at %s\n", folder.c_str());
-        } else {
-            scratchDirectory = folder;
-            std::atexit(removeScratchDirectory);
-        }
-    }
-    if (chdir(folder.c_str()) != 0) {
-        error = "cannot enter the working folder " + folder;
-        return false;
-    }
-    return true;
-}
-
-// The clock reads 0 and the pointer sits at (0, 0) until the script moves them.
-void installVirtualDevices() {
-    setTimeSource(&harness.clock);
-    setPointerSource(&harness.pointer);
-}
-
-// The game's own start-up order: the four objects, then SDL and the window.
-void startGame() {
-    constructSingletons();
-    soundBank().setListener(&harness.sounds);
-    startShell();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,17 +86,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorn-scenario: cannot read the script %s\n", options.script.c_str());
         return ExitScriptError;
     }
-    launchDirectory = currentDirectory();
-    useDummyDrivers();
-    if (!enterWorkingDirectory(options, error)) {
+    SessionOptions session;
+    session.dataDirectory = options.dataDirectory;
+    session.workDirectory = options.workDirectory;
+    session.keep = options.keep;
+    if (!startHeadlessSession(session, "vorn-scenario", error)) {
         std::fprintf(stderr, "vorn-scenario: %s\n", error.c_str());
         return ExitScriptError;
     }
-    installVirtualDevices();
-    startGame();
 
+    Harness& harness = sessionHarness();
     const StateNode state = buildGameState(harness);
-    ScriptRunner runner(options.script, launchDirectory, harness, state);
+    ScriptRunner runner(options.script, launchDirectory(), harness, state);
     // Returning (rather than exiting) lets the game's exit handlers run as
     // they do in the game.
     return runner.run(lines);

@@ -1,0 +1,405 @@
+#include "GuidedPlayer.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/Clock.h"
+#include "app/Singletons.h"
+#include "game/Game.h"
+#include "menu/Menu.h"
+#include "release/BallRelease.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using boardplan::Kinds;
+using boardplan::Outcome;
+using boardplan::Wish;
+
+constexpr int LeftHighway = 0;
+constexpr int RightHighway = ReleaseColumns - 1;
+constexpr int MostPathCells = 10;
+constexpr int PathsTried = 24;
+// A ball whose top edge is this low has left its column's hold.
+constexpr int PastHoldY = 87;
+constexpr int HoldFramesLimit = 120;
+constexpr int ColumnPressY = 40;
+constexpr int AddBallGateMs = 800;
+// Balls within this distance of a tile's centre ride along when it slides sideways.
+constexpr int RideRadiusSquared = 31 * 31;
+constexpr int TileCentreInset = 29;
+constexpr int BallSize = 17;
+// The bottom edge of the grid's top row.
+constexpr int TopRowBottom = GridOriginY + CellSize;
+// A column this full is let go even when its ball costs points, so that it does not die.
+constexpr int CrowdedQueue = 4;
+constexpr int TraceEveryFrames = 300;
+// Frames a new arrangement waits for falling balls to leave.
+constexpr int LongestArrangeWait = 300;
+// Balls are called only while no column holds more than this many.
+constexpr int RoomyQueue = 2;
+constexpr int StoryOneEntryX = 300;
+constexpr int StoryOneEntryY = 90;
+
+int cellCentreX(int cell) { return GridOriginX + CellSize * (cell % GridColumns) + CellCentreOffset; }
+int cellCentreY(int cell) { return GridOriginY + CellSize * (cell / GridColumns) + CellCentreOffset; }
+
+std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// The balls still waiting in the column, lowest (next to fall) first.
+std::vector<const Ball*> queuedBalls(int column) {
+    std::vector<const Ball*> queue;
+    for (const Ball& ball : game().ballRelease.columns[static_cast<std::size_t>(column)]) {
+        if (ball.active == 1 && ball.y < ReleaseLine) queue.push_back(&ball);
+    }
+    std::sort(queue.begin(), queue.end(), [](const Ball* a, const Ball* b) { return a->y > b->y; });
+    return queue;
+}
+
+bool scores(Outcome route, const Ball& ball) {
+    return (route == Outcome::LeftBin && !ball.isMinus()) || (route == Outcome::RightBin && ball.isMinus());
+}
+
+bool throwsAway(Outcome route) { return route == Outcome::Lost || route == Outcome::Drain; }
+
+bool costs(Outcome route, const Ball& ball) {
+    return (route == Outcome::LeftBin || route == Outcome::RightBin) && !scores(route, ball);
+}
+
+// How many balls from the bottom of the queue the same rule lets go.
+template <typename Rule>
+std::size_t leadingRun(const std::vector<const Ball*>& queue, Rule letGo) {
+    std::size_t count = 0;
+    while (count < queue.size() && !queue[count]->falling && letGo(*queue[count])) ++count;
+    return count;
+}
+
+struct Plan {
+    boardplan::Arrangement arrangement;
+    int score = -1;
+};
+
+// A column's ball is worth letting go when its route ends in a bin.
+int scoringColumns(const Kinds& kinds) {
+    int count = 0;
+    for (int column = 0; column < ReleaseColumns; ++column) {
+        const Outcome route = boardplan::traceRoute(kinds, column);
+        count += (route == Outcome::LeftBin || route == Outcome::RightBin) ? 1 : 0;
+    }
+    return count;
+}
+
+// Columns that score count most, then empty top cells (where balls are thrown
+// away), then fewer slides.
+int planScore(const boardplan::Arrangement& arrangement) {
+    int emptyTops = 0;
+    for (int cell = 0; cell < GridColumns; ++cell) {
+        emptyTops += arrangement.after[static_cast<std::size_t>(cell)] == boardplan::EmptyKind ? 1 : 0;
+    }
+    return scoringColumns(arrangement.after) * 100000 + emptyTops * 1000 -
+           static_cast<int>(arrangement.slides.size());
+}
+
+// The track down from an outer column, and the same track with a feeder: the
+// top cell a funnel (kind 1) taking the balls of the next column in from the
+// side, through a tile that turns them towards it.
+std::vector<std::vector<Wish>> highwayVariants(const std::vector<Wish>& path, int feederCell, int feederKind) {
+    std::vector<std::vector<Wish>> variants{path};
+    if (path.size() < 2 || path[1].cell != path[0].cell + GridColumns) return variants;
+    std::vector<Wish> fed = path;
+    fed[0].wanted = boardplan::kindBit(1);
+    fed.push_back(Wish{feederCell, boardplan::kindBit(feederKind)});
+    variants.insert(variants.begin(), fed);
+    return variants;
+}
+
+std::vector<std::vector<Wish>> highways(const Kinds& kinds, int column, int feederCell, int feederKind) {
+    std::vector<std::vector<Wish>> all{{}};
+    const auto paths = boardplan::pathsDown(kinds, column, column, MostPathCells);
+    for (std::size_t i = 0; i < paths.size() && i < static_cast<std::size_t>(PathsTried); ++i) {
+        for (auto& variant : highwayVariants(paths[i], feederCell, feederKind)) all.push_back(std::move(variant));
+    }
+    return all;
+}
+
+bool overlaps(const std::vector<Wish>& a, const std::vector<Wish>& b) {
+    for (const Wish& x : a) {
+        for (const Wish& y : b) {
+            if (x.cell == y.cell) return true;
+        }
+    }
+    return false;
+}
+
+Plan bestPlan(const Kinds& kinds) {
+    // Feeders: cell 1 turns column 1's balls left (kind 4), cell 4 turns
+    // column 4's right (kind 3).
+    const auto lefts = highways(kinds, LeftHighway, 1, 4);
+    const auto rights = highways(kinds, RightHighway, GridColumns - 2, 3);
+    Plan best;
+    for (const auto& left : lefts) {
+        for (const auto& right : rights) {
+            if (overlaps(left, right)) continue;
+            std::vector<Wish> wishes = left;
+            wishes.insert(wishes.end(), right.begin(), right.end());
+            // The rest of the top row empty, to throw balls away into.
+            for (int cell = 1; cell < GridColumns - 1; ++cell) {
+                if (!overlaps(wishes, {Wish{cell, 0}})) wishes.push_back(Wish{cell, boardplan::EmptyBit});
+            }
+            boardplan::Arrangement arrangement = boardplan::arrange(kinds, wishes);
+            const int score = planScore(arrangement);
+            if (score > best.score) best = Plan{std::move(arrangement), score};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Kinds GuidedPlayer::currentKinds() const {
+    Kinds kinds{};
+    for (int i = 0; i < CellCount; ++i) kinds[static_cast<std::size_t>(i)] = game().tileGrid.tile(i).kind();
+    return kinds;
+}
+
+bool GuidedPlayer::ballsFalling() const {
+    for (const BallColumn& column : game().ballRelease.columns) {
+        for (const Ball& ball : column) {
+            if (ball.active && ball.falling) return true;
+        }
+    }
+    return false;
+}
+
+// A falling ball in the top row of the cell's column, or just above it:
+// the cell must keep what it has until the ball is through.
+bool GuidedPlayer::ballComingInto(int cell) const {
+    const int left = GridOriginX + CellSize * (cell % GridColumns) - BallSize;
+    const int right = left + CellSize + BallSize;
+    for (const BallColumn& column : game().ballRelease.columns) {
+        for (const Ball& ball : column) {
+            if (ball.active && ball.falling && ball.y < TopRowBottom && ball.x > left && ball.x < right) return true;
+        }
+    }
+    return false;
+}
+
+bool GuidedPlayer::tileCarriesBall(int cell) const {
+    const int centreX = GridOriginX + CellSize * (cell % GridColumns) + TileCentreInset;
+    const int centreY = GridOriginY + CellSize * (cell / GridColumns) + TileCentreInset;
+    for (const BallColumn& column : game().ballRelease.columns) {
+        for (const Ball& ball : column) {
+            const int dx = ball.x - centreX;
+            const int dy = ball.y - centreY;
+            if (ball.active && dx * dx + dy * dy < RideRadiusSquared) return true;
+        }
+    }
+    return false;
+}
+
+void GuidedPlayer::startNewGame() {
+    const Menu& theMenu = menu();
+    // The menu's New game item is item 1; after a game over nothing is selected.
+    while (theMenu.isOpen()) {
+        if (theMenu.selected == 0) channel_.run("key right");
+        else if (theMenu.selected > 1) channel_.run("key left");
+        else channel_.run("key return");
+    }
+    roundsSeen_ = game().roundsPlayed;
+    arrangedValid_ = false;
+}
+
+void GuidedPlayer::slideTile(const boardplan::Slide& slide) {
+    channel_.run("mouse move " + at(cellCentreX(slide.from), cellCentreY(slide.from)));
+    channel_.run("mouse down left");
+    channel_.run("mouse move " + at(cellCentreX(slide.to), cellCentreY(slide.to)));
+    channel_.run("mouse up left");
+}
+
+void GuidedPlayer::arrangeBoard() {
+    const Kinds kinds = currentKinds();
+    if (arrangedValid_ && arrangedRound_ == game().roundsPlayed && kinds == arranged_) return;
+    if (waitingSince_ < 0) waitingSince_ = frames_;
+    // Moving tiles under falling balls would carry or strand them; a ball
+    // caught in a loop is not waited for for ever.
+    if (ballsFalling() && frames_ - waitingSince_ < LongestArrangeWait) return;
+    const Plan plan = bestPlan(kinds);
+    for (const boardplan::Slide& slide : plan.arrangement.slides) slideTile(slide);
+    arranged_ = currentKinds();
+    arrangedRound_ = game().roundsPlayed;
+    arrangedValid_ = true;
+    waitingSince_ = -1;
+}
+
+// Holds the column down until the last of `balls` has passed the hold line;
+// the ball above it is put back on hold when the button comes up.
+void GuidedPlayer::letGo(int column, const std::vector<const Ball*>& balls) {
+    if (balls.empty()) return;
+    const Ball& last = *balls.back();
+    channel_.run("mouse move " + at(columnBallX(column) + 8, ColumnPressY));
+    channel_.run("mouse down left");
+    for (int i = 0; i < HoldFramesLimit && last.active && last.y < PastHoldY; ++i) advanceFrame();
+    channel_.run("mouse up left");
+}
+
+// Top-row tiles step aside towards the nearest empty top cell until the
+// column's top cell is a hole, the balls fall in and are lost, and the tiles
+// step back.
+bool GuidedPlayer::throwAwayFromHighway(int column, const std::vector<const Ball*>& balls) {
+    const Kinds kinds = currentKinds();
+    std::vector<boardplan::Slide> aside;
+    for (int distance = 1; distance < GridColumns && aside.empty(); ++distance) {
+        for (const int direction : {-1, 1}) {
+            const int hole = column + direction * distance;
+            if (hole < 0 || hole >= GridColumns || kinds[static_cast<std::size_t>(hole)] != boardplan::EmptyKind) continue;
+            for (int cell = hole - direction; cell != column - direction; cell -= direction) {
+                aside.push_back(boardplan::Slide{cell, cell + direction});
+            }
+            break;
+        }
+    }
+    if (aside.empty()) return false;
+    for (const boardplan::Slide& slide : aside) {
+        if (tileCarriesBall(slide.from) || ballComingInto(slide.from) || ballComingInto(slide.to)) return false;
+    }
+    const int round = game().roundsPlayed;
+    for (const boardplan::Slide& slide : aside) slideTile(slide);
+    letGo(column, balls);
+    for (int i = 0; i < HoldFramesLimit && balls.back()->active && game().roundsPlayed == round; ++i) advanceFrame();
+    // A round that ended meanwhile brought a new grid: nothing to put back.
+    if (game().roundsPlayed != round) return true;
+    for (auto slide = aside.rbegin(); slide != aside.rend(); ++slide) {
+        // A ball that came by meanwhile must roll off before its tile moves.
+        for (int i = 0; i < HoldFramesLimit && (tileCarriesBall(slide->to) || ballComingInto(slide->from)); ++i) {
+            advanceFrame();
+        }
+        slideTile(boardplan::Slide{slide->to, slide->from});
+    }
+    arranged_ = currentKinds();
+    return true;
+}
+
+// Deals with the bottom of one column's queue: a run of balls that score, or
+// that are thrown away, is let go; a run that would cost points is thrown
+// away through a hole, or let go all the same when the column is about to die.
+bool GuidedPlayer::handleColumn(int column, const Kinds& kinds) {
+    const std::vector<const Ball*> queue = queuedBalls(column);
+    if (queue.empty() || queue.front()->falling) return false;
+    const Outcome route = boardplan::traceRoute(kinds, column);
+    const Ball& bottom = *queue.front();
+    auto run = [&](auto rule) {
+        return std::vector<const Ball*>(queue.begin(), queue.begin() + static_cast<long>(leadingRun(queue, rule)));
+    };
+    if (throwsAway(route)) {
+        letGo(column, run([](const Ball&) { return true; }));
+        return true;
+    }
+    if (scores(route, bottom)) {
+        letGo(column, run([&](const Ball& ball) { return scores(route, ball); }));
+        return true;
+    }
+    if (!costs(route, bottom)) return false;
+    const auto wrong = run([&](const Ball& ball) { return costs(route, ball); });
+    if (throwAwayFromHighway(column, wrong)) return true;
+    if (queue.size() < static_cast<std::size_t>(CrowdedQueue)) return false;
+    letGo(column, {queue.front()});
+    return true;
+}
+
+// The most crowded column first.
+bool GuidedPlayer::releaseSomeBall() {
+    const BallRelease& release = game().ballRelease;
+    const Kinds kinds = currentKinds();
+    std::vector<int> order;
+    for (int column = 0; column < ReleaseColumns; ++column) {
+        if (release.columnAlive[static_cast<std::size_t>(column)]) order.push_back(column);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return queuedBalls(a).size() > queuedBalls(b).size(); });
+    for (const int column : order) {
+        if (handleColumn(column, kinds)) return true;
+    }
+    return false;
+}
+
+// Balls are called only while every column has room, so that the player can
+// keep up and no column dies of a full queue.
+void GuidedPlayer::callBallWhenAllowed() {
+    if (currentTicks() <= lastAddTick + AddBallGateMs) return;
+    for (int column = 0; column < ReleaseColumns; ++column) {
+        if (game().ballRelease.columnAlive[static_cast<std::size_t>(column)] &&
+            queuedBalls(column).size() > static_cast<std::size_t>(RoomyQueue)) {
+            return;
+        }
+    }
+    channel_.run("key q");
+}
+
+// One frame of time; a ball is called whenever the 800 ms gate allows and
+// the columns have room, so that they fill as fast as the player keeps up.
+void GuidedPlayer::advanceFrame() {
+    callBallWhenAllowed();
+    channel_.run("frames 1");
+    ++frames_;
+}
+
+
+void GuidedPlayer::noteRoundEnds() {
+    const Game& g = game();
+    if (g.roundsPlayed == roundsSeen_) return;
+    roundsSeen_ = g.roundsPlayed;
+    channel_.run("expect game.roundsPlayed == " + std::to_string(g.roundsPlayed));
+    channel_.run("expect game.totalScore == " + std::to_string(g.totalScore));
+}
+
+// One line on standard error: the score, the live columns and where each
+// column's balls would go (0 left bin, 1 right bin, 2 drain, 3 lost, 4 stuck).
+void GuidedPlayer::reportProgress() const {
+    const Game& g = game();
+    std::fprintf(stderr, "frame %d: points %d/%d, total %d, rounds %d, alive", frames_, g.roundPoints, g.roundTarget,
+                 g.totalScore, g.roundsPlayed);
+    for (const std::uint8_t alive : g.ballRelease.columnAlive) std::fprintf(stderr, " %d", alive);
+    std::fprintf(stderr, ", routes");
+    const Kinds kinds = currentKinds();
+    for (int column = 0; column < ReleaseColumns; ++column) {
+        std::fprintf(stderr, " %d", static_cast<int>(boardplan::traceRoute(kinds, column)));
+    }
+    std::fprintf(stderr, "\n");
+}
+
+bool GuidedPlayer::playUntilTotal(int total, int frameLimit) {
+    int reported = 0;
+    while (game().totalScore < total) {
+        if (menu().isOpen() || frames_ >= frameLimit) return false;
+        if (trace_ && frames_ >= reported) {
+            reported = frames_ + TraceEveryFrames;
+            reportProgress();
+        }
+        noteRoundEnds();
+        arrangeBoard();
+        if (releaseSomeBall()) continue;
+        advanceFrame();
+    }
+    noteRoundEnds();
+    return true;
+}
+
+void GuidedPlayer::openFirstStory() {
+    channel_.run("key escape");
+    channel_.run("expect menu.open == 1");
+    for (int i = 0; i < 3; ++i) channel_.run("key right");
+    channel_.run("expect menu.selected == 3");
+    channel_.run("key return");
+    channel_.run("expect achievements.visible == 1");
+    channel_.run("expect achievements.unlocked[0] == 1");
+    channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
+    channel_.run("expect achievements.page == 1");
+    for (int picture = 1; picture < StoryPictureCounts[0]; ++picture) {
+        channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
+        channel_.run("expect achievements.frame == " + std::to_string(picture));
+    }
+    channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
+    channel_.run("expect achievements.page == 0");
+}
