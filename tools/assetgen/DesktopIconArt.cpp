@@ -39,10 +39,11 @@ constexpr float CornerShare = 0.19f;
 constexpr float TubeX = 0.34f;
 constexpr Point BendCentre{0.6f, 0.44f};
 constexpr float BendRadius = 0.26f;
+constexpr float RunY = BendCentre.y + BendRadius;
 constexpr float TrackBeyond = 0.2f;
 constexpr Point BallCentre{0.36f, 0.26f};
 constexpr float BallShare = 0.2f;
-constexpr Point SecondBallCentre{0.84f, BendCentre.y + BendRadius};
+constexpr Point SecondBallCentre{0.84f, RunY};
 constexpr float SecondBallShare = 0.11f;
 constexpr int BoardCells = 6;
 constexpr float GridHalfWidth = 0.6f;
@@ -71,7 +72,7 @@ public:
     Sdf track() const {
         const Sdf fall = segment(at(TubeX, -TrackBeyond), at(TubeX, BendCentre.y), 0.0f);
         const Sdf bend = arc(at(BendCentre), BendRadius * side_, 0.0f, 90.0f, 180.0f);
-        const Sdf run = segment(at(BendCentre.x, SecondBallCentre.y), at(1.0f + TrackBeyond, SecondBallCentre.y), 0.0f);
+        const Sdf run = segment(at(BendCentre.x, RunY), at(1.0f + TrackBeyond, RunY), 0.0f);
         return unite(fall, unite(bend, run));
     }
 
