@@ -1,11 +1,13 @@
 // The generated picture tree: every picture the game loads is there, with
 // the size the game's layout needs; pure green appears exactly in the
-// pictures that are meant to be see-through; and the generator writes the
-// same bytes on every run.
+// pictures that are meant to be see-through; the desktop icons are there in
+// each size, apart from the game's data; and the generator writes the same
+// bytes on every run.
 #include "gfx/Pixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,66 @@ TEST(GeneratedPictures, FitTheWindowWhereTheGameDrawsThem) {
     }
 }
 
+// ---- the desktop icons ----------------------------------------------------------------
+
+constexpr int DesktopIconSizes[] = {32, 48, 128, 256};
+constexpr int RgbaComponents = 4;
+constexpr int AlphaComponent = 3;
+constexpr std::uint8_t Opaque = 255;
+
+std::string iconPath(int size) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    return std::string(VORN_ICON_DIR) + "/hicolor/" + folder + "/apps/vorn.png";
+}
+
+// A PNG file read as 8-bit RGBA, whatever its own format.
+struct RgbaPicture {
+    int width = 0;
+    int height = 0;
+    Bytes pixels;
+
+    std::uint8_t alpha(int x, int y) const {
+        return pixels[(static_cast<std::size_t>(y) * width + x) * RgbaComponents + AlphaComponent];
+    }
+};
+
+bool readPng(const std::string& path, RgbaPicture& picture, png_uint_32& fileFormat) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    fileFormat = image.format;
+    image.format = PNG_FORMAT_RGBA;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.pixels.assign(PNG_IMAGE_SIZE(image), 0);
+    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
+}
+
+class DesktopIcon : public testing::TestWithParam<int> {};
+
+TEST_P(DesktopIcon, IsAnRgbaPngOfItsSize) {
+    RgbaPicture icon;
+    png_uint_32 format = 0;
+    ASSERT_TRUE(readPng(iconPath(GetParam()), icon, format)) << iconPath(GetParam());
+    EXPECT_EQ(format, static_cast<png_uint_32>(PNG_FORMAT_RGBA));
+    EXPECT_EQ(icon.width, GetParam());
+    EXPECT_EQ(icon.height, GetParam());
+}
+
+TEST_P(DesktopIcon, HasSeeThroughCornersAndAnOpaqueMiddle) {
+    RgbaPicture icon;
+    png_uint_32 format = 0;
+    ASSERT_TRUE(readPng(iconPath(GetParam()), icon, format));
+    const int last = GetParam() - 1;
+    EXPECT_EQ(icon.alpha(0, 0), 0);
+    EXPECT_EQ(icon.alpha(last, 0), 0);
+    EXPECT_EQ(icon.alpha(0, last), 0);
+    EXPECT_EQ(icon.alpha(last, last), 0);
+    EXPECT_EQ(icon.alpha(GetParam() / 2, GetParam() / 2), Opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, DesktopIcon, testing::ValuesIn(DesktopIconSizes));
+
 // ---- the same bytes on every run ------------------------------------------------------
 
 std::string generatorPath() { return std::string(VORN_DATA_DIR) + "/../tools/assetgen/vorn-assetgen"; }
@@ -216,8 +279,8 @@ private:
     std::string path_;
 };
 
-bool runGenerator(const std::string& dataDir) {
-    const std::string command = "\"" + generatorPath() + "\" \"" + dataDir + "\"";
+bool runGenerator(const std::string& dataDir, const std::string& iconDir) {
+    const std::string command = "\"" + generatorPath() + "\" \"" + dataDir + "\" --icons \"" + iconDir + "\"";
     return std::system(command.c_str()) == 0;
 }
 
@@ -230,22 +293,41 @@ std::map<std::string, Bytes> treeOf(const std::string& root) {
     return files;
 }
 
+void expectSameTrees(const std::string& one, const std::string& two) {
+    const auto first = treeOf(one);
+    const auto second = treeOf(two);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [path, bytes] : first) {
+        const auto other = second.find(path);
+        ASSERT_NE(other, second.end()) << path << " only written once";
+        EXPECT_TRUE(bytes == other->second) << path << " differs between runs";
+    }
+}
+
 TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
     ASSERT_TRUE(fs::exists(generatorPath())) << generatorPath();
     const ScratchFolder first;
     const ScratchFolder second;
     ASSERT_FALSE(first.path().empty());
     ASSERT_FALSE(second.path().empty());
-    ASSERT_TRUE(runGenerator(first.path() + "/data"));
-    ASSERT_TRUE(runGenerator(second.path() + "/data"));
-    const auto one = treeOf(first.path() + "/data");
-    const auto two = treeOf(second.path() + "/data");
-    ASSERT_FALSE(one.empty());
-    ASSERT_EQ(one.size(), two.size());
-    for (const auto& [path, bytes] : one) {
-        const auto other = two.find(path);
-        ASSERT_NE(other, two.end()) << path << " only written once";
-        EXPECT_TRUE(bytes == other->second) << path << " differs between runs";
+    ASSERT_TRUE(runGenerator(first.path() + "/data", first.path() + "/icons"));
+    ASSERT_TRUE(runGenerator(second.path() + "/data", second.path() + "/icons"));
+    expectSameTrees(first.path() + "/data", second.path() + "/data");
+    expectSameTrees(first.path() + "/icons", second.path() + "/icons");
+}
+
+// The data folder is what gets installed for the game: pictures and sounds,
+// and nothing for the desktop.
+TEST(AssetGenerator, KeepsOnlyPicturesAndSoundsInTheDataFolder) {
+    const ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    ASSERT_TRUE(runGenerator(scratch.path() + "/data", scratch.path() + "/icons"));
+    std::set<std::string> topLevel;
+    for (const auto& entry : fs::directory_iterator(scratch.path() + "/data")) topLevel.insert(entry.path().filename());
+    EXPECT_EQ(topLevel, (std::set<std::string>{"sound", "sprites"}));
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.path() + "/data")) {
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
     }
 }
 

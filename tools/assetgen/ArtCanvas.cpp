@@ -41,6 +41,11 @@ void Canvas::clear(int x, int y) {
     coverages_[index(x, y)] = 0.0f;
 }
 
+void Canvas::setCoverage(int x, int y, float coverage) {
+    if (!contains(x, y)) return;
+    coverages_[index(x, y)] = std::clamp(coverage, 0.0f, 1.0f);
+}
+
 void Canvas::paste(const Canvas& other, int x, int y) {
     for (int oy = 0; oy < other.height(); ++oy) {
         for (int ox = 0; ox < other.width(); ++ox) {

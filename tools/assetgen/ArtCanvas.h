@@ -31,6 +31,9 @@ public:
     void darken(int x, int y, float factor);
     // Makes the pixel see-through (it keeps its colour as the matte).
     void clear(int x, int y);
+    // Sets how much of the pixel is picture (0..1), keeping its colour: cuts
+    // a silhouette out of a picture painted whole.
+    void setCoverage(int x, int y, float coverage);
 
     // Copies other into this canvas with its top-left corner at (x, y), by
     // the other's coverage.

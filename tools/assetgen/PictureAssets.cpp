@@ -1,9 +1,11 @@
 #include "PictureAssets.h"
 
 #include "ArtBmp.h"
+#include "ArtPng.h"
 #include "BallArt.h"
 #include "BonusArt.h"
 #include "CabinetArt.h"
+#include "DesktopIconArt.h"
 #include "HudArt.h"
 #include "MenuArt.h"
 #include "StoryArt.h"
@@ -92,4 +94,11 @@ void writePictureAssets(const std::string& dataDir) {
     writeOverlays(dataDir);
     writeBonuses(dataDir);
     writeAchievements(dataDir);
+}
+
+void writeDesktopIcons(const std::string& iconDir) {
+    for (const int size : DesktopIconSizes) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        savePng(iconDir + "/hicolor/" + folder + "/apps/vorn.png", paintDesktopIcon(size));
+    }
 }

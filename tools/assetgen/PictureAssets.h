@@ -6,3 +6,8 @@
 
 // Writes every picture of the game below dataDir ("sprites/...").
 void writePictureAssets(const std::string& dataDir);
+
+// Writes the desktop icon in each of its sizes below iconDir, laid out as an
+// icon theme: "hicolor/32x32/apps/vorn.png" and so on. The icons are for the
+// desktop's menus, not for the game, and stay out of its data folder.
+void writeDesktopIcons(const std::string& iconDir);

@@ -21,13 +21,17 @@ Bounds boxAround(Point centre, float reach) {
     return Bounds{static_cast<int>(centre.x) - r, static_cast<int>(centre.y) - r, 2 * r + 1, 2 * r + 1};
 }
 
+Rgb ballRim(bool minus) { return minus ? rgb(6, 18, 56) : rgb(60, 14, 4); }
+
+Rgb ballShine(bool minus) { return minus ? palette::CoolCore : palette::WarmCore; }
+
 }  // namespace
 
-void paintLargeBall(Canvas& canvas, Point centre, float radius, bool minus, int value) {
-    const Rgb shine = minus ? palette::CoolCore : palette::WarmCore;
+void paintBallGlass(Canvas& canvas, Point centre, float radius, bool minus) {
+    const Rgb shine = ballShine(minus);
     const Rgb body = minus ? palette::Cool : palette::Warm;
     const Rgb deep = minus ? palette::CoolDeep : palette::WarmDeep;
-    const Rgb rim = minus ? rgb(6, 18, 56) : rgb(60, 14, 4);
+    const Rgb rim = ballRim(minus);
     const Bounds around = boxAround(centre, radius * 1.3f);
     const Mask ball = rasterize(circle(centre, radius), around);
     dropShadow(canvas, ball, static_cast<int>(radius * 0.12f) + 1, static_cast<int>(radius * 0.15f) + 1,
@@ -42,6 +46,12 @@ void paintLargeBall(Canvas& canvas, Point centre, float radius, bool minus, int 
     // The glass catches the light at the top left.
     const Mask shineSpot = rasterize(circle(Point{lit.x, lit.y}, radius * 0.18f), around);
     fill(canvas, blurred(shineSpot, std::max(1, static_cast<int>(radius * 0.06f))), solid(White), 0.7f);
+}
+
+void paintLargeBall(Canvas& canvas, Point centre, float radius, bool minus, int value) {
+    paintBallGlass(canvas, centre, radius, minus);
+    const Rgb shine = ballShine(minus);
+    const Rgb rim = ballRim(minus);
     const std::string sign = minus ? "\xE2\x88\x92" : "+";
     const std::string text = value > 0 ? sign + std::to_string(value) : sign;
     const TextStyle style{Face::SansBold, std::max(8, static_cast<int>(radius * (value > 0 ? 0.95f : 1.5f)))};

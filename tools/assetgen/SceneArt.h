@@ -11,6 +11,8 @@ namespace art {
 
 // A ball of any size with its sign and value; value 0 shows the sign only.
 void paintLargeBall(Canvas& canvas, Point centre, float radius, bool minus, int value);
+// The same ball without its sign, for pictures too small to show one.
+void paintBallGlass(Canvas& canvas, Point centre, float radius, bool minus);
 
 // A neon tube along path (a shape measured from the tube's middle line),
 // with its glow; only pixels within area are touched.
