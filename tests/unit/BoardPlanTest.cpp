@@ -1,6 +1,7 @@
 // The guided player's reading of the board must agree with the game's: the
 // routes of the board art's table, and tile slides that are all legal moves.
 #include "BoardPlan.h"
+#include "TrackPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,33 @@ TEST(BoardPlan, ArrangementsAreLegalSlidesAndMetPathsReachTheirBins) {
         EXPECT_EQ(boardplan::traceRoute(arrangement.after, column), column == 0 ? Outcome::LeftBin : Outcome::RightBin);
     }
     EXPECT_GT(pathsMet, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// The guided player's layout for a round: on random boards with random
+// column signs it finds tracks that score the balls of about two columns each,
+// by legal slides.
+TEST(TrackPlan, LaysTracksForTheColumnsOfEachSign) {
+    std::mt19937 dice(7);
+    int gold = 0;
+    constexpr int Boards = 3;
+    for (int board = 0; board < Boards; ++board) {
+        const Kinds start = randomGrid(dice);
+        boardplan::ColumnSigns minus{};
+        for (bool& sign : minus) sign = dice() % 2 == 0;
+        const boardplan::TrackPlan plan = boardplan::planTracks(start, minus);
+        Kinds replay = start;
+        for (const boardplan::Slide& slide : plan.arrangement.slides) {
+            ASSERT_EQ(replay[static_cast<std::size_t>(slide.to)], E);
+            std::swap(replay[static_cast<std::size_t>(slide.to)], replay[static_cast<std::size_t>(slide.from)]);
+        }
+        ASSERT_EQ(replay, plan.arrangement.after);
+        for (int column = 0; column < boardplan::Columns; ++column) gold += boardplan::goldColumn(replay, minus, column);
+    }
+    EXPECT_GE(gold, 2 * Boards - 1);
 }
 
 }  // namespace

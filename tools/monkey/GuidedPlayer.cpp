@@ -1,6 +1,11 @@
 #include "GuidedPlayer.h"
 
+#include "TrackPlan.h"
+
+#include "HeadlessSession.h"
+
 #include "achievements/AchievementScreen.h"
+#include "audio/SoundBank.h"
 #include "app/Clock.h"
 #include "app/Singletons.h"
 #include "game/Game.h"
@@ -9,6 +14,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,12 +24,10 @@ using boardplan::Kinds;
 using boardplan::Outcome;
 using boardplan::Wish;
 
-constexpr int LeftHighway = 0;
-constexpr int RightHighway = ReleaseColumns - 1;
-constexpr int MostPathCells = 10;
-constexpr int PathsTried = 24;
 // A ball whose top edge is this low has left its column's hold.
 constexpr int PastHoldY = 87;
+// The slots a column mostly hands its balls out from.
+constexpr int SlotsInUse = 4;
 constexpr int HoldFramesLimit = 120;
 constexpr int ColumnPressY = 40;
 constexpr int AddBallGateMs = 800;
@@ -76,84 +80,20 @@ std::size_t leadingRun(const std::vector<const Ball*>& queue, Rule letGo) {
     return count;
 }
 
-struct Plan {
-    boardplan::Arrangement arrangement;
-    int score = -1;
-};
-
-// A column's ball is worth letting go when its route ends in a bin.
-int scoringColumns(const Kinds& kinds) {
-    int count = 0;
+// A column's balls come from its first free slots, whose kinds are fixed for
+// the round; while its balls are in flight the next arrivals take the next
+// slots. The sign most of its first few slots share is the column's sign.
+boardplan::ColumnSigns columnSigns() {
+    boardplan::ColumnSigns minus{};
     for (int column = 0; column < ReleaseColumns; ++column) {
-        const Outcome route = boardplan::traceRoute(kinds, column);
-        count += (route == Outcome::LeftBin || route == Outcome::RightBin) ? 1 : 0;
+        const BallColumn& slots = game().ballRelease.columns[static_cast<std::size_t>(column)];
+        int minusVotes = 0;
+        for (int slot = 0; slot < SlotsInUse; ++slot) minusVotes += slots[static_cast<std::size_t>(slot)].isMinus() ? 2 : 0;
+        // Slot 0 breaks a tie: it comes first after every lull.
+        minusVotes += slots[0].isMinus() ? 1 : 0;
+        minus[static_cast<std::size_t>(column)] = minusVotes > SlotsInUse;
     }
-    return count;
-}
-
-// Columns that score count most, then empty top cells (where balls are thrown
-// away), then fewer slides.
-int planScore(const boardplan::Arrangement& arrangement) {
-    int emptyTops = 0;
-    for (int cell = 0; cell < GridColumns; ++cell) {
-        emptyTops += arrangement.after[static_cast<std::size_t>(cell)] == boardplan::EmptyKind ? 1 : 0;
-    }
-    return scoringColumns(arrangement.after) * 100000 + emptyTops * 1000 -
-           static_cast<int>(arrangement.slides.size());
-}
-
-// The track down from an outer column, and the same track with a feeder: the
-// top cell a funnel (kind 1) taking the balls of the next column in from the
-// side, through a tile that turns them towards it.
-std::vector<std::vector<Wish>> highwayVariants(const std::vector<Wish>& path, int feederCell, int feederKind) {
-    std::vector<std::vector<Wish>> variants{path};
-    if (path.size() < 2 || path[1].cell != path[0].cell + GridColumns) return variants;
-    std::vector<Wish> fed = path;
-    fed[0].wanted = boardplan::kindBit(1);
-    fed.push_back(Wish{feederCell, boardplan::kindBit(feederKind)});
-    variants.insert(variants.begin(), fed);
-    return variants;
-}
-
-std::vector<std::vector<Wish>> highways(const Kinds& kinds, int column, int feederCell, int feederKind) {
-    std::vector<std::vector<Wish>> all{{}};
-    const auto paths = boardplan::pathsDown(kinds, column, column, MostPathCells);
-    for (std::size_t i = 0; i < paths.size() && i < static_cast<std::size_t>(PathsTried); ++i) {
-        for (auto& variant : highwayVariants(paths[i], feederCell, feederKind)) all.push_back(std::move(variant));
-    }
-    return all;
-}
-
-bool overlaps(const std::vector<Wish>& a, const std::vector<Wish>& b) {
-    for (const Wish& x : a) {
-        for (const Wish& y : b) {
-            if (x.cell == y.cell) return true;
-        }
-    }
-    return false;
-}
-
-Plan bestPlan(const Kinds& kinds) {
-    // Feeders: cell 1 turns column 1's balls left (kind 4), cell 4 turns
-    // column 4's right (kind 3).
-    const auto lefts = highways(kinds, LeftHighway, 1, 4);
-    const auto rights = highways(kinds, RightHighway, GridColumns - 2, 3);
-    Plan best;
-    for (const auto& left : lefts) {
-        for (const auto& right : rights) {
-            if (overlaps(left, right)) continue;
-            std::vector<Wish> wishes = left;
-            wishes.insert(wishes.end(), right.begin(), right.end());
-            // The rest of the top row empty, to throw balls away into.
-            for (int cell = 1; cell < GridColumns - 1; ++cell) {
-                if (!overlaps(wishes, {Wish{cell, 0}})) wishes.push_back(Wish{cell, boardplan::EmptyBit});
-            }
-            boardplan::Arrangement arrangement = boardplan::arrange(kinds, wishes);
-            const int score = planScore(arrangement);
-            if (score > best.score) best = Plan{std::move(arrangement), score};
-        }
-    }
-    return best;
+    return minus;
 }
 
 }  // namespace
@@ -225,7 +165,12 @@ void GuidedPlayer::arrangeBoard() {
     // Moving tiles under falling balls would carry or strand them; a ball
     // caught in a loop is not waited for for ever.
     if (ballsFalling() && frames_ - waitingSince_ < LongestArrangeWait) return;
-    const Plan plan = bestPlan(kinds);
+    const boardplan::TrackPlan plan = boardplan::planTracks(kinds, columnSigns());
+    if (trace_) {
+        std::fprintf(stderr, "frame %d: arranging with %zu slides for", frames_, plan.arrangement.slides.size());
+        for (const int kind : kinds) std::fprintf(stderr, " %d", kind);
+        std::fprintf(stderr, "\n");
+    }
     for (const boardplan::Slide& slide : plan.arrangement.slides) slideTile(slide);
     arranged_ = currentKinds();
     arrangedRound_ = game().roundsPlayed;
@@ -361,6 +306,16 @@ void GuidedPlayer::reportProgress() const {
     std::fprintf(stderr, "frame %d: points %d/%d, total %d, rounds %d, alive", frames_, g.roundPoints, g.roundTarget,
                  g.totalScore, g.roundsPlayed);
     for (const std::uint8_t alive : g.ballRelease.columnAlive) std::fprintf(stderr, " %d", alive);
+    int right = 0, wrong = 0, hits = 0, added = 0;
+    for (const int id : sessionHarness().sounds.played) {
+        right += id == SfxRight;
+        wrong += id == SfxWrong;
+        hits += id == SfxTileDestroyed;
+        added += id == SfxNewBall;
+    }
+    std::fprintf(stderr, ", balls %d right %d wrong %d hits %d", added, right, wrong, hits);
+    std::fprintf(stderr, ", queues");
+    for (int column = 0; column < ReleaseColumns; ++column) std::fprintf(stderr, " %zu", queuedBalls(column).size());
     std::fprintf(stderr, ", routes");
     const Kinds kinds = currentKinds();
     for (int column = 0; column < ReleaseColumns; ++column) {
