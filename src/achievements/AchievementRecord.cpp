@@ -21,7 +21,8 @@ void readAchievementUnlocks(UnlockFlags& unlocked) {
     std::FILE* file = std::fopen(RecordPath, "r");
     if (file == nullptr) return;
     char text[CountedBytes + 1] = {};
-    static_cast<void>(std::fread(text, 1, CountedBytes, file));
+    const std::size_t got = std::fread(text, 1, CountedBytes, file);
+    text[got] = '\0';
     std::fclose(file);
     // Read as text: a zero byte ends it and hides whatever follows.
     const std::size_t length = std::strlen(text);

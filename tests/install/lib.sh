@@ -1,0 +1,73 @@
+# Shared by the install checks: a scratch folder, the player's environment,
+# and starting the installed game headless or in a real window.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A fresh folder removed when the script ends.
+make_scratch() {
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-install-XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+}
+
+# The player's home and data folder, inside the scratch folder.
+use_scratch_home() {
+    export HOME="$scratch/home"
+    export XDG_DATA_HOME="$scratch/home/data"
+    unset VORN_DATA XDG_CONFIG_HOME
+    mkdir -p "$HOME"
+    player="$XDG_DATA_HOME/vorn"
+}
+
+unpacked_count() {
+    find "$player" -name '*.un' 2>/dev/null | wc -l
+}
+
+# Waits until the game has unpacked its 28 files (its four objects are
+# built), then a moment more for SDL to start.
+wait_for_start() {
+    local pid=$1
+    for _ in $(seq 1 200); do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended during start-up"
+        [ "$(unpacked_count)" -ge 28 ] && { sleep 1; return 0; }
+        sleep 0.1
+    done
+    fail "the game did not start within 20 s"
+}
+
+# Starts the program headless, lets it start, asks it to quit with SIGTERM and
+# checks that it left cleanly: exit code 0 and no unpacked file behind.
+run_headless() {
+    local program=$1
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$program" &
+    local pid=$!
+    wait_for_start "$pid"
+    kill -TERM "$pid"
+    local code=0
+    wait "$pid" || code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM, expected 0"
+    [ "$(unpacked_count)" -eq 0 ] || fail "unpacked files were left in $player"
+}
+
+# sha256 of every file under a folder, by path.
+checksums() {
+    (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+
+# Two headless runs of the program with a short scripted game in between, in
+# the player's folder: the best score must be kept, the player's folder must
+# link the installed pictures, and nothing under the installed root may change.
+check_score_kept() {
+    local program=$1 runner=$2 root=$3 data=$4
+    checksums "$root" > "$scratch/before"
+    run_headless "$program"
+    [ -L "$player/sprites/back.bmp" ] || fail "the player's folder does not link the installed pictures"
+    "$runner" --workdir "$player" "$here/set-best-score.scn" || fail "the scripted game failed"
+    run_headless "$program"
+    [ "$(cat "$player/highscore.vrn")" = 4321 ] || fail "the best score was not kept"
+    checksums "$root" > "$scratch/after"
+    diff -u "$scratch/before" "$scratch/after" || fail "the game changed files under $root"
+    [ -e "$data/sprites/back.bmp" ] || fail "no data at $data"
+}
