@@ -68,12 +68,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
 std::string storyHeader(unsigned seed) {
     return "# A whole game played by input alone, from the title until the first\n"
            "# achievement is reached, and its story opened and read to the end. The\n"
-           "# rounds carry the total past 192 without landing on it. Recorded by the\n"
-           "# guided player: vorn-monkey --seed " +
+           "# fourth round carries the total past 192 without landing on it.\n"
+           "# Recorded by the guided player (tools/monkey):\n"
+           "#     vorn-monkey --seed " +
            std::to_string(seed) +
-           " --record-story FILE (tools/monkey). It lays a\n"
-           "# track from each outer column to its bin, lets go the balls that score\n"
-           "# and throws the others into empty cells; every line below is input or time.\n";
+           " --record-story FILE\n"
+           "# It slides tiles into tracks from the columns to the bins their balls\n"
+           "# score in, lets go the balls that score and throws the others into\n"
+           "# empty cells. Every line below is input, time or a check of the score.\n";
 }
 
 int recordStory(const Options& options, ScriptRunner& runner) {
