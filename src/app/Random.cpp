@@ -1,10 +1,27 @@
 #include "app/Random.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 RandomState randomState;
 
 namespace {
+
+// glibc's rand is random() on a state of 128 bytes (its additive feedback
+// generator); random_r runs the same generator on a state of our own.
+constexpr std::size_t GeneratorStateBytes = 128;
+constexpr unsigned FirstSeed = 1;
+
+struct Generator {
+    Generator() { initstate_r(FirstSeed, state, sizeof state, &data); }
+    random_data data{};
+    char state[GeneratorStateBytes] = {};
+};
+
+Generator& generator() {
+    static Generator instance;
+    return instance;
+}
 
 constexpr int EntropySearchMs = 100;
 constexpr int ReseedChoices = 300;
@@ -26,43 +43,51 @@ int findEmptyIndex() {
 void collectEntropy() {
     randomState.emptyIndex = findEmptyIndex();
     if (randomState.emptyIndex != 0) {
-        randomState.entropyTable[randomState.emptyIndex] = std::rand();
+        randomState.entropyTable[randomState.emptyIndex] = gameRand();
         return;
     }
-    const int value = std::rand();
-    const int index = std::rand() % EntropyTableSize;
+    const int value = gameRand();
+    const int index = gameRand() % EntropyTableSize;
     randomState.entropyTable[index] = value;
 }
 
 void reseedFromRandomSource() {
-    const int choice = std::rand() % ReseedChoices;
+    const int choice = gameRand() % ReseedChoices;
     if (choice <= LastWallClockChoice) {
-        std::srand(static_cast<unsigned>(wallClockSeconds()));
+        seedGameRand(static_cast<unsigned>(wallClockSeconds()));
     } else if (choice <= LastTickChoice) {
-        std::srand(currentTicks());
+        seedGameRand(currentTicks());
     } else {
-        std::srand(static_cast<unsigned>(pickEntropy()));
+        seedGameRand(static_cast<unsigned>(pickEntropy()));
     }
 }
 
 }  // namespace
 
-int randomRange(int low, int high) { return low + std::rand() % (high - low); }
+int gameRand() {
+    std::int32_t value = 0;
+    random_r(&generator().data, &value);
+    return value;
+}
+
+void seedGameRand(unsigned seed) { srandom_r(seed, &generator().data); }
+
+int randomRange(int low, int high) { return low + gameRand() % (high - low); }
 
 void periodicReseed() {
     const Ticks now = currentTicks();
     if (now < randomState.lastReseed + static_cast<Ticks>(randomState.reseedPeriod)) return;
     collectEntropy();
     reseedFromRandomSource();
-    randomState.reseedPeriod = std::rand() % ReseedPeriodSpread + ShortestReseedPeriod;
+    randomState.reseedPeriod = gameRand() % ReseedPeriodSpread + ShortestReseedPeriod;
     randomState.lastReseed = currentTicks();
 }
 
 int pickEntropy() {
     const Ticks start = currentTicks();
     for (;;) {
-        const int value = randomState.entropyTable[std::rand() % EntropyTableSize];
-        if (tickReached(currentTicks(), start + EntropySearchMs)) return std::rand();
+        const int value = randomState.entropyTable[gameRand() % EntropyTableSize];
+        if (tickReached(currentTicks(), start + EntropySearchMs)) return gameRand();
         if (value != 0) return value;
     }
 }

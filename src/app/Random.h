@@ -6,7 +6,14 @@
 
 #include <array>
 
-// low + rand() mod (high - low): low .. high - 1. high must be above low.
+// The game's own generator: exactly the C library's rand and srand sequence
+// (seed 1 before the first seeding), on a state of its own. The music player
+// calls rand on the audio thread, which would otherwise draw from the same
+// sequence at moments no replay or test can repeat.
+int gameRand();
+void seedGameRand(unsigned seed);
+
+// low + gameRand() mod (high - low): low .. high - 1. high must be above low.
 int randomRange(int low, int high);
 
 constexpr int EntropyTableSize = 1000;

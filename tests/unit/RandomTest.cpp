@@ -30,7 +30,7 @@ TEST(RandomRange, StaysWithinLowToHighMinusOne) {
         int low, high;
     };
     for (const Case c : {Case{1, 7}, Case{0, 9}, Case{-600, 400}}) {
-        std::srand(42);
+        seedGameRand(42);
         int lowest = c.high, highest = c.low - 1;
         for (int i = 0; i < 20000; ++i) {
             const int v = randomRange(c.low, c.high);
@@ -107,3 +107,20 @@ TEST_F(WithManualClock, PickEntropyFallsBackToRandOnAnEmptyTable) {
 }
 
 }  // namespace
+
+// The game's generator gives exactly the C library's sequence after any
+// seeding, without sharing its state.
+TEST(GameRand, IsTheCLibrarySequenceOnAStateOfItsOwn) {
+    for (const unsigned seed : {0u, 1u, 42u, 1000000000u, 4294967295u}) {
+        seedGameRand(seed);
+        std::srand(seed);
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(gameRand(), std::rand()) << "seed " << seed << ", draw " << i;
+    }
+    // Draws from the library's rand leave the game's sequence alone.
+    seedGameRand(7);
+    const int first = gameRand();
+    seedGameRand(7);
+    std::srand(99);
+    for (int i = 0; i < 50; ++i) static_cast<void>(std::rand());
+    EXPECT_EQ(gameRand(), first);
+}

@@ -1,5 +1,6 @@
 // The random fill of the grid: counts are picks with repetition over cells
 // 0..34, dead tiles last.
+#include "app/Random.h"
 #include "grid/TileGrid.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ Census countKinds(const TileGrid& grid) {
 }
 
 TEST(TileGridFill, CountsAreUpperBoundsAndTheLastCellAlwaysKeepsAPathTile) {
-    std::srand(7);
+    seedGameRand(7);
     TileGrid grid;  // pictures are missing here: the grid works without them
     bool sawFewerEmptyThanAsked = false;
     for (int run = 0; run < 2000; ++run) {

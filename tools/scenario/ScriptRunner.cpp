@@ -2,7 +2,9 @@
 
 #include "ScenarioFiles.h"
 
+#include "app/Random.h"
 #include "app/Shell.h"
+#include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
 
@@ -225,6 +227,11 @@ int ScriptRunner::run(const std::vector<std::string>& lines) {
             return ExitScriptError;
         }
     }
+    const std::string unfinished = checksums_.finish();
+    if (!unfinished.empty()) {
+        std::fprintf(stderr, "%s: frame-checksums: %s\n", scriptName_.c_str(), unfinished.c_str());
+        return ExitExpectFailed;
+    }
     return ExitAllExpectsHeld;
 }
 
@@ -263,6 +270,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"sounds", &ScriptRunner::soundsCommand, false},
         {"screenshot", &ScriptRunner::screenshotCommand, false},
         {"dump", &ScriptRunner::dumpCommand, true},
+        {"frame-checksums", &ScriptRunner::frameChecksumsCommand, false},
     };
     for (const Command& command : commands) {
         if (name == command.name) return &command;
@@ -288,6 +296,10 @@ void ScriptRunner::runLine(const std::string& text) {
 void ScriptRunner::runPass() {
     const PassResult result = runMainLoopPass();
     if (result.composedFrame) ++harness_.frames;
+    if (result.composedFrame && checksums_.active()) {
+        const std::string mismatch = checksums_.frameComposed(game().backBuffer);
+        if (!mismatch.empty()) throw ExpectFailure("frame-checksums: " + mismatch);
+    }
     // The main loop ends here; the game then deletes its unpacked files, once.
     if (quitRequested == 1 && !quitDone_) {
         removeUnpackedFiles();
@@ -330,7 +342,7 @@ void ScriptRunner::clockCommand(LineReader& line) {
 void ScriptRunner::seedCommand(LineReader& line) {
     const auto seed = static_cast<unsigned>(line.requireWhole("the seed", 0, std::numeric_limits<unsigned>::max()));
     line.requireEnd();
-    std::srand(seed);
+    seedGameRand(seed);
 }
 
 void ScriptRunner::passCommand(LineReader& line) {
@@ -578,4 +590,24 @@ void ScriptRunner::screenshotCommand(LineReader& line) {
     line.requireEnd();
     const std::string path = name.front() == '/' ? name : launchDirectory_ + "/" + name;
     if (SDL_SaveBMP(screen, path.c_str()) != 0) throw ScriptError("cannot save the window to " + path + ": " + SDL_GetError());
+}
+
+// A file named relative to the script, so that a script and its checksums
+// travel together.
+void ScriptRunner::frameChecksumsCommand(LineReader& line) {
+    const std::string mode = line.requireWord("check or write");
+    const std::string name = line.requireWord("the checksum file");
+    line.requireEnd();
+    // The runner works in a scratch folder: a relative script name is taken
+    // from where it was started.
+    const std::string script = scriptName_.front() == '/' ? scriptName_ : launchDirectory_ + "/" + scriptName_;
+    const std::string path = name.front() == '/' ? name : script.substr(0, script.rfind('/') + 1) + name;
+    if (mode == "write" || (mode == "check" && writeChecksums_)) {
+        checksums_.write(path);
+    } else if (mode == "check") {
+        std::string error;
+        if (!checksums_.check(path, error)) throw ScriptError(error);
+    } else {
+        throw ScriptError("frame-checksums takes check or write, not \"" + mode + "\"");
+    }
 }

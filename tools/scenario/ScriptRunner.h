@@ -2,6 +2,7 @@
 // Runs a scenario script line by line against the live game: each command
 // moves the virtual clock, feeds SDL events through real main-loop passes,
 // or reads, writes and checks the state and the files of the working folder.
+#include "FrameChecksums.h"
 #include "Harness.h"
 #include "StateTree.h"
 
@@ -30,6 +31,10 @@ public:
     // returns 0 when it was carried out (and any expect held), 1 for a failed
     // expect and 2 for a line the runner cannot carry out; message says why.
     int runCommand(const std::string& text, std::string& message);
+
+    // `frame-checksums check FILE` writes FILE instead of checking it: for
+    // recording a run whose frames are meant to change.
+    void setWriteChecksums(bool on) { writeChecksums_ = on; }
 
     // True once the game's main loop has ended.
     bool gameHasQuit() const { return quitDone_; }
@@ -82,6 +87,7 @@ private:
     void writeFileCommand(LineReader& line);
     void removeFileCommand(LineReader& line);
     void screenshotCommand(LineReader& line);
+    void frameChecksumsCommand(LineReader& line);
 
     [[noreturn]] void failExpect(const std::string& actual) const;
 
@@ -92,4 +98,6 @@ private:
     // The command text of the current line, as written, for failure messages.
     std::string currentText_;
     bool quitDone_ = false;
+    bool writeChecksums_ = false;
+    FrameChecksums checksums_;
 };

@@ -2,7 +2,7 @@
 // script. It builds and starts the game exactly as `vorn` does, then carries
 // out the script's commands one pass of the main loop at a time.
 //
-//     vorn-scenario [--data DIR] [--workdir DIR] [--keep] SCRIPT.scn
+//     vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn
 #include "GameState.h"
 #include "HeadlessSession.h"
 #include "ScriptRunner.h"
@@ -21,15 +21,17 @@ namespace {
 
 constexpr const char* DefaultDataDirectory = VORN_DATA_DIR;
 constexpr const char* Usage =
-    "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] SCRIPT.scn\n"
+    "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn\n"
     "  --data DIR     the asset tree to copy into a fresh scratch folder (default " VORN_DATA_DIR ")\n"
     "  --workdir DIR  run inside DIR as it is, without a copy\n"
-    "  --keep         leave the scratch folder in place and print its path\n";
+    "  --keep         leave the scratch folder in place and print its path\n"
+    "  --write-checksums  write the files of `frame-checksums check` instead of checking them\n";
 
 struct RunOptions {
     std::string dataDirectory = DefaultDataDirectory;
     std::string workDirectory;
     bool keep = false;
+    bool writeChecksums = false;
     std::string script;
 };
 
@@ -47,6 +49,8 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
             options.workDirectory = argv[++i];
         } else if (argument == "--keep") {
             options.keep = true;
+        } else if (argument == "--write-checksums") {
+            options.writeChecksums = true;
         } else if (!argument.empty() && argument.front() == '-') {
             error = "unknown option " + argument;
             return false;
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     Harness& harness = sessionHarness();
     const StateNode state = buildGameState(harness);
     ScriptRunner runner(options.script, launchDirectory(), harness, state);
+    runner.setWriteChecksums(options.writeChecksums);
     // Returning (rather than exiting) lets the game's exit handlers run as
     // they do in the game.
     return runner.run(lines);
