@@ -9,6 +9,7 @@
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
 #include "gfx/Picture.h"
+#include "gfx/Present.h"
 #include "gfx/PixelEffects.h"
 #include "menu/Menu.h"
 
@@ -256,12 +257,7 @@ void Game::drawMouseCursor() {
     drawPicture(cursorPicture, backBuffer, pointer.x, pointer.y);
 }
 
-void Game::presentFrame() {
-    if (screen == nullptr) return;
-    Rect whole = screenRect;
-    SDL_UpperBlit(backBuffer, nullptr, screen, asSdlRect(&whole));
-    SDL_Flip(screen);
-}
+void Game::presentFrame() { ::presentFrame(backBuffer, screen); }
 
 void Game::addTimedBall() {
     if (menu().isOpen()) return;

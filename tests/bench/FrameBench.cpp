@@ -1,0 +1,167 @@
+// What a frame of the game costs, in each of its states, beside the floor:
+// one copy of the frame's bytes. Every figure is CPU time per iteration.
+#include "BenchGame.h"
+
+#include "HeadlessSession.h"
+#include "LiteralPixelEffects.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/Shell.h"
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "gfx/PixelEffects.h"
+#include "gfx/Present.h"
+#include "menu/Menu.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The balls of the play state land after a few hundred frames; they are put
+// back this often.
+constexpr int FramesBetweenRestores = 120;
+
+void Floor(benchmark::State& state) {
+    std::vector<unsigned char> from(FrameBytes, 7);
+    std::vector<unsigned char> to(FrameBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Floor);
+
+template <typename Setup>
+void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
+    setup();
+    int frames = 0;
+    for (auto _ : state) {
+        if (movingBalls && ++frames % FramesBetweenRestores == 0) {
+            state.PauseTiming();
+            restoreBalls();
+            state.ResumeTiming();
+        }
+        advanceOneFrame();
+        game().composeFrame();
+    }
+}
+
+void FrameTitle(benchmark::State& state) {
+    composeFrames(state, [] { showTitle(false); }, false);
+}
+BENCHMARK(FrameTitle);
+
+void FrameTitleWithDisc(benchmark::State& state) {
+    composeFrames(state, [] { showTitle(true); }, false);
+}
+BENCHMARK(FrameTitleWithDisc);
+
+void FramePlay(benchmark::State& state) {
+    composeFrames(state, [] { startPlayWithBalls(); }, true);
+}
+BENCHMARK(FramePlay);
+
+void FrameFlash(benchmark::State& state) {
+    composeFrames(state, [] {
+        startPlayWithBalls();
+        showFlash();
+    }, true);
+}
+BENCHMARK(FrameFlash);
+
+void FrameMenuOverBoard(benchmark::State& state) {
+    composeFrames(state, [] {
+        startPlayWithBalls();
+        openMenuOverBoard();
+    }, true);
+}
+BENCHMARK(FrameMenuOverBoard);
+
+void FrameStoryPage(benchmark::State& state) {
+    composeFrames(state, [] {
+        startPlayWithBalls();
+        showStoryPage();
+    }, false);
+}
+BENCHMARK(FrameStoryPage);
+
+// A round's end: points, a bonus, a new grid, 90 new balls, the sounds.
+void RoundEnd(benchmark::State& state) {
+    startPlayWithBalls();
+    Game& g = game();
+    for (auto _ : state) {
+        g.roundTarget = 16;
+        g.setRoundPoints(16);
+    }
+}
+BENCHMARK(RoundEnd);
+
+// The four long-lived objects, built and torn down, pictures, sounds and
+// unpacked files included.
+void Construction(benchmark::State& state) {
+    for (auto _ : state) {
+        auto builtGame = std::make_unique<Game>();
+        auto builtSound = std::make_unique<SoundBank>();
+        auto builtMenu = std::make_unique<Menu>();
+        auto builtScreen = std::make_unique<AchievementScreen>();
+        benchmark::DoNotOptimize(builtScreen.get());
+        builtScreen.reset();
+        builtMenu.reset();
+        builtSound.reset();
+        builtGame.reset();
+    }
+}
+BENCHMARK(Construction)->Unit(benchmark::kMillisecond);
+
+void Present(benchmark::State& state) {
+    startPlayWithBalls();
+    game().composeFrame();
+    for (auto _ : state) presentFrame(game().backBuffer, screen);
+}
+BENCHMARK(Present);
+
+// The tints on a copy of a composed play frame, the game's and the literal one.
+template <typename Tint>
+void tintFrames(benchmark::State& state, Tint tint) {
+    startPlayWithBalls();
+    game().composeFrame();
+    SDL_Surface* frame = SDL_ConvertSurface(game().backBuffer, game().backBuffer->format, SDL_SWSURFACE);
+    int shift = 0;
+    for (auto _ : state) tint(frame, shift += 3);
+    SDL_FreeSurface(frame);
+}
+
+constexpr Rect WholeFrame = makeRect(0, 0, 398, 558);
+
+void TintRect(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { tintRect(f, WholeFrame, s, s + 1, -s); });
+}
+BENCHMARK(TintRect);
+void TintRectLiteral(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { literal::tintRect(f, WholeFrame, s, s + 1, -s); });
+}
+BENCHMARK(TintRectLiteral);
+void TintBrightPixels(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { tintBrightPixels(f, WholeFrame, s, s + 1, s + 2); });
+}
+BENCHMARK(TintBrightPixels);
+void TintBrightPixelsLiteral(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { literal::tintBrightPixels(f, WholeFrame, s, s + 1, s + 2); });
+}
+BENCHMARK(TintBrightPixelsLiteral);
+void TintDisc(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { tintDisc(f, 206, 282, 80, s, s + 1, s + 2); });
+}
+BENCHMARK(TintDisc);
+void TintDiscLiteral(benchmark::State& state) {
+    tintFrames(state, [](SDL_Surface* f, int s) { literal::tintDisc(f, 206, 282, 80, s, s + 1, s + 2); });
+}
+BENCHMARK(TintDiscLiteral);
+
+}  // namespace
