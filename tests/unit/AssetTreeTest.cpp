@@ -175,6 +175,32 @@ TEST_P(GeneratedPicture, HoldsPureGreenExactlyWhenSeeThrough) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, GeneratedPicture, testing::ValuesIn(pictureCases()));
 
+// Every picture the game draws, the window icon left out (the window manager
+// shows that one as it is).
+std::vector<PictureCase> drawnPictureCases() {
+    std::vector<PictureCase> drawn;
+    for (const PictureCase& picture : pictureCases()) {
+        if (picture.path != "sprites/icon.bmp") drawn.push_back(picture);
+    }
+    return drawn;
+}
+
+class DrawnPicture : public testing::TestWithParam<PictureCase> {};
+
+// The back buffer's own format, so that the game draws every picture as a
+// plain copy and converts none.
+TEST_P(DrawnPicture, IsSixteenBitFiveSixFive) {
+    SDL_Surface* surface = loadCase(GetParam());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->format->BitsPerPixel, 16);
+    EXPECT_EQ(surface->format->Rmask, 0xF800u);
+    EXPECT_EQ(surface->format->Gmask, 0x07E0u);
+    EXPECT_EQ(surface->format->Bmask, 0x001Fu);
+    SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDrawnPicture, DrawnPicture, testing::ValuesIn(drawnPictureCases()));
+
 TEST(GeneratedPictures, WindowIconIs24Bit) {
     SDL_Surface* icon = SDL_LoadBMP(dataPath("sprites/icon.bmp").c_str());
     ASSERT_NE(icon, nullptr);

@@ -6,9 +6,15 @@ namespace {
 
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
-constexpr int BitsPerPixel = 24;
-constexpr int BytesPerPixel = 3;
+constexpr int MasksSize = 12;
 constexpr int RowAlignment = 4;
+constexpr std::uint32_t NoCompression = 0;
+constexpr std::uint32_t BitFields = 3;
+constexpr std::uint32_t RedMask565 = 0xF800;
+constexpr std::uint32_t GreenMask565 = 0x07E0;
+constexpr std::uint32_t BlueMask565 = 0x001F;
+constexpr std::uint16_t KeyGreen565 = 0x07E0;
+constexpr std::uint16_t OneGreenStep565 = 0x0020;
 constexpr int PixelsPerMetre = 2835;  // 72 dots per inch
 constexpr float SeeThroughBelow = 0.5f;
 constexpr std::uint8_t NearKeyGreen = 254;
@@ -22,11 +28,16 @@ void putU32(Bytes& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
 }
 
-int paddedRowSize(int width) { return (width * BytesPerPixel + RowAlignment - 1) / RowAlignment * RowAlignment; }
+int bytesPerPixel(Depth depth) { return depth == Depth::Rgb565 ? 2 : 3; }
 
-void putHeaders(Bytes& out, int width, int height) {
-    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(paddedRowSize(width)) * height;
-    const std::uint32_t offset = FileHeaderSize + InfoHeaderSize;
+int paddedRowSize(int width, Depth depth) {
+    return (width * bytesPerPixel(depth) + RowAlignment - 1) / RowAlignment * RowAlignment;
+}
+
+void putHeaders(Bytes& out, int width, int height, Depth depth) {
+    const bool bitFields = depth == Depth::Rgb565;
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(paddedRowSize(width, depth)) * height;
+    const std::uint32_t offset = FileHeaderSize + InfoHeaderSize + (bitFields ? MasksSize : 0);
     out.push_back('B');
     out.push_back('M');
     putU32(out, offset + pixelBytes);
@@ -36,13 +47,27 @@ void putHeaders(Bytes& out, int width, int height) {
     putU32(out, static_cast<std::uint32_t>(width));
     putU32(out, static_cast<std::uint32_t>(height));  // positive: rows stored bottom-up
     putU16(out, 1);                                   // one colour plane
-    putU16(out, BitsPerPixel);
-    putU32(out, 0);  // no compression
+    putU16(out, static_cast<unsigned>(bytesPerPixel(depth) * 8));
+    putU32(out, bitFields ? BitFields : NoCompression);
     putU32(out, pixelBytes);
     putU32(out, PixelsPerMetre);
     putU32(out, PixelsPerMetre);
     putU32(out, 0);  // no palette
     putU32(out, 0);
+    if (!bitFields) return;
+    putU32(out, RedMask565);
+    putU32(out, GreenMask565);
+    putU32(out, BlueMask565);
+}
+
+void putStoredPixel(Bytes& out, Rgb8 pixel, Transparency transparency, Depth depth) {
+    if (depth == Depth::Rgb565) {
+        putU16(out, packed565(pixel, transparency));
+        return;
+    }
+    out.push_back(pixel.b);
+    out.push_back(pixel.g);
+    out.push_back(pixel.r);
 }
 
 }  // namespace
@@ -54,19 +79,23 @@ Rgb8 storedPixel(const Canvas& canvas, int x, int y, Transparency transparency) 
     return pixel;
 }
 
-Bytes encodeBmp(const Canvas& canvas, Transparency transparency) {
+std::uint16_t packed565(Rgb8 pixel, Transparency transparency) {
+    const bool keyed = transparency == Transparency::Keyed;
+    if (keyed && pixel == KeyGreen) return KeyGreen565;
+    const auto packed = static_cast<std::uint16_t>((pixel.r >> 3) << 11 | (pixel.g >> 2) << 5 | (pixel.b >> 3));
+    return keyed && packed == KeyGreen565 ? static_cast<std::uint16_t>(packed - OneGreenStep565) : packed;
+}
+
+Bytes encodeBmp(const Canvas& canvas, Transparency transparency, Depth depth) {
     const int width = canvas.width();
     const int height = canvas.height();
     Bytes out;
-    out.reserve(FileHeaderSize + InfoHeaderSize + static_cast<std::size_t>(paddedRowSize(width)) * height);
-    putHeaders(out, width, height);
-    const int padding = paddedRowSize(width) - width * BytesPerPixel;
+    out.reserve(FileHeaderSize + InfoHeaderSize + MasksSize + static_cast<std::size_t>(paddedRowSize(width, depth)) * height);
+    putHeaders(out, width, height, depth);
+    const int padding = paddedRowSize(width, depth) - width * bytesPerPixel(depth);
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
-            const Rgb8 pixel = storedPixel(canvas, x, y, transparency);
-            out.push_back(pixel.b);
-            out.push_back(pixel.g);
-            out.push_back(pixel.r);
+            putStoredPixel(out, storedPixel(canvas, x, y, transparency), transparency, depth);
         }
         for (int i = 0; i < padding; ++i) out.push_back(0);
     }
@@ -74,8 +103,8 @@ Bytes encodeBmp(const Canvas& canvas, Transparency transparency) {
 }
 
 void savePicture(const std::string& dataDir, const std::string& relativePath, const Canvas& canvas,
-                 Transparency transparency) {
-    writeFile(dataDir + "/" + relativePath, encodeBmp(canvas, transparency));
+                 Transparency transparency, Depth depth) {
+    writeFile(dataDir + "/" + relativePath, encodeBmp(canvas, transparency, depth));
 }
 
 void savePackedPicture(const std::string& dataDir, const std::string& relativePath, const Canvas& canvas,

@@ -64,7 +64,8 @@ void writeOverlays(const std::string& dataDir) {
     savePicture(dataDir, "sprites/x.bmp", paintCloseMark(), Transparency::Opaque);
     savePicture(dataDir, "sprites/ach/cursor/0.bmp", paintCursor(0), Transparency::Keyed);
     savePicture(dataDir, "sprites/ach/cursor/1.bmp", paintCursor(1), Transparency::Keyed);
-    savePicture(dataDir, "sprites/icon.bmp", paintWindowIcon(), Transparency::Opaque);
+    // The window manager shows the icon as it is, not through the back buffer.
+    savePicture(dataDir, "sprites/icon.bmp", paintWindowIcon(), Transparency::Opaque, Depth::Rgb888);
 }
 
 void writeBonuses(const std::string& dataDir) {
