@@ -1,5 +1,6 @@
 #include "gfx/PixelEffects.h"
 #include "gfx/Pixels.h"
+#include "LiteralPixelEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,73 @@ TEST(TintBrightPixels, WorksThroughTheFiveSixFiveLayout) {
     // The shift applies to the components as SDL reads them back from 5-6-5.
     EXPECT_EQ(getPixel(s.get(), 0, 0),
               SDL_MapRGB(s->format, static_cast<Uint8>(r + 20), static_cast<Uint8>(g + 20), static_cast<Uint8>(b - 80)));
+}
+
+}  // namespace
+
+// ---- the 5-6-5 fast paths against the literal per-pixel shifts ----------------
+
+namespace {
+
+SurfacePtr makeEvery565Value() {
+    SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+    for (int value = 0; value < 65536; ++value) putPixel(surface.get(), value % 256, value / 256, static_cast<Uint32>(value));
+    return surface;
+}
+
+SurfacePtr copyOf(SDL_Surface* surface) {
+    return SurfacePtr(SDL_ConvertSurface(surface, surface->format, SDL_SWSURFACE), SDL_FreeSurface);
+}
+
+// The first pixel where two surfaces differ, or -1.
+int firstDifference(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            if (getPixel(a, x, y) != getPixel(b, x, y)) return y * a->w + x;
+        }
+    }
+    return -1;
+}
+
+struct Shift {
+    int r, g, b;
+};
+constexpr Shift Shifts[] = {{0, 0, 0},     {20, 20, -80},  {-100, -21, 110}, {25, -10, -45}, {20, -20, -65},
+                            {1, 2, 3},     {255, 256, 257}, {300, -300, 511}, {-256, -1, -513}, {1000, 77, -999}};
+
+// The whole surface goes through a table of all 65,536 results; a smaller
+// rectangle through the small per-component tables.
+TEST(FastTints, MatchTheLiteralShiftsOnEvery565Value) {
+    const SurfacePtr every = makeEvery565Value();
+    for (const Rect area : {makeRect(0, 0, 256, 256), makeRect(1, 1, 254, 254)}) {
+        for (const Shift& s : Shifts) {
+            SurfacePtr fast = copyOf(every.get());
+            SurfacePtr reference = copyOf(every.get());
+            tintRect(fast.get(), area, s.r, s.g, s.b);
+            literal::tintRect(reference.get(), area, s.r, s.g, s.b);
+            EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1) << "tintRect " << s.r << " " << s.g << " " << s.b;
+            fast = copyOf(every.get());
+            reference = copyOf(every.get());
+            tintBrightPixels(fast.get(), area, s.r, s.g, s.b);
+            literal::tintBrightPixels(reference.get(), area, s.r, s.g, s.b);
+            EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1)
+                << "tintBrightPixels " << s.r << " " << s.g << " " << s.b;
+        }
+    }
+}
+
+TEST(FastTints, DiscMatchesTheLiteralDisc) {
+    const SurfacePtr every = makeEvery565Value();
+    for (const Shift& s : Shifts) {
+        for (const int radius : {0, 1, 40, 80}) {
+            SurfacePtr fast = copyOf(every.get());
+            SurfacePtr reference = copyOf(every.get());
+            tintDisc(fast.get(), 128, 120, radius, s.r, s.g, s.b);
+            literal::tintDisc(reference.get(), 128, 120, radius, s.r, s.g, s.b);
+            EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1)
+                << "radius " << radius << ", shift " << s.r << " " << s.g << " " << s.b;
+        }
+    }
 }
 
 }  // namespace
