@@ -2,6 +2,7 @@
 
 #include "gfx/AssetPath.h"
 #include "gfx/Rect.h"
+#include "gfx/SurfaceCopy.h"
 
 namespace {
 constexpr Uint8 KeyRed = 0;
@@ -28,6 +29,11 @@ SDL_Surface* loadKeyedPicture(const char* path) {
 
 void drawPicture(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
     if (picture == nullptr || target == nullptr) return;
+    // An opaque picture that covers the whole target is one copy of memory.
+    if (x == 0 && y == 0 && copiesWhole(picture, target)) {
+        copyWholeSurface(picture, target);
+        return;
+    }
     Rect place = makeRect(x, y, picture->w, picture->h);
     SDL_UpperBlit(picture, nullptr, target, asSdlRect(&place));
 }

@@ -1,7 +1,9 @@
 #include "gfx/Present.h"
 
+#include "gfx/SurfaceCopy.h"
+
 void presentFrame(SDL_Surface* frame, SDL_Surface* window) {
     if (frame == nullptr || window == nullptr) return;
-    SDL_UpperBlit(frame, nullptr, window, nullptr);
+    copyWholeSurface(frame, window);
     SDL_Flip(window);
 }

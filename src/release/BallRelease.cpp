@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/HighScore.h"
 #include "gfx/Picture.h"
+#include "gfx/SurfaceCopy.h"
 #include "menu/Menu.h"
 
 Ticks lastAddTick = 0;
@@ -270,8 +271,7 @@ void BallRelease::draw(SDL_Surface* target) {
         drawPicture(gameOverPicture, target, screenRect.x, screenRect.y);
         return;
     }
-    Rect whole = screenRect;
-    SDL_UpperBlit(target, nullptr, collisionSurface, asSdlRect(&whole));
+    copyWholeSurface(target, collisionSurface);
     const int k = selectedColumn;
     const bool exitClosed = exitClosedForDrawing();
     if (!exitClosed) {

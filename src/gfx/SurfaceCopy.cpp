@@ -1,0 +1,28 @@
+#include "gfx/SurfaceCopy.h"
+
+#include <cstring>
+
+namespace {
+
+bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+    return a->BitsPerPixel == b->BitsPerPixel && a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask &&
+           a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->palette == nullptr && b->palette == nullptr;
+}
+
+}  // namespace
+
+bool copiesWhole(const SDL_Surface* from, const SDL_Surface* to) {
+    return from->w == to->w && from->h == to->h && from->pitch == to->pitch && sameFormat(from->format, to->format) &&
+           (from->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) == 0;
+}
+
+void copyWholeSurface(SDL_Surface* from, SDL_Surface* to) {
+    if (!copiesWhole(from, to)) {
+        SDL_UpperBlit(from, nullptr, to, nullptr);
+        return;
+    }
+    const bool lock = SDL_MUSTLOCK(to) != 0;
+    if (lock && SDL_LockSurface(to) != 0) return;
+    std::memcpy(to->pixels, from->pixels, static_cast<std::size_t>(from->pitch) * static_cast<std::size_t>(from->h));
+    if (lock) SDL_UnlockSurface(to);
+}
