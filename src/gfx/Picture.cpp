@@ -16,9 +16,11 @@ SDL_Surface* loadPicture(const char* path) {
     return SDL_LoadBMP_RW(stream, 1);
 }
 
+// Run-length encoding lets a blit skip the see-through runs instead of
+// testing every pixel; the pixels drawn are the same.
 void setGreenColorKey(SDL_Surface* picture) {
     if (picture == nullptr) return;
-    SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, KeyRed, KeyGreen, KeyBlue));
+    SDL_SetColorKey(picture, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(picture->format, KeyRed, KeyGreen, KeyBlue));
 }
 
 SDL_Surface* loadKeyedPicture(const char* path) {
