@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "gfx/AssetPath.h"
 #include "gfx/Picture.h"
+#include "gfx/Present.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,11 +81,14 @@ void startShell() {
     std::atexit(quitSdl);
     SDL_ShowCursor(SDL_DISABLE);
     setWindowIcon();
-    screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, ScreenDepth, 0);
+    // On a 24- or 32-bit display the window takes the display's format and the
+    // game converts its 16-bit frames itself (gfx/Present).
+    screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, windowDepth(SDL_GetVideoInfo()->vfmt), 0);
     if (screen == nullptr) {
         std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
+    preparePresent(screen);
     screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
     openJoystick();
     SDL_WM_SetCaption(WindowTitle, nullptr);

@@ -126,6 +126,32 @@ void Present(benchmark::State& state) {
 }
 BENCHMARK(Present);
 
+// A window on a 32-bit display: the frame converted by the game's table, and
+// by SDL's own blit (what a 16-bit window on such a display costs SDL_Flip).
+SDL_Surface* makeWindowOf32Bits() {
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, 398, 558, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+}
+
+void PresentTo32Bits(benchmark::State& state) {
+    startPlayWithBalls();
+    game().composeFrame();
+    SDL_Surface* window = makeWindowOf32Bits();
+    preparePresent(window);
+    for (auto _ : state) presentFrame(game().backBuffer, window);
+    preparePresent(screen);
+    SDL_FreeSurface(window);
+}
+BENCHMARK(PresentTo32Bits);
+
+void PresentTo32BitsBySdl(benchmark::State& state) {
+    startPlayWithBalls();
+    game().composeFrame();
+    SDL_Surface* window = makeWindowOf32Bits();
+    for (auto _ : state) SDL_BlitSurface(game().backBuffer, nullptr, window, nullptr);
+    SDL_FreeSurface(window);
+}
+BENCHMARK(PresentTo32BitsBySdl);
+
 // The tints on a copy of a composed play frame, the game's and the literal one.
 template <typename Tint>
 void tintFrames(benchmark::State& state, Tint tint) {
