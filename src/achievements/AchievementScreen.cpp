@@ -43,15 +43,20 @@ std::string storyPath(int story, int picture) {
 }  // namespace
 
 AchievementScreen::AchievementScreen() {
+    std::vector<std::string> packed;
     for (int story = 0; story < StoryCount; ++story) {
         for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
-            unpackPicture(storyPath(story, picture).c_str());
+            packed.push_back(storyPath(story, picture));
         }
     }
+    // The pictures are unpacked and loaded together, on every core; the clip
+    // is only unpacked, to be played from its file.
+    std::vector<SDL_Surface*> pictures = unpackAndLoadPictures(packed);
     unpackPicture(StoryClipPath);
+    std::size_t next = 0;
     for (int story = 0; story < StoryCount; ++story) {
         for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
-            storyPictures[static_cast<std::size_t>(story)].push_back(loadPicture((storyPath(story, picture) + ".un").c_str()));
+            storyPictures[static_cast<std::size_t>(story)].push_back(pictures[next++]);
         }
     }
     for (std::size_t i = 0; i < cursorPictures.size(); ++i) cursorPictures[i] = loadKeyedPicture(CursorPicturePaths[i]);

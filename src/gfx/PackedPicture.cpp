@@ -1,13 +1,22 @@
 #include "gfx/PackedPicture.h"
 
 #include "gfx/AssetPath.h"
+#include "gfx/Picture.h"
 
 #include <cstdio>
 #include <string>
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace {
-constexpr int CopyChunkBytes = 128;
+// Large pieces: a story picture is unpacked in a handful of reads and writes.
+constexpr int CopyChunkBytes = 1 << 16;
+// One buffer for each thread that unpacks; no allocation per file.
+thread_local char copyBuffer[CopyChunkBytes];
+constexpr unsigned MostUnpackThreads = 4;
 }  // namespace
 
 void unpackPicture(const char* path) {
@@ -21,10 +30,27 @@ void unpackPicture(const char* path) {
         if (unpacked != nullptr) std::fclose(unpacked);
         return;
     }
-    char buffer[CopyChunkBytes];
-    for (int got = gzread(packed, buffer, sizeof buffer); got > 0; got = gzread(packed, buffer, sizeof buffer)) {
-        std::fwrite(buffer, 1, static_cast<std::size_t>(got), unpacked);
+    for (int got = gzread(packed, copyBuffer, sizeof copyBuffer); got > 0;
+         got = gzread(packed, copyBuffer, sizeof copyBuffer)) {
+        std::fwrite(copyBuffer, 1, static_cast<std::size_t>(got), unpacked);
     }
     gzclose(packed);
     std::fclose(unpacked);
+}
+
+std::vector<SDL_Surface*> unpackAndLoadPictures(const std::vector<std::string>& paths) {
+    std::vector<SDL_Surface*> pictures(paths.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            unpackPicture(paths[i].c_str());
+            pictures[i] = loadPicture((paths[i] + ".un").c_str());
+        }
+    };
+    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), MostUnpackThreads) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return pictures;
 }

@@ -4,15 +4,28 @@
 #include "gfx/Rect.h"
 #include "gfx/SurfaceCopy.h"
 
+#include <cstdio>
+
 namespace {
 constexpr Uint8 KeyRed = 0;
 constexpr Uint8 KeyGreen = 255;
 constexpr Uint8 KeyBlue = 0;
+constexpr std::size_t ReadBufferBytes = 1 << 16;
+// One buffer for each thread that loads pictures.
+thread_local char readBuffer[ReadBufferBytes];
 }  // namespace
 
+// SDL's loader reads a picture a row at a time: a large buffer on the file
+// makes that a handful of reads instead of a hundred.
 SDL_Surface* loadPicture(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(hostPath(path).c_str(), "rb");
-    if (stream == nullptr) return nullptr;
+    std::FILE* file = std::fopen(hostPath(path).c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    std::setvbuf(file, readBuffer, _IOFBF, sizeof readBuffer);
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (stream == nullptr) {
+        std::fclose(file);
+        return nullptr;
+    }
     return SDL_LoadBMP_RW(stream, 1);
 }
 

@@ -103,9 +103,12 @@ void RoundEnd(benchmark::State& state) {
 BENCHMARK(RoundEnd);
 
 // The four long-lived objects, built and torn down, pictures, sounds and
-// unpacked files included.
+// unpacked files included; as at a real start, no unpacked file is there yet.
 void Construction(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
+        removeUnpackedFiles();
+        state.ResumeTiming();
         auto builtGame = std::make_unique<Game>();
         auto builtSound = std::make_unique<SoundBank>();
         auto builtMenu = std::make_unique<Menu>();
