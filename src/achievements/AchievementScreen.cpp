@@ -49,16 +49,11 @@ AchievementScreen::AchievementScreen() {
             packed.push_back(storyPath(story, picture));
         }
     }
-    // The pictures are unpacked and loaded together, on every core; the clip
-    // is only unpacked, to be played from its file.
-    std::vector<SDL_Surface*> pictures = unpackAndLoadPictures(packed);
-    unpackPicture(StoryClipPath);
-    std::size_t next = 0;
-    for (int story = 0; story < StoryCount; ++story) {
-        for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
-            storyPictures[static_cast<std::size_t>(story)].push_back(pictures[next++]);
-        }
-    }
+    packed.push_back(StoryClipPath);
+    // Unpacked on helper threads while SDL starts (the start-up waits for them
+    // before the first frame); a story's pictures are loaded from their
+    // unpacked files when the story is first shown.
+    startUnpacking(std::move(packed));
     for (std::size_t i = 0; i < cursorPictures.size(); ++i) cursorPictures[i] = loadKeyedPicture(CursorPicturePaths[i]);
     closeMark = loadPicture(CloseMarkPath);
     background = loadPicture(BackgroundPath);
@@ -70,9 +65,7 @@ AchievementScreen::AchievementScreen() {
 }
 
 AchievementScreen::~AchievementScreen() {
-    for (const std::vector<SDL_Surface*>& story : storyPictures) {
-        for (SDL_Surface* picture : story) freePicture(picture);
-    }
+    freeStoryPictures();
     for (SDL_Surface* picture : cursorPictures) freePicture(picture);
     freePicture(closeMark);
     freePicture(background);
@@ -90,6 +83,7 @@ void AchievementScreen::clickStory() {
     if (frame >= StoryPictureCounts[static_cast<std::size_t>(page - 1)]) {
         page = IndexPage;
         frame = 0;
+        freeStoryPictures();
         return;
     }
     if (page != ClipStory) return;
@@ -125,10 +119,27 @@ void AchievementScreen::clickIndex(int x, int y) {
     }
 }
 
-void AchievementScreen::draw(SDL_Surface* target) const {
+void AchievementScreen::freeStoryPictures() {
+    for (SDL_Surface* picture : storyPictures) freePicture(picture);
+    storyPictures.clear();
+    storyPicturesPage = IndexPage;
+}
+
+const std::vector<SDL_Surface*>& AchievementScreen::picturesOfStory(int story) {
+    if (story == storyPicturesPage) return storyPictures;
+    finishUnpacking();
+    freeStoryPictures();
+    for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story - 1)]; ++picture) {
+        storyPictures.push_back(loadPicture((storyPath(story - 1, picture) + ".un").c_str()));
+    }
+    storyPicturesPage = story;
+    return storyPictures;
+}
+
+void AchievementScreen::draw(SDL_Surface* target) {
     if (!visible) return;
     if (page >= 1 && page <= StoryCount) {
-        const std::vector<SDL_Surface*>& story = storyPictures[static_cast<std::size_t>(page - 1)];
+        const std::vector<SDL_Surface*>& story = picturesOfStory(page);
         if (frame >= 0 && frame < static_cast<int>(story.size())) drawPicture(story[static_cast<std::size_t>(frame)], target, 0, 0);
     } else {
         drawPicture(background, target, 0, 0);

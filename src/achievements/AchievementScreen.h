@@ -20,13 +20,16 @@ public:
 
     void reloadUnlocks();
     void click(int x, int y);
-    void draw(SDL_Surface* target) const;
+    void draw(SDL_Surface* target);
 
     std::uint8_t visible = 0;
     SDL_Surface* background = nullptr;
     std::array<SDL_Surface*, 2> cursorPictures{};
     SDL_Surface* closeMark = nullptr;
-    std::array<std::vector<SDL_Surface*>, StoryCount> storyPictures;
+    // The pictures of the story on show, loaded from their unpacked files when
+    // it is first drawn and let go when it ends: one story in memory at most.
+    std::vector<SDL_Surface*> storyPictures;
+    std::int32_t storyPicturesPage = 0;
     UnlockFlags unlocked{};
     std::int32_t page = 0;
     std::int32_t frame = 0;
@@ -37,4 +40,6 @@ private:
     void clickStory();
     void clickIndex(int x, int y);
     bool inCloseMark(int x, int y) const;
+    const std::vector<SDL_Surface*>& picturesOfStory(int story);
+    void freeStoryPictures();
 };

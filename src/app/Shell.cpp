@@ -6,6 +6,7 @@
 #include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/AssetPath.h"
+#include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "gfx/Present.h"
 
@@ -92,6 +93,9 @@ void startShell() {
     screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
     openJoystick();
     SDL_WM_SetCaption(WindowTitle, nullptr);
+    // The packed pictures were unpacked while SDL started; all are written
+    // before the first frame.
+    finishUnpacking();
     frameTimer.setFps(FramesPerSecond);
     quitRequested = 0;
 }

@@ -1,7 +1,6 @@
 #include "gfx/PackedPicture.h"
 
 #include "gfx/AssetPath.h"
-#include "gfx/Picture.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +15,7 @@ namespace {
 constexpr int CopyChunkBytes = 1 << 16;
 // One buffer for each thread that unpacks; no allocation per file.
 thread_local char copyBuffer[CopyChunkBytes];
-constexpr unsigned MostUnpackThreads = 4;
+constexpr unsigned MostUnpackThreads = 3;
 }  // namespace
 
 void unpackPicture(const char* path) {
@@ -38,19 +37,39 @@ void unpackPicture(const char* path) {
     std::fclose(unpacked);
 }
 
-std::vector<SDL_Surface*> unpackAndLoadPictures(const std::vector<std::string>& paths) {
-    std::vector<SDL_Surface*> pictures(paths.size(), nullptr);
+namespace {
+
+struct PendingUnpacking {
+    std::vector<std::string> paths;
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
-            unpackPicture(paths[i].c_str());
-            pictures[i] = loadPicture((paths[i] + ".un").c_str());
-        }
-    };
-    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), MostUnpackThreads) - 1;
     std::vector<std::thread> threads;
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
-    return pictures;
+};
+
+PendingUnpacking pending;
+
+void unpackNextPaths() {
+    for (std::size_t i = pending.next++; i < pending.paths.size(); i = pending.next++) {
+        unpackPicture(pending.paths[i].c_str());
+    }
+}
+
+}  // namespace
+
+void startUnpacking(std::vector<std::string> paths) {
+    finishUnpacking();
+    pending.paths = std::move(paths);
+    pending.next = 0;
+    // One core is left to the main thread, which starts SDL meanwhile.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = std::min(std::max(cores, 2u) - 1, MostUnpackThreads);
+    for (unsigned i = 0; i < threads; ++i) pending.threads.emplace_back(unpackNextPaths);
+    // A process that ends early (SDL cannot start) still waits for the files.
+    static const bool waitsAtExit = std::atexit(finishUnpacking) == 0;
+    static_cast<void>(waitsAtExit);
+}
+
+void finishUnpacking() {
+    for (std::thread& thread : pending.threads) thread.join();
+    pending.threads.clear();
+    pending.paths.clear();
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Packed pictures: gzip streams named "*.vrn", unpacked once at start-up to
 // a plain file beside them named with ".un" added.
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -11,7 +9,8 @@
 // gzip data is copied unchanged.
 void unpackPicture(const char* path);
 
-// unpackPicture for every path, each unpacked file then loaded as a picture
-// (loadPicture), the work spread over the machine's cores: the story pictures
-// are most of the start-up's work. Returns the pictures in the paths' order.
-std::vector<SDL_Surface*> unpackAndLoadPictures(const std::vector<std::string>& paths);
+// Starts unpackPicture for every path on helper threads, one a core, and
+// returns at once: the story pictures are most of the start-up's work, done
+// while SDL starts. finishUnpacking waits until every file is written.
+void startUnpacking(std::vector<std::string> paths);
+void finishUnpacking();

@@ -11,8 +11,8 @@ constexpr Uint8 KeyRed = 0;
 constexpr Uint8 KeyGreen = 255;
 constexpr Uint8 KeyBlue = 0;
 constexpr std::size_t ReadBufferBytes = 1 << 16;
-// One buffer for each thread that loads pictures.
-thread_local char readBuffer[ReadBufferBytes];
+// Pictures are loaded on the main thread, one at a time.
+char readBuffer[ReadBufferBytes];
 }  // namespace
 
 // SDL's loader reads a picture a row at a time: a large buffer on the file

@@ -10,6 +10,7 @@
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
+#include "gfx/PackedPicture.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
 #include "menu/Menu.h"
@@ -113,6 +114,7 @@ void Construction(benchmark::State& state) {
         auto builtSound = std::make_unique<SoundBank>();
         auto builtMenu = std::make_unique<Menu>();
         auto builtScreen = std::make_unique<AchievementScreen>();
+        finishUnpacking();
         benchmark::DoNotOptimize(builtScreen.get());
         builtScreen.reset();
         builtMenu.reset();

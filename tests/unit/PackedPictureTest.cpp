@@ -88,30 +88,22 @@ TEST_F(UnpackPicture, BackslashesNameTheSameFolders) {
 
 namespace {
 
-// Many pictures unpacked and loaded at once, over several threads: every
-// unpacked file is whole and each picture comes back in its path's place.
-TEST_F(UnpackPicture, ManyAtOnceComeBackInOrder) {
+// Many pictures unpacked at once, over several threads: every unpacked file
+// is whole, a missing packed file gives an empty one.
+TEST_F(UnpackPicture, ManyAtOnceAreAllWhole) {
     std::vector<std::string> paths;
-    for (int width = 1; width <= 12; ++width) {
-        SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, width * 10, 7, 16, 0xF800, 0x07E0, 0x001F, 0);
-        const std::string bmp = path(("p" + std::to_string(width) + ".bmp").c_str());
-        ASSERT_EQ(SDL_SaveBMP(picture, bmp.c_str()), 0);
-        SDL_FreeSurface(picture);
-        paths.push_back(path(("p" + std::to_string(width) + ".vrn").c_str()));
-        writeGzip(paths.back(), readAll(bmp));
+    std::vector<std::vector<char>> contents;
+    for (int n = 1; n <= 12; ++n) {
+        contents.emplace_back(static_cast<std::size_t>(n) * 70001, static_cast<char>('a' + n));
+        paths.push_back(path(("p" + std::to_string(n) + ".vrn").c_str()));
+        writeGzip(paths.back(), contents.back());
     }
     paths.push_back(path("missing.vrn"));
-    const std::vector<SDL_Surface*> pictures = unpackAndLoadPictures(paths);
-    ASSERT_EQ(pictures.size(), paths.size());
-    for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
-        ASSERT_NE(pictures[i], nullptr) << paths[i];
-        EXPECT_EQ(pictures[i]->w, static_cast<int>(i + 1) * 10);
-        EXPECT_EQ(readAll(paths[i] + ".un"), readAll(path(("p" + std::to_string(i + 1) + ".bmp").c_str())));
-        SDL_FreeSurface(pictures[i]);
-    }
-    // A missing packed file: an empty unpacked file, and no picture.
-    EXPECT_EQ(pictures.back(), nullptr);
+    startUnpacking(paths);
+    finishUnpacking();
+    for (std::size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(readAll(paths[i] + ".un"), contents[i]) << paths[i];
     EXPECT_TRUE(std::filesystem::exists(paths.back() + ".un"));
+    EXPECT_TRUE(readAll(paths.back() + ".un").empty());
 }
 
 }  // namespace
