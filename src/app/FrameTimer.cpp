@@ -13,3 +13,9 @@ bool FrameTimer::tick() {
     next = currentTicks() + static_cast<Ticks>(interval);
     return true;
 }
+
+Ticks FrameTimer::untilNext() const {
+    if (next == 0) return static_cast<Ticks>(interval);
+    const Ticks now = currentTicks();
+    return tickReached(now, next) ? 0 : next - now;
+}

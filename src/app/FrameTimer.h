@@ -8,6 +8,9 @@ public:
     void setFps(int fps);
     // True when a frame is due; then schedules the next one.
     bool tick();
+    // Milliseconds until the next frame is due: 0 when it is due now, one
+    // interval when the timer is stopped.
+    Ticks untilNext() const;
 
     int interval = 0;
     // 0 means stopped: the timer never fires.

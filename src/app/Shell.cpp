@@ -9,6 +9,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "gfx/Present.h"
+#include "platform/IdleWait.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,6 @@ constexpr Uint32 SubsystemsWithoutAudio = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 constexpr int FramesPerSecond = 30;
 constexpr int ExitSdlInitFailed = 1;
 constexpr int ExitVideoModeFailed = 2;
-constexpr Uint32 IdleYieldMs = 1;
 constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
@@ -122,7 +122,9 @@ PassResult runMainLoopPass() {
 void runMainLoop() {
     while (quitRequested != 1) {
         const PassResult pass = runMainLoopPass();
-        if (!pass.composedFrame && pass.eventsRouted == 0) SDL_Delay(IdleYieldMs);
+        // Between frames the game sleeps until input arrives or the next
+        // frame is due, rather than waking every millisecond to look.
+        if (!pass.composedFrame && pass.eventsRouted == 0) waitForInputOrTimeout(frameTimer.untilNext());
     }
 }
 
