@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -34,6 +35,52 @@ TEST(Present, ConvertsEvery565ValueAsSdlDoes) {
         }
     }
     preparePresent(nullptr);
+}
+
+void fillRow(SDL_Surface* surface, int y, std::uint16_t value) {
+    auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) row[x] = value;
+}
+
+// The window must always show the whole last frame, though only the rows
+// that changed are sent: check every pixel against SDL's own conversion.
+void expectWindowShows(SDL_Surface* frame, SDL_Surface* window, const char* when) {
+    SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, window->w, window->h, 32, window->format->Rmask,
+                                          window->format->Gmask, window->format->Bmask, 0),
+                     SDL_FreeSurface);
+    SDL_BlitSurface(frame, nullptr, bySdl.get(), nullptr);
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* ours = static_cast<const std::uint8_t*>(window->pixels) + y * window->pitch;
+        const auto* theirs = static_cast<const std::uint8_t*>(bySdl->pixels) + y * bySdl->pitch;
+        ASSERT_EQ(std::memcmp(ours, theirs, static_cast<std::size_t>(frame->w) * 4), 0) << when << ", row " << y;
+    }
+}
+
+TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Surface* window = SDL_SetVideoMode(40, 30, 32, 0);
+    ASSERT_NE(window, nullptr);
+    SurfacePtr frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+    for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
+    preparePresent(window);
+    presentFrame(frame.get(), window);
+    expectWindowShows(frame.get(), window, "first frame");
+
+    fillRow(frame.get(), 0, 0xF800);
+    fillRow(frame.get(), 29, 0x001F);
+    presentFrame(frame.get(), window);
+    expectWindowShows(frame.get(), window, "top and bottom rows changed");
+
+    presentFrame(frame.get(), window);
+    expectWindowShows(frame.get(), window, "nothing changed");
+
+    // A new window starts blank: the same frame must be sent whole again.
+    SDL_FillRect(window, nullptr, 0);
+    preparePresent(window);
+    presentFrame(frame.get(), window);
+    expectWindowShows(frame.get(), window, "after the window was prepared again");
+    SDL_Quit();
 }
 
 }  // namespace
