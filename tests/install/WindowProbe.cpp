@@ -5,6 +5,10 @@
 //   vorn-window-probe pixel WINDOW X Y ...    prints "R G B" for each point
 //   vorn-window-probe close WINDOW            asks the window to close, as a
 //                                             window manager's close button does
+//   vorn-window-probe wait-pixel TITLE X Y R G B
+//                                             waits until a window of that title
+//                                             shows the colour at (X, Y), then
+//                                             prints the time of day in ms
 //
 // WINDOW is a decimal or 0x-hexadecimal X window id (as xdotool prints it).
 #include <X11/Xlib.h>
@@ -12,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -36,24 +42,57 @@ int printSize(Display* display, Window window) {
     return ExitDone;
 }
 
-int printPixels(Display* display, Window window, int count, char** points) {
+// "R G B" of one pixel of the window, or "outside".
+std::string pixelAt(Display* display, Window window, int x, int y) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0) return ExitFailed;
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return ExitFailed;
-    for (int i = 0; i + 1 < count; i += 2) {
-        const int x = std::atoi(points[i]);
-        const int y = std::atoi(points[i + 1]);
-        if (x < 0 || y < 0 || x >= image->width || y >= image->height) {
-            std::printf("outside\n");
-            continue;
-        }
-        const unsigned long pixel = XGetPixel(image, x, y);
-        std::printf("%u %u %u\n", component(pixel, image->red_mask), component(pixel, image->green_mask),
-                    component(pixel, image->blue_mask));
-    }
+    if (XGetWindowAttributes(display, window, &attributes) == 0) return "outside";
+    if (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height) return "outside";
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return "outside";
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%u %u %u", component(pixel, image->red_mask), component(pixel, image->green_mask),
+                  component(pixel, image->blue_mask));
     XDestroyImage(image);
+    return text;
+}
+
+int printPixels(Display* display, Window window, int count, char** points) {
+    for (int i = 0; i + 1 < count; i += 2) {
+        std::printf("%s\n", pixelAt(display, window, std::atoi(points[i]), std::atoi(points[i + 1])).c_str());
+    }
+    return ExitDone;
+}
+
+// The first window below root whose name is title, or 0.
+Window findWindow(Display* display, Window root, const char* title) {
+    char* name = nullptr;
+    if (XFetchName(display, root, &name) != 0 && name != nullptr) {
+        const bool found = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (found) return root;
+    }
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, root, &root, &parent, &children, &count) == 0) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) found = findWindow(display, children[i], title);
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+int waitForPixel(Display* display, const char* title, int x, int y, const std::string& colour) {
+    constexpr timespec PollPause{0, 1000000};
+    for (;;) {
+        const Window window = findWindow(display, DefaultRootWindow(display), title);
+        if (window != 0 && pixelAt(display, window, x, y) == colour) break;
+        // A pause between looks, so that the probe does not slow the game down.
+        nanosleep(&PollPause, nullptr);
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
     return ExitDone;
 }
 
@@ -74,7 +113,8 @@ int askToClose(Display* display, Window window) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n");
+        std::fprintf(stderr, "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n"
+                             "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
         return ExitUsage;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -83,6 +123,12 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     const std::string command = argv[1];
+    if (command == "wait-pixel" && argc == 8) {
+        const std::string colour = std::string(argv[5]) + " " + argv[6] + " " + argv[7];
+        const int status = waitForPixel(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), colour);
+        XCloseDisplay(display);
+        return status;
+    }
     const Window window = std::strtoul(argv[2], nullptr, 0);
     int status = ExitUsage;
     if (command == "size") status = printSize(display, window);
