@@ -69,6 +69,8 @@ void startUnpacking(std::vector<std::string> paths) {
 }
 
 void finishUnpacking() {
+    // The waiting thread takes its share of what is left.
+    unpackNextPaths();
     for (std::thread& thread : pending.threads) thread.join();
     pending.threads.clear();
     pending.paths.clear();

@@ -11,6 +11,7 @@ void unpackPicture(const char* path);
 
 // Starts unpackPicture for every path on helper threads, one a core, and
 // returns at once: the story pictures are most of the start-up's work, done
-// while SDL starts. finishUnpacking waits until every file is written.
+// while SDL starts. finishUnpacking unpacks what is left alongside them and
+// returns when every file is written.
 void startUnpacking(std::vector<std::string> paths);
 void finishUnpacking();

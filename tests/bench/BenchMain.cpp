@@ -23,7 +23,10 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // A figure that waits on other threads is their wall-clock time.
+            const bool wallClock = run.run_name.time_type == "real_time";
+            const double seconds = (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string name = run.run_name.function_name;
             if (median || seconds_.count(name) == 0) seconds_[name] = seconds;
             if (order_.empty() || order_.back() != name) order_.push_back(name);

@@ -122,7 +122,8 @@ void Construction(benchmark::State& state) {
         builtGame.reset();
     }
 }
-BENCHMARK(Construction)->Unit(benchmark::kMillisecond);
+// Wall-clock time: the unpacking runs on helper threads too.
+BENCHMARK(Construction)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Present(benchmark::State& state) {
     startPlayWithBalls();
