@@ -147,6 +147,15 @@ void routeKeyUp(SDLKey key) {
     if (focus == FocusTileGrid && key == SDLK_e) actionKeyHeld = 0;
 }
 
+// The window lost the keyboard or was minimised: a game in play pauses
+// behind the in-game menu, which stays open when the player comes back. The
+// pointer merely leaving the window changes nothing.
+void pauseWhenLookedAway(const SDL_ActiveEvent& active) {
+    if (active.gain != 0 || (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) == 0) return;
+    if (menu().titleMode || menu().gameOverMode || menuOpen()) return;
+    menu().setOpen(true);
+}
+
 }  // namespace
 
 void routeEvent(const SDL_Event& event) {
@@ -156,6 +165,7 @@ void routeEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION: routeMouseMotion(); break;
         case SDL_KEYDOWN: routeKeyDown(event.key.keysym.sym); break;
         case SDL_KEYUP: routeKeyUp(event.key.keysym.sym); break;
+        case SDL_ACTIVEEVENT: pauseWhenLookedAway(event.active); break;
         default: break;
     }
 }
