@@ -1,4 +1,5 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
+#include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     constructSingletons();
     // Before the first frame, so the title shows the kept difficulty and sound.
     connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    setGamepadEnabled(launch.options.gamepad);
     startShell();
     runMainLoop();
     removeUnpackedFiles();
