@@ -57,9 +57,14 @@ void gameSettingsChanged() {
     store(changed);
 }
 
-void saveDisplaySettings(int scale, bool fullscreen) {
+void saveFullscreenSetting(bool fullscreen) {
+    StoredSettings changed = kept;
+    changed.fullscreen = fullscreen;
+    store(changed);
+}
+
+void saveScaleSetting(int scale) {
     StoredSettings changed = kept;
     changed.scale = scale;
-    changed.fullscreen = fullscreen;
     store(changed);
 }

@@ -20,7 +20,8 @@ StoredSettings keptSettings();
 // The menu changed the difficulty or the sound: the file follows.
 void gameSettingsChanged();
 
-// The player changed the display (scale: AutoScale or 1 .. LargestScale): the
-// file follows. Choices made on the command line hold for one run and are
-// never passed here.
-void saveDisplaySettings(int scale, bool fullscreen);
+// The player changed the display (the fullscreen key; a scale of AutoScale or
+// 1 .. LargestScale): the file follows, its other keys as they were. Choices
+// made on the command line hold for one run and are never passed here.
+void saveFullscreenSetting(bool fullscreen);
+void saveScaleSetting(int scale);
