@@ -1,10 +1,14 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
+#include "app/InputRouter.h"
+#include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
+#include "platform/Settings.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifndef VORN_VERSION
 #define VORN_VERSION "1.0.0"
@@ -26,6 +30,9 @@ int main(int argc, char** argv) {
     }
     enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
     constructSingletons();
+    // Before the first frame, so the title shows the kept difficulty and sound.
+    connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    setGamepadEnabled(launch.options.gamepad);
     startShell();
     runMainLoop();
     removeUnpackedFiles();

@@ -5,6 +5,8 @@ file(REMOVE_RECURSE ${workdir})
 file(COPY ${DATA}/ DESTINATION ${workdir})
 set(ENV{SDL_VIDEODRIVER} no-such-driver)
 set(ENV{SDL_AUDIODRIVER} dummy)
+# The player's own settings file stays out of it.
+set(ENV{XDG_CONFIG_HOME} ${workdir}/config)
 execute_process(COMMAND ${VORN} WORKING_DIRECTORY ${workdir}
                 RESULT_VARIABLE code ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 30)
 file(REMOVE_RECURSE ${workdir})

@@ -1,6 +1,7 @@
 #include "app/InputRouter.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/GamepadKeys.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
@@ -19,6 +20,9 @@ constexpr int PressedButton = 0;
 constexpr int ReleasedButton = 1;
 constexpr int FirstReleaseColumn = 1;
 constexpr int PastLastReleaseColumn = 7;
+
+bool gamepadOn = true;
+GamepadKeys gamepad;
 
 bool menuOpen() { return menu().isOpen(); }
 
@@ -147,7 +151,33 @@ void routeKeyUp(SDLKey key) {
     if (focus == FocusTileGrid && key == SDLK_e) actionKeyHeld = 0;
 }
 
+// The window lost the keyboard or was minimised: a game in play pauses
+// behind the in-game menu, which stays open when the player comes back. The
+// pointer merely leaving the window changes nothing.
+void pauseWhenLookedAway(const SDL_ActiveEvent& active) {
+    if (active.gain != 0 || (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) == 0) return;
+    if (menu().titleMode || menu().gameOverMode || menuOpen()) return;
+    menu().setOpen(true);
+}
+
+// Each press or release of the pad is routed as the key event it stands for.
+void routeGamepad(const SDL_Event& event) {
+    if (!gamepadOn) return;
+    for (const KeyAction& action : gamepad.translate(event)) {
+        SDL_Event key{};
+        key.type = action.down ? SDL_KEYDOWN : SDL_KEYUP;
+        key.key.type = key.type;
+        key.key.state = action.down ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.sym = action.key;
+        key.key.keysym.mod = KMOD_NONE;
+        routeEvent(key);
+    }
+}
+
 }  // namespace
+
+void setGamepadEnabled(bool on) { gamepadOn = on; }
+bool gamepadEnabled() { return gamepadOn; }
 
 void routeEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -156,6 +186,11 @@ void routeEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION: routeMouseMotion(); break;
         case SDL_KEYDOWN: routeKeyDown(event.key.keysym.sym); break;
         case SDL_KEYUP: routeKeyUp(event.key.keysym.sym); break;
+        case SDL_ACTIVEEVENT: pauseWhenLookedAway(event.active); break;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYHATMOTION: routeGamepad(event); break;
         default: break;
     }
 }

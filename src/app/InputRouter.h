@@ -13,6 +13,11 @@ extern Focus focus;
 // While set, the arrow keys slide tiles instead of moving the grid cursor.
 extern std::uint8_t actionKeyHeld;
 
+// Whether the first joystick plays as the keyboard (on unless --no-gamepad).
+void setGamepadEnabled(bool on);
+bool gamepadEnabled();
+
 // Hands one keyboard or mouse event to the panels and overlays, in the game's
 // fixed order, asking afresh whether the menu is open before each step.
+// Joystick events go the same way as the keys they stand for.
 void routeEvent(const SDL_Event& event);

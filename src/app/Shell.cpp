@@ -65,7 +65,7 @@ void setWindowIcon() {
 }
 
 void openJoystick() {
-    if (SDL_NumJoysticks() < 1) return;
+    if (!gamepadEnabled() || SDL_NumJoysticks() < 1) return;
     joystick = SDL_JoystickOpen(0);
     if (joystick == nullptr) std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
 }

@@ -1,6 +1,7 @@
 #include "menu/Menu.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/KeptSettings.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -95,6 +96,7 @@ void Menu::choose() {
             if (settingsOpen) {
                 Game& g = game();
                 g.difficulty = g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1;
+                gameSettingsChanged();
             } else {
                 startNewGame();
             }
@@ -102,6 +104,7 @@ void Menu::choose() {
         case SettingsItem:
             if (settingsOpen) {
                 soundBank().soundOn = soundBank().soundOn ? 0 : 1;
+                gameSettingsChanged();
             } else {
                 settingsOpen = 1;
                 selected = QuitItem;

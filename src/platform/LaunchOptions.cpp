@@ -4,11 +4,12 @@
 
 namespace {
 
-enum OptionCode : int { DataOption = 'd', HelpOption = 'h', VersionOption = 'V' };
+enum OptionCode : int { DataOption = 'd', HelpOption = 'h', VersionOption = 'V', NoGamepadOption = 'G' };
 
 constexpr option LongOptions[] = {
     {"data", required_argument, nullptr, DataOption},
     {"help", no_argument, nullptr, HelpOption},
+    {"no-gamepad", no_argument, nullptr, NoGamepadOption},
     {"version", no_argument, nullptr, VersionOption},
     {nullptr, 0, nullptr, 0},
 };
@@ -16,7 +17,7 @@ constexpr const char* ShortOptions = ":h";
 
 }  // namespace
 
-const char* const UsageLine = "usage: vorn [--data DIR] [--help] [--version]";
+const char* const UsageLine = "usage: vorn [--data DIR] [--no-gamepad] [--help] [--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +
@@ -26,6 +27,7 @@ std::string helpText() {
            "\n"
            "Options:\n"
            "  --data DIR   play with the pictures and sounds in DIR (its sprites/ and sound/)\n"
+           "  --no-gamepad leave the joystick alone: it does not play as the keys\n"
            "  --help       show this help and leave\n"
            "  --version    show the version and leave\n"
            "\n"
@@ -38,9 +40,14 @@ std::string helpText() {
            "  q                      call a ball into a random column\n"
            "  Escape, right button   open and close the menu\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
+           "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
+           "                         start (button 7): Escape\n"
+           "A game pauses behind its menu when the window loses the focus.\n"
            "\n"
            "Files: the best score, the achievement record and the game's scratch files\n"
-           "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn).\n"
+           "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the\n"
+           "sound, the scale and fullscreen in $XDG_CONFIG_HOME/vorn/settings.ini\n"
+           "(~/.config/vorn/settings.ini).\n"
            "Environment: VORN_DATA names the data folder when --data is not given.\n";
 }
 
@@ -56,6 +63,7 @@ ParsedLaunch parseLaunchOptions(int argc, char** argv) {
             case DataOption: parsed.options.dataFolder = optarg; break;
             case HelpOption: parsed.action = LaunchAction::ShowHelp; break;
             case VersionOption: parsed.action = LaunchAction::ShowVersion; break;
+            case NoGamepadOption: parsed.options.gamepad = false; break;
             case ':':
                 parsed.action = LaunchAction::Refuse;
                 parsed.problem = std::string(argv[optind - 1]) + " needs a value";

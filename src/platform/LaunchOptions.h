@@ -5,6 +5,8 @@
 struct LaunchOptions {
     // The folder holding the game's sprites/ and sound/; empty: look for it.
     std::string dataFolder;
+    // The first joystick plays as the keyboard; --no-gamepad leaves it closed.
+    bool gamepad = true;
 };
 
 enum class LaunchAction { Play, ShowHelp, ShowVersion, Refuse };

@@ -105,12 +105,16 @@ private:
 
 }  // namespace
 
-std::string playerFolderPath(const char* xdgDataHome, const char* home) {
+std::string xdgGameFolderPath(const char* xdgHome, const char* home, const char* belowHome) {
     // Relative paths in the XDG variables are to be ignored.
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return (fs::path(xdgDataHome) / GameFolderName).string();
+    if (xdgHome != nullptr && xdgHome[0] == '/') return (fs::path(xdgHome) / GameFolderName).string();
     const std::string homePath = homeFolder(home);
     if (homePath.empty()) return "";
-    return (fs::path(homePath) / DefaultDataHome / GameFolderName).string();
+    return (fs::path(homePath) / belowHome / GameFolderName).string();
+}
+
+std::string playerFolderPath(const char* xdgDataHome, const char* home) {
+    return xdgGameFolderPath(xdgDataHome, home, DefaultDataHome);
 }
 
 MirrorReport mirrorGameData(const std::string& dataFolder, const std::string& folder) {

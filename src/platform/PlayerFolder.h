@@ -11,6 +11,11 @@
 // HOME is unset); empty when no home is known.
 std::string playerFolderPath(const char* xdgDataHome, const char* home);
 
+// The game's folder under one XDG base folder: ${xdgHome}/vorn when xdgHome
+// is an absolute path, otherwise ${HOME}/belowHome/vorn; empty when no home
+// is known.
+std::string xdgGameFolderPath(const char* xdgHome, const char* home, const char* belowHome);
+
 struct MirrorReport {
     bool complete = true;
     int linked = 0;

@@ -89,6 +89,12 @@ StateNode pointerField(VirtualPointer& pointer) {
     return StateNode::list(std::move(coordinates));
 }
 
+// 0 plays as `vorn --no-gamepad` does: the joystick's events change nothing.
+StateNode gamepadField() {
+    return StateNode::number([] { return gamepadEnabled() ? 1.0 : 0.0; }, [](double value) { setGamepadEnabled(value != 0); },
+                             wholeNumberFrom(0, 1));
+}
+
 StateNode randomFields() {
     StateNode node = StateNode::record();
     node.addMember("emptyIndex", field(randomState.emptyIndex));
@@ -245,6 +251,7 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("actionKeyHeld", field(actionKeyHeld));
     root.addMember("quitRequested", field(quitRequested, wholeNumberFrom(0, 1)));
     root.addMember("mouse", pointerField(harness.pointer));
+    root.addMember("gamepad", gamepadField());
     root.addMember("random", randomFields());
     root.addMember("game", gameState(game()));
     root.addMember("grid", gridState(game().tileGrid));

@@ -2,6 +2,7 @@
 
 #include "ScenarioFiles.h"
 
+#include "app/KeptSettings.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -54,6 +55,37 @@ struct ButtonName {
 };
 
 constexpr ButtonName ButtonNames[] = {{"left", SDL_BUTTON_LEFT}, {"right", SDL_BUTTON_RIGHT}};
+
+// `window ...`: what SDL reports when the window gains or loses the
+// keyboard, the pointer, or its place on the screen.
+struct WindowChange {
+    const char* name;
+    Uint8 gain;
+    Uint8 state;
+};
+
+constexpr WindowChange WindowChanges[] = {
+    {"focus-lost", 0, SDL_APPINPUTFOCUS},
+    {"focus-gained", 1, SDL_APPINPUTFOCUS},
+    {"minimised", 0, SDL_APPACTIVE | SDL_APPINPUTFOCUS},
+    {"restored", 1, SDL_APPACTIVE | SDL_APPINPUTFOCUS},
+    {"mouse-left", 0, SDL_APPMOUSEFOCUS},
+    {"mouse-entered", 1, SDL_APPMOUSEFOCUS},
+};
+
+struct HatName {
+    const char* name;
+    Uint8 value;
+};
+
+constexpr HatName HatNames[] = {
+    {"centred", SDL_HAT_CENTERED}, {"up", SDL_HAT_UP},          {"right", SDL_HAT_RIGHT},
+    {"down", SDL_HAT_DOWN},        {"left", SDL_HAT_LEFT},      {"up-right", SDL_HAT_RIGHTUP},
+    {"down-right", SDL_HAT_RIGHTDOWN}, {"up-left", SDL_HAT_LEFTUP}, {"down-left", SDL_HAT_LEFTDOWN},
+};
+
+constexpr long long LargestPadButton = 255;
+constexpr long long LargestPadAxis = 255;
 
 // The comparisons of `expect`; the ordering ones take numbers only.
 enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
@@ -126,6 +158,22 @@ Uint8 buttonNamed(const std::string& name) {
         if (name == entry.name) return entry.button;
     }
     throw ScriptError("\"" + name + "\" is not a mouse button (left or right)");
+}
+
+const WindowChange& windowChangeNamed(const std::string& name) {
+    for (const WindowChange& entry : WindowChanges) {
+        if (name == entry.name) return entry;
+    }
+    throw ScriptError("\"" + name +
+                      "\" is not a window change (focus-lost, focus-gained, minimised, restored, mouse-left, mouse-entered)");
+}
+
+Uint8 hatNamed(const std::string& name) {
+    for (const HatName& entry : HatNames) {
+        if (name == entry.name) return entry.value;
+    }
+    throw ScriptError("\"" + name + "\" is not a d-pad direction (centred, up, right, down, left, up-right, down-right, "
+                      "up-left, down-left)");
 }
 
 JsonValue parseJsonArgument(const std::string& text) {
@@ -271,6 +319,11 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"screenshot", &ScriptRunner::screenshotCommand, false},
         {"dump", &ScriptRunner::dumpCommand, true},
         {"frame-checksums", &ScriptRunner::frameChecksumsCommand, false},
+        {"window", &ScriptRunner::windowCommand, false},
+        {"pad-button", &ScriptRunner::padButtonCommand, false},
+        {"pad-axis", &ScriptRunner::padAxisCommand, false},
+        {"pad-hat", &ScriptRunner::padHatCommand, false},
+        {"settings-file", &ScriptRunner::settingsFileCommand, false},
     };
     for (const Command& command : commands) {
         if (name == command.name) return &command;
@@ -464,6 +517,70 @@ void ScriptRunner::sendEvent(SDL_Event& event, bool passAfter) {
     if (quitDone_) return;
     if (SDL_PushEvent(&event) != 0) throw ScriptError(std::string("SDL's event queue refused the event: ") + SDL_GetError());
     if (passAfter) runPass();
+}
+
+// ---- The window's focus and the first joystick -----------------------------
+
+void ScriptRunner::windowCommand(LineReader& line) {
+    const WindowChange& change = windowChangeNamed(line.requireWord("the window change"));
+    line.requireEnd();
+    SDL_Event event{};
+    event.type = SDL_ACTIVEEVENT;
+    event.active.type = SDL_ACTIVEEVENT;
+    event.active.gain = change.gain;
+    event.active.state = change.state;
+    sendEvent(event, true);
+}
+
+void ScriptRunner::padButtonCommand(LineReader& line) {
+    const auto button = static_cast<Uint8>(line.requireWhole("the pad button", 0, LargestPadButton));
+    const std::string action = line.requireWord("down or up");
+    if (action != "down" && action != "up") throw ScriptError("pad-button takes down or up, not \"" + action + "\"");
+    line.requireEnd();
+    const bool down = action == "down";
+    SDL_Event event{};
+    event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.type = event.type;
+    event.jbutton.which = 0;
+    event.jbutton.button = button;
+    event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    sendEvent(event, true);
+}
+
+void ScriptRunner::padAxisCommand(LineReader& line) {
+    const auto axis = static_cast<Uint8>(line.requireWhole("the pad axis", 0, LargestPadAxis));
+    const auto value = static_cast<Sint16>(
+        line.requireWhole("the axis value", std::numeric_limits<Sint16>::min(), std::numeric_limits<Sint16>::max()));
+    line.requireEnd();
+    SDL_Event event{};
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.type = SDL_JOYAXISMOTION;
+    event.jaxis.which = 0;
+    event.jaxis.axis = axis;
+    event.jaxis.value = value;
+    sendEvent(event, true);
+}
+
+void ScriptRunner::padHatCommand(LineReader& line) {
+    const Uint8 value = hatNamed(line.requireWord("the d-pad direction"));
+    line.requireEnd();
+    SDL_Event event{};
+    event.type = SDL_JOYHATMOTION;
+    event.jhat.type = SDL_JOYHATMOTION;
+    event.jhat.which = 0;
+    event.jhat.hat = 0;
+    event.jhat.value = value;
+    sendEvent(event, true);
+}
+
+// ---- The settings file -----------------------------------------------------
+
+// A file of the working folder takes the place of the player's own: read as
+// `vorn` reads it at start-up, and written from then on when a setting changes.
+void ScriptRunner::settingsFileCommand(LineReader& line) {
+    const std::string name = line.requireWord("the settings file name");
+    line.requireEnd();
+    connectSettingsFile(name);
 }
 
 // ---- State -----------------------------------------------------------------

@@ -75,6 +75,15 @@ private:
     void sendButton(Uint8 button, bool down, bool passAfter);
     void sendEvent(SDL_Event& event, bool passAfter);
 
+    // The window's focus and the first joystick.
+    void windowCommand(LineReader& line);
+    void padButtonCommand(LineReader& line);
+    void padAxisCommand(LineReader& line);
+    void padHatCommand(LineReader& line);
+
+    // The player's settings file, only when a script asks for it.
+    void settingsFileCommand(LineReader& line);
+
     // State.
     void setCommand(LineReader& line);
     void expectCommand(LineReader& line);

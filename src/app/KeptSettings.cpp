@@ -1,0 +1,70 @@
+#include "app/KeptSettings.h"
+
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "menu/Menu.h"
+
+#include <cstdio>
+#include <vector>
+
+static_assert(StoredDifficultyCount == DifficultyCount, "the file keeps every level of the settings page");
+
+namespace {
+
+// Empty while unconnected.
+std::string settingsPath;
+// What the file holds: command-line choices never enter it.
+StoredSettings kept;
+// A folder that cannot be written costs one line, not one per change.
+bool writeFailureReported = false;
+
+void warn(const std::string& line) { std::fprintf(stderr, "vorn: %s\n", line.c_str()); }
+
+void applyToGame(const StoredSettings& settings) {
+    game().difficulty = settings.difficulty;
+    soundBank().soundOn = settings.sound ? 1 : 0;
+}
+
+// The game plays on when the file cannot be written; only this run remembers.
+void store(const StoredSettings& changed) {
+    if (settingsPath.empty() || changed == kept) return;
+    kept = changed;
+    std::string problem;
+    if (writeSettingsFile(settingsPath, kept, problem) || writeFailureReported) return;
+    writeFailureReported = true;
+    warn(problem + "; the settings are kept for this run only");
+}
+
+}  // namespace
+
+StoredSettings connectSettingsFile(const std::string& path) {
+    settingsPath = path;
+    if (path.empty()) return kept;
+    std::vector<std::string> warnings;
+    kept = readSettingsFile(path, warnings);
+    for (const std::string& warning : warnings) warn(warning);
+    applyToGame(kept);
+    return kept;
+}
+
+StoredSettings keptSettings() { return kept; }
+
+void gameSettingsChanged() {
+    StoredSettings changed = kept;
+    changed.difficulty = game().difficulty;
+    changed.sound = soundBank().soundOn != 0;
+    store(changed);
+}
+
+void saveFullscreenSetting(bool fullscreen) {
+    StoredSettings changed = kept;
+    changed.fullscreen = fullscreen;
+    store(changed);
+}
+
+void saveScaleSetting(int scale) {
+    StoredSettings changed = kept;
+    changed.scale = scale;
+    store(changed);
+}

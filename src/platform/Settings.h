@@ -1,0 +1,51 @@
+#pragma once
+// The player's settings kept between runs, in
+// ${XDG_CONFIG_HOME:-$HOME/.config}/vorn/settings.ini: one `key = value` line
+// per setting, `#` comments and blank lines allowed.
+//
+//     difficulty = 0 .. 5        (0, the easiest, is the default)
+//     sound = true | false
+//     scale = auto | 1 .. 6      (the window's enlargement)
+//     fullscreen = true | false
+//
+// Only text and files here: the game applies the values itself.
+#include <string>
+#include <vector>
+
+// The six levels of the settings page.
+constexpr int StoredDifficultyCount = 6;
+// scale = auto: the display picks the largest factor that fits.
+constexpr int AutoScale = 0;
+constexpr int LargestScale = 6;
+
+struct StoredSettings {
+    int difficulty = 0;
+    bool sound = true;
+    int scale = AutoScale;
+    bool fullscreen = false;
+
+    bool operator==(const StoredSettings& other) const {
+        return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
+               fullscreen == other.fullscreen;
+    }
+};
+
+// ${XDG_CONFIG_HOME}/vorn/settings.ini when XDG_CONFIG_HOME is an absolute
+// path, otherwise ${HOME}/.config/vorn/settings.ini; empty when no home is known.
+std::string settingsFilePath(const char* xdgConfigHome, const char* home);
+
+// The settings a file's text holds, starting from the defaults. Each damaged
+// or unknown line is skipped and adds one warning "FILE:LINE: why".
+StoredSettings parseSettings(const std::string& text, const std::string& fileName, std::vector<std::string>& warnings);
+
+// The text of a settings file that parseSettings reads back unchanged.
+std::string formatSettings(const StoredSettings& settings);
+
+// Reads the file at path: a missing file gives the defaults without a word,
+// an unreadable one the defaults and a warning.
+StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings);
+
+// Writes the file whole or not at all: a temporary file in the same folder
+// (made first when missing), then a rename over the old one. On failure
+// returns false and problem says why.
+bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem);

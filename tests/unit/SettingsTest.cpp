@@ -1,0 +1,147 @@
+// The settings file kept between runs: where it lives, its text both ways,
+// and its writing that never leaves half a file or stops the game.
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "vorn-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder_ = name;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path folder_;
+};
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Settings, FileLivesUnderXdgConfigHomeOnlyWhenAbsolute) {
+    EXPECT_EQ(settingsFilePath("/cfg", "/home/ann"), "/cfg/vorn/settings.ini");
+    EXPECT_EQ(settingsFilePath("cfg", "/home/ann"), "/home/ann/.config/vorn/settings.ini");
+    EXPECT_EQ(settingsFilePath("", "/home/ann"), "/home/ann/.config/vorn/settings.ini");
+    EXPECT_EQ(settingsFilePath(nullptr, "/home/ann"), "/home/ann/.config/vorn/settings.ini");
+}
+
+TEST(Settings, FormattedTextReadsBackTheSame) {
+    const StoredSettings cases[] = {
+        {},
+        {5, false, 1, true},
+        {3, true, LargestScale, false},
+        {0, false, AutoScale, true},
+    };
+    for (const StoredSettings& settings : cases) {
+        std::vector<std::string> warnings;
+        EXPECT_EQ(parseSettings(formatSettings(settings), "settings.ini", warnings), settings) << formatSettings(settings);
+        EXPECT_TRUE(warnings.empty()) << formatSettings(settings);
+    }
+}
+
+TEST(Settings, TheWrittenTextIsOneLinePerSetting) {
+    EXPECT_EQ(formatSettings({2, false, AutoScale, true}),
+              "# Vorn's settings, kept between runs.\n"
+              "difficulty = 2\n"
+              "sound = false\n"
+              "scale = auto\n"
+              "fullscreen = true\n");
+}
+
+TEST(Settings, CommentsBlankLinesAndSpacingAreRead) {
+    std::vector<std::string> warnings;
+    const StoredSettings read = parseSettings("# mine\n\n  difficulty=4  \r\n\tscale =  3 # my screen\nsound= false\n",
+                                              "settings.ini", warnings);
+    EXPECT_EQ(read, (StoredSettings{4, false, 3, false}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+// Each bad line is skipped with one warning naming the file and line; the
+// lines around it are still read.
+TEST(Settings, DamagedAndUnknownLinesAreSkippedWithOneWarningEach) {
+    struct Case {
+        std::string line;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"difficulty", "not a \"key = value\" line"},
+        {"volume = 3", "unknown setting \"volume\""},
+        {"= 3", "unknown setting \"\""},
+        {"difficulty = 6", "difficulty takes 0 to 5, not \"6\""},
+        {"difficulty = -1", "difficulty takes 0 to 5, not \"-1\""},
+        {"difficulty = 2x", "difficulty takes 0 to 5, not \"2x\""},
+        {"difficulty = 0002", "difficulty takes 0 to 5, not \"0002\""},
+        {"sound = on", "sound takes true or false, not \"on\""},
+        {"scale = 0", "scale takes auto or 1 to 6, not \"0\""},
+        {"scale = 7", "scale takes auto or 1 to 6, not \"7\""},
+        {"scale =", "scale takes auto or 1 to 6, not \"\""},
+        {"fullscreen = 1", "fullscreen takes true or false, not \"1\""},
+        {"\x01\xff", "not a \"key = value\" line"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const StoredSettings read =
+            parseSettings("difficulty = 1\n" + c.line + "\nfullscreen = true\n", "/cfg/vorn/settings.ini", warnings);
+        EXPECT_EQ(read, (StoredSettings{1, true, AutoScale, true})) << c.line;
+        EXPECT_EQ(warnings, std::vector<std::string>{"/cfg/vorn/settings.ini:2: " + c.warning + ", line skipped"}) << c.line;
+    }
+}
+
+TEST_F(SettingsFolder, AMissingFileGivesTheDefaultsSilently) {
+    std::vector<std::string> warnings;
+    EXPECT_EQ(readSettingsFile((folder_ / "vorn" / "settings.ini").string(), warnings), StoredSettings{});
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SettingsFolder, WritingMakesTheFolderAndReplacesTheFileWhole) {
+    const fs::path file = folder_ / "vorn" / "settings.ini";
+    std::string problem;
+    ASSERT_TRUE(writeSettingsFile(file.string(), {1, true, 2, false}, problem)) << problem;
+    ASSERT_TRUE(writeSettingsFile(file.string(), {4, false, AutoScale, true}, problem)) << problem;
+    EXPECT_EQ(readText(file), formatSettings({4, false, AutoScale, true}));
+    std::vector<std::string> warnings;
+    EXPECT_EQ(readSettingsFile(file.string(), warnings), (StoredSettings{4, false, AutoScale, true}));
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFolder, AFolderThatCannotBeMadeIsReported) {
+    // A file where the folder should be stops even the superuser.
+    std::ofstream(folder_ / "vorn") << "in the way";
+    std::string problem;
+    EXPECT_FALSE(writeSettingsFile((folder_ / "vorn" / "settings.ini").string(), {}, problem));
+    EXPECT_NE(problem.find("cannot create"), std::string::npos) << problem;
+}
+
+TEST_F(SettingsFolder, AReadOnlyFolderIsReportedAndTheOldFileKept) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes in read-only folders";
+    const fs::path file = folder_ / "settings.ini";
+    std::string problem;
+    ASSERT_TRUE(writeSettingsFile(file.string(), {3, true, AutoScale, false}, problem)) << problem;
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writeSettingsFile(file.string(), {5, true, AutoScale, false}, problem));
+    EXPECT_NE(problem.find("cannot create"), std::string::npos) << problem;
+    std::vector<std::string> warnings;
+    EXPECT_EQ(readSettingsFile(file.string(), warnings).difficulty, 3);
+}
+
+}  // namespace
