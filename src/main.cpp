@@ -12,6 +12,13 @@
 
 namespace {
 constexpr int ExitBadCommandLine = 2;
+
+DisplayChoice displayChoiceOf(const LaunchOptions& options) {
+    DisplayChoice choice;
+    choice.scale = options.scale;
+    choice.fullscreen = options.displayMode == DisplayMode::FullScreen;
+    return choice;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,7 +33,7 @@ int main(int argc, char** argv) {
     }
     enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
     constructSingletons();
-    startShell();
+    startShell(displayChoiceOf(launch.options));
     runMainLoop();
     removeUnpackedFiles();
     return 0;

@@ -1,22 +1,60 @@
 #include "platform/LaunchOptions.h"
 
+#include "gfx/FramePlacement.h"
+
 #include <getopt.h>
 
 namespace {
 
-enum OptionCode : int { DataOption = 'd', HelpOption = 'h', VersionOption = 'V' };
+// Options without a short form take codes past every character.
+constexpr int FirstLongOnlyCode = 256;
+
+enum OptionCode : int {
+    DataOption = 'd',
+    HelpOption = 'h',
+    VersionOption = 'V',
+    ScaleOption = FirstLongOnlyCode,
+    FullScreenOption,
+    WindowOption,
+};
 
 constexpr option LongOptions[] = {
     {"data", required_argument, nullptr, DataOption},
+    {"scale", required_argument, nullptr, ScaleOption},
+    {"fullscreen", no_argument, nullptr, FullScreenOption},
+    {"window", no_argument, nullptr, WindowOption},
     {"help", no_argument, nullptr, HelpOption},
     {"version", no_argument, nullptr, VersionOption},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* ShortOptions = ":h";
 
+constexpr const char* AutoScaleWord = "auto";
+constexpr int NotAScale = -1;
+
+// "auto" is AutoScale; a factor is 1 to 6; anything else is NotAScale.
+int scaleNamed(const std::string& text) {
+    if (text == AutoScaleWord) return AutoScale;
+    if (text.size() != 1 || text[0] < '0' + SmallestScale || text[0] > '0' + LargestScale) return NotAScale;
+    return text[0] - '0';
+}
+
+// False, and the launch refused, for anything but auto or 1 to 6.
+bool readScale(const std::string& text, ParsedLaunch& parsed) {
+    const int scale = scaleNamed(text);
+    if (scale == NotAScale) {
+        parsed.action = LaunchAction::Refuse;
+        parsed.problem = "--scale takes auto or 1 to 6, not " + text;
+        return false;
+    }
+    parsed.options.scale = scale;
+    return true;
+}
+
 }  // namespace
 
-const char* const UsageLine = "usage: vorn [--data DIR] [--help] [--version]";
+const char* const UsageLine =
+    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--help] [--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +
@@ -25,9 +63,13 @@ std::string helpText() {
            "into the right one.\n"
            "\n"
            "Options:\n"
-           "  --data DIR   play with the pictures and sounds in DIR (its sprites/ and sound/)\n"
-           "  --help       show this help and leave\n"
-           "  --version    show the version and leave\n"
+           "  --data DIR       play with the pictures and sounds in DIR (its sprites/ and sound/)\n"
+           "  --scale N|auto   show each pixel as an N x N block, N from 1 to 6; auto (the\n"
+           "                   default) takes the largest window that fits the desktop\n"
+           "  --fullscreen     start in full screen\n"
+           "  --window         start in a window\n"
+           "  --help           show this help and leave\n"
+           "  --version        show the version and leave\n"
            "\n"
            "Keys:\n"
            "  r                      move the keyboard focus: grid, release columns, bonus bar\n"
@@ -38,6 +80,7 @@ std::string helpText() {
            "  q                      call a ball into a random column\n"
            "  Escape, right button   open and close the menu\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
+           "  F11 or Alt+Return      switch between window and full screen\n"
            "\n"
            "Files: the best score, the achievement record and the game's scratch files\n"
            "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn).\n"
@@ -54,6 +97,11 @@ ParsedLaunch parseLaunchOptions(int argc, char** argv) {
         if (code == -1) break;
         switch (code) {
             case DataOption: parsed.options.dataFolder = optarg; break;
+            case ScaleOption:
+                if (!readScale(optarg, parsed)) return parsed;
+                break;
+            case FullScreenOption: parsed.options.displayMode = DisplayMode::FullScreen; break;
+            case WindowOption: parsed.options.displayMode = DisplayMode::Window; break;
             case HelpOption: parsed.action = LaunchAction::ShowHelp; break;
             case VersionOption: parsed.action = LaunchAction::ShowVersion; break;
             case ':':
