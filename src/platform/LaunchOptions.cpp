@@ -44,7 +44,8 @@ bool readScale(const std::string& text, ParsedLaunch& parsed) {
     const int scale = scaleNamed(text);
     if (scale == NotAScale) {
         parsed.action = LaunchAction::Refuse;
-        parsed.problem = "--scale takes auto or 1 to 6, not " + text;
+        parsed.problem = "--scale takes auto or " + std::to_string(SmallestScale) + " to " +
+                         std::to_string(LargestScale) + ", not " + text;
         return false;
     }
     parsed.options.scale = scale;
