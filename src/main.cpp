@@ -1,4 +1,5 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
+#include "app/Display.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
@@ -16,6 +17,20 @@
 
 namespace {
 constexpr int ExitBadCommandLine = 2;
+
+// The command line wins over the settings file, for this run only.
+DisplayChoice displayChoiceOf(const LaunchOptions& options, const StoredSettings& kept) {
+    DisplayChoice choice;
+    choice.scale = options.scaleChosen ? options.scale : kept.scale;
+    switch (options.displayMode) {
+        case DisplayMode::FullScreen: choice.fullscreen = true; break;
+        case DisplayMode::Window: choice.fullscreen = false; break;
+        case DisplayMode::Default: choice.fullscreen = kept.fullscreen; break;
+    }
+    return choice;
+}
+
+void saveDisplayChoice(const DisplayChoice& choice) { saveFullscreenSetting(choice.fullscreen); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,9 +46,12 @@ int main(int argc, char** argv) {
     enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
     constructSingletons();
     // Before the first frame, so the title shows the kept difficulty and sound.
-    connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    const StoredSettings kept =
+        connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     setGamepadEnabled(launch.options.gamepad);
-    startShell();
+    // The player's own switches of the display are kept for the next run.
+    setDisplayChangedHook(saveDisplayChoice);
+    startShell(displayChoiceOf(launch.options, kept));
     runMainLoop();
     removeUnpackedFiles();
     return 0;

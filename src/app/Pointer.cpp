@@ -1,16 +1,32 @@
 #include "app/Pointer.h"
 
+#include "game/Game.h"
+
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace {
 const PointerSource* activeSource = nullptr;
+FramePlacement pointerPlacement;
+
+int toGameAxis(int windowValue, int offset, int scale, int gameSize) {
+    return std::clamp((windowValue - offset) / scale, 0, gameSize - 1);
+}
 }  // namespace
 
 PointerPosition currentPointer() {
-    if (activeSource != nullptr) return activeSource->position();
     PointerPosition p{0, 0};
-    SDL_GetMouseState(&p.x, &p.y);
-    return p;
+    if (activeSource != nullptr) p = activeSource->position();
+    else SDL_GetMouseState(&p.x, &p.y);
+    return toGamePoint(p, pointerPlacement);
 }
 
 void setPointerSource(const PointerSource* source) { activeSource = source; }
+
+void setPointerPlacement(const FramePlacement& placement) { pointerPlacement = placement; }
+
+PointerPosition toGamePoint(PointerPosition windowPoint, const FramePlacement& placement) {
+    return PointerPosition{toGameAxis(windowPoint.x, placement.offsetX, placement.scale, ScreenWidth),
+                           toGameAxis(windowPoint.y, placement.offsetY, placement.scale, ScreenHeight)};
+}

@@ -1,18 +1,31 @@
 #pragma once
 // Where the mouse pointer is. Every mouse operation of the game reads the
 // position itself through this, not from the event.
+#include "gfx/FramePlacement.h"
+
 struct PointerPosition {
     int x;
     int y;
 };
 
+// The pointer in game coordinates: the window's position mapped back
+// through the frame's placement.
 PointerPosition currentPointer();
 
 class PointerSource {
 public:
     virtual ~PointerSource() = default;
+    // The position in window coordinates, as SDL reports it.
     virtual PointerPosition position() const = 0;
 };
 
 // nullptr goes back to SDL's mouse state.
 void setPointerSource(const PointerSource* source);
+
+// The placement that window positions are mapped back through.
+void setPointerPlacement(const FramePlacement& placement);
+
+// A window position in game coordinates: the border taken off, divided by
+// the factor, and held inside the frame, so that the window's last pixel is
+// the frame's last pixel and the black border maps to the frame's edge.
+PointerPosition toGamePoint(PointerPosition windowPoint, const FramePlacement& placement);

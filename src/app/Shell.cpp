@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
@@ -8,7 +9,6 @@
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
-#include "gfx/Present.h"
 #include "platform/IdleWait.h"
 
 #include <cstdio>
@@ -74,7 +74,7 @@ void openJoystick() {
 
 void requestQuit() { quitRequested = 1; }
 
-void startShell() {
+void startShell(const DisplayChoice& display) {
     if (!initialiseSdl()) {
         std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
         std::exit(ExitSdlInitFailed);
@@ -84,12 +84,10 @@ void startShell() {
     setWindowIcon();
     // On a 24- or 32-bit display the window takes the display's format and the
     // game converts its 16-bit frames itself (gfx/Present).
-    screen = SDL_SetVideoMode(ScreenWidth, ScreenHeight, windowDepth(SDL_GetVideoInfo()->vfmt), 0);
-    if (screen == nullptr) {
+    if (!openWindow(display)) {
         std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
-    preparePresent(screen);
     screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
     openJoystick();
     SDL_WM_SetCaption(WindowTitle, nullptr);
@@ -111,7 +109,9 @@ PassResult runMainLoopPass() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quitRequested = 1;
-        } else {
+        } else if (!takeDisplayKey(event)) {
+            // The game works in its own coordinates, whatever the window's size.
+            mapPointerEvent(event);
             routeEvent(event);
         }
         ++result.eventsRouted;

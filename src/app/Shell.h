@@ -1,5 +1,6 @@
 #pragma once
 // The program's spine: SDL start, the main loop's pass and the clean-up at quit.
+#include "app/Display.h"
 #include "gfx/Rect.h"
 
 #include <SDL.h>
@@ -12,9 +13,9 @@ extern int quitRequested;
 
 void requestQuit();
 
-// Starts SDL, opens the window and starts the frame timer. Prints the
-// start-up message and ends the process with code 1 or 2 on failure.
-void startShell();
+// Starts SDL, opens the window as chosen and starts the frame timer. Prints
+// the start-up message and ends the process with code 1 or 2 on failure.
+void startShell(const DisplayChoice& display = DisplayChoice{});
 
 struct PassResult {
     bool composedFrame = false;

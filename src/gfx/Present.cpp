@@ -1,5 +1,6 @@
 #include "gfx/Present.h"
 
+#include "gfx/FramePlacement.h"
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceCopy.h"
 
@@ -87,9 +88,100 @@ void convertRows(const SDL_Surface* frame, SDL_Surface* window, RowBand rows) {
     }
 }
 
+// One frame row written at the factor: each pixel factor times across, then
+// the finished window row copied down factor - 1 times. Factor, when not 0,
+// is the factor made a constant of the inner loop, so that it unrolls.
+template <int Factor, typename Pixel, typename Convert>
+void enlargeRow(const std::uint16_t* from, int width, std::uint8_t* to, int pitch, int factor, Convert convert) {
+    const int n = Factor > 0 ? Factor : factor;
+    auto* pixels = reinterpret_cast<Pixel*>(to);
+    for (int x = 0; x < width; ++x) {
+        const Pixel value = convert(from[x]);
+        for (int k = 0; k < n; ++k) *pixels++ = value;
+    }
+    const std::size_t rowBytes = sizeof(Pixel) * static_cast<std::size_t>(width) * static_cast<std::size_t>(n);
+    for (int k = 1; k < n; ++k) std::memcpy(to + k * pitch, to, rowBytes);
+}
+
+template <int Factor, typename Pixel, typename Convert>
+void enlargeRowsBy(const SDL_Surface* frame, SDL_Surface* window, RowBand rows, const FramePlacement& placement,
+                   Convert convert) {
+    const int n = placement.scale;
+    auto* corner = static_cast<std::uint8_t*>(window->pixels) + placement.offsetY * window->pitch +
+                   placement.offsetX * static_cast<int>(sizeof(Pixel));
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const auto* from = reinterpret_cast<const std::uint16_t*>(rowOf(frame, y));
+        enlargeRow<Factor, Pixel>(from, frame->w, corner + y * n * window->pitch, window->pitch, n, convert);
+    }
+}
+
+// The window's factors have loops of their own; a full screen larger still
+// (a desktop of more than 3348 x 2232) takes the general loop.
+template <typename Pixel, typename Convert>
+void enlargeRows(const SDL_Surface* frame, SDL_Surface* window, RowBand rows, const FramePlacement& placement,
+                 Convert convert) {
+    switch (placement.scale) {
+        case 1: enlargeRowsBy<1, Pixel>(frame, window, rows, placement, convert); break;
+        case 2: enlargeRowsBy<2, Pixel>(frame, window, rows, placement, convert); break;
+        case 3: enlargeRowsBy<3, Pixel>(frame, window, rows, placement, convert); break;
+        case 4: enlargeRowsBy<4, Pixel>(frame, window, rows, placement, convert); break;
+        case 5: enlargeRowsBy<5, Pixel>(frame, window, rows, placement, convert); break;
+        case 6: enlargeRowsBy<6, Pixel>(frame, window, rows, placement, convert); break;
+        default: enlargeRowsBy<0, Pixel>(frame, window, rows, placement, convert); break;
+    }
+}
+
+// A window of any other format: the frame converted by SDL, then stretched by
+// SDL's own nearest-neighbour copy. No display of today needs this path.
+void stretchThroughWindowFormat(SDL_Surface* frame, SDL_Surface* window, const FramePlacement& placement) {
+    SurfaceHandle converted(SDL_ConvertSurface(frame, window->format, SDL_SWSURFACE), SDL_FreeSurface);
+    if (!converted) return;
+    SDL_Rect to{static_cast<Sint16>(placement.offsetX), static_cast<Sint16>(placement.offsetY),
+                static_cast<Uint16>(frame->w * placement.scale), static_cast<Uint16>(frame->h * placement.scale)};
+    SDL_SoftStretch(converted.get(), nullptr, window, &to);
+}
+
+bool fitsEnlarged(const SDL_Surface* frame, const SDL_Surface* window, const FramePlacement& placement) {
+    return placement.offsetX + frame->w * placement.scale <= window->w &&
+           placement.offsetY + frame->h * placement.scale <= window->h;
+}
+
+void enlargeFrame(SDL_Surface* frame, SDL_Surface* window, RowBand rows, const FramePlacement& placement) {
+    if (!fitsEnlarged(frame, window, placement)) return;
+    const bool byTable = !windowPixels.empty() && window->format->BytesPerPixel == ConvertedBytesPerPixel;
+    const bool asItIs = rgb565::isRgb565(window);
+    if (!rgb565::isRgb565(frame) || (!byTable && !asItIs)) {
+        stretchThroughWindowFormat(frame, window, placement);
+        return;
+    }
+    const bool lock = SDL_MUSTLOCK(window) != 0;
+    if (lock && SDL_LockSurface(window) != 0) return;
+    if (byTable) {
+        enlargeRows<std::uint32_t>(frame, window, rows, placement,
+                                   [](std::uint16_t value) { return windowPixels[value]; });
+    } else {
+        enlargeRows<std::uint16_t>(frame, window, rows, placement, [](std::uint16_t value) { return value; });
+    }
+    if (lock) SDL_UnlockSurface(window);
+}
+
 bool converts(const SDL_Surface* frame, const SDL_Surface* window) {
     return !windowPixels.empty() && rgb565::isRgb565(frame) && window->format->BytesPerPixel == ConvertedBytesPerPixel &&
            frame->w <= window->w && frame->h <= window->h;
+}
+
+// The frame as it is, one game pixel a window pixel from the corner: the
+// path of an unscaled window, which does no more than it always did.
+void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool toScreen) {
+    if (converts(frame, window)) {
+        const bool lock = SDL_MUSTLOCK(window) != 0;
+        if (lock && SDL_LockSurface(window) != 0) return;
+        convertRows(frame, window, rows);
+        if (lock) SDL_UnlockSurface(window);
+    } else {
+        copyWholeSurface(frame, window);
+    }
+    if (toScreen) SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
 }
 
 }  // namespace
@@ -113,13 +205,15 @@ void presentFrame(SDL_Surface* frame, SDL_Surface* window) {
     const bool toScreen = window == SDL_GetVideoSurface();
     const RowBand rows = toScreen ? takeChangedRows(frame) : RowBand{0, frame->h};
     if (rows.empty()) return;
-    if (converts(frame, window)) {
-        const bool lock = SDL_MUSTLOCK(window) != 0;
-        if (lock && SDL_LockSurface(window) != 0) return;
-        convertRows(frame, window, rows);
-        if (lock) SDL_UnlockSurface(window);
-    } else {
-        copyWholeSurface(frame, window);
+    const FramePlacement placement = placeFrame(window->w, window->h);
+    if (placement.scale == SmallestScale && placement.offsetX == 0 && placement.offsetY == 0) {
+        presentUnscaled(frame, window, rows, toScreen);
+        return;
     }
-    if (toScreen) SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
+    enlargeFrame(frame, window, rows, placement);
+    const int scale = placement.scale;
+    if (toScreen) {
+        SDL_UpdateRect(window, placement.offsetX, placement.offsetY + rows.top * scale,
+                       static_cast<Uint32>(frame->w * scale), static_cast<Uint32>((rows.bottom - rows.top) * scale));
+    }
 }

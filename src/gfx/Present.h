@@ -13,5 +13,7 @@ int windowDepth(const SDL_PixelFormat* display);
 // Makes the conversion table for the window's format, when it needs one.
 void preparePresent(SDL_Surface* window);
 
-// Puts the frame into the window's surface and flips it onto the screen.
+// Puts the frame into the window's surface and flips it onto the screen. A
+// window larger than the frame shows it enlarged by the largest whole factor
+// that fits, centred (gfx/FramePlacement); the border is left as it is.
 void presentFrame(SDL_Surface* frame, SDL_Surface* window);

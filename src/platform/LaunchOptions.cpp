@@ -1,13 +1,29 @@
 #include "platform/LaunchOptions.h"
 
+#include "gfx/FramePlacement.h"
+
 #include <getopt.h>
 
 namespace {
 
-enum OptionCode : int { DataOption = 'd', HelpOption = 'h', VersionOption = 'V', NoGamepadOption = 'G' };
+// Options without a short form take codes past every character.
+constexpr int FirstLongOnlyCode = 256;
+
+enum OptionCode : int {
+    DataOption = 'd',
+    HelpOption = 'h',
+    VersionOption = 'V',
+    ScaleOption = FirstLongOnlyCode,
+    FullScreenOption,
+    WindowOption,
+    NoGamepadOption,
+};
 
 constexpr option LongOptions[] = {
     {"data", required_argument, nullptr, DataOption},
+    {"scale", required_argument, nullptr, ScaleOption},
+    {"fullscreen", no_argument, nullptr, FullScreenOption},
+    {"window", no_argument, nullptr, WindowOption},
     {"help", no_argument, nullptr, HelpOption},
     {"no-gamepad", no_argument, nullptr, NoGamepadOption},
     {"version", no_argument, nullptr, VersionOption},
@@ -15,9 +31,34 @@ constexpr option LongOptions[] = {
 };
 constexpr const char* ShortOptions = ":h";
 
+constexpr const char* AutoScaleWord = "auto";
+constexpr int NotAScale = -1;
+
+// "auto" is AutoScale; a factor is 1 to 6; anything else is NotAScale.
+int scaleNamed(const std::string& text) {
+    if (text == AutoScaleWord) return AutoScale;
+    if (text.size() != 1 || text[0] < '0' + SmallestScale || text[0] > '0' + LargestScale) return NotAScale;
+    return text[0] - '0';
+}
+
+// False, and the launch refused, for anything but auto or 1 to 6.
+bool readScale(const std::string& text, ParsedLaunch& parsed) {
+    const int scale = scaleNamed(text);
+    if (scale == NotAScale) {
+        parsed.action = LaunchAction::Refuse;
+        parsed.problem = "--scale takes auto or " + std::to_string(SmallestScale) + " to " +
+                         std::to_string(LargestScale) + ", not " + text;
+        return false;
+    }
+    parsed.options.scale = scale;
+    parsed.options.scaleChosen = true;
+    return true;
+}
+
 }  // namespace
 
-const char* const UsageLine = "usage: vorn [--data DIR] [--no-gamepad] [--help] [--version]";
+const char* const UsageLine =
+    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--help] [--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +
@@ -26,10 +67,14 @@ std::string helpText() {
            "into the right one.\n"
            "\n"
            "Options:\n"
-           "  --data DIR   play with the pictures and sounds in DIR (its sprites/ and sound/)\n"
-           "  --no-gamepad leave the joystick alone: it does not play as the keys\n"
-           "  --help       show this help and leave\n"
-           "  --version    show the version and leave\n"
+           "  --data DIR       play with the pictures and sounds in DIR (its sprites/ and sound/)\n"
+           "  --scale N|auto   show each pixel as an N x N block, N from 1 to 6; auto (the\n"
+           "                   default) takes the largest window that fits the desktop\n"
+           "  --fullscreen     start in full screen\n"
+           "  --window         start in a window\n"
+           "  --no-gamepad     leave the joystick alone: it does not play as the keys\n"
+           "  --help           show this help and leave\n"
+           "  --version        show the version and leave\n"
            "\n"
            "Keys:\n"
            "  r                      move the keyboard focus: grid, release columns, bonus bar\n"
@@ -40,6 +85,7 @@ std::string helpText() {
            "  q                      call a ball into a random column\n"
            "  Escape, right button   open and close the menu\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
+           "  F11 or Alt+Return      switch between window and full screen\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "A game pauses behind its menu when the window loses the focus.\n"
@@ -61,6 +107,11 @@ ParsedLaunch parseLaunchOptions(int argc, char** argv) {
         if (code == -1) break;
         switch (code) {
             case DataOption: parsed.options.dataFolder = optarg; break;
+            case ScaleOption:
+                if (!readScale(optarg, parsed)) return parsed;
+                break;
+            case FullScreenOption: parsed.options.displayMode = DisplayMode::FullScreen; break;
+            case WindowOption: parsed.options.displayMode = DisplayMode::Window; break;
             case HelpOption: parsed.action = LaunchAction::ShowHelp; break;
             case VersionOption: parsed.action = LaunchAction::ShowVersion; break;
             case NoGamepadOption: parsed.options.gamepad = false; break;

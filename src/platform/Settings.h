@@ -9,14 +9,13 @@
 //     fullscreen = true | false
 //
 // Only text and files here: the game applies the values itself.
+#include "platform/ScaleChoice.h"
+
 #include <string>
 #include <vector>
 
 // The six levels of the settings page.
 constexpr int StoredDifficultyCount = 6;
-// scale = auto: the display picks the largest factor that fits.
-constexpr int AutoScale = 0;
-constexpr int LargestScale = 6;
 
 struct StoredSettings {
     int difficulty = 0;

@@ -158,6 +158,32 @@ void PresentTo32BitsBySdl(benchmark::State& state) {
 }
 BENCHMARK(PresentTo32BitsBySdl);
 
+// The frame enlarged into a window of factor N (the argument): every row
+// sent, as after a change of window. A 32-bit window converts by the table;
+// a 16-bit one of the game's own format copies the pixels as they are.
+void presentEnlarged(benchmark::State& state, int depth) {
+    startPlayWithBalls();
+    game().composeFrame();
+    const int scale = static_cast<int>(state.range(0));
+    SDL_Surface* window =
+        depth == 32 ? SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale, 32, 0xFF0000,
+                                           0x00FF00, 0x0000FF, 0)
+                    : SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale, 16, 0xF800,
+                                           0x07E0, 0x001F, 0);
+    preparePresent(window);
+    for (auto _ : state) {
+        presentFrame(game().backBuffer, window);
+        benchmark::ClobberMemory();
+    }
+    preparePresent(screen);
+    SDL_FreeSurface(window);
+}
+
+void PresentEnlargedTo32Bits(benchmark::State& state) { presentEnlarged(state, 32); }
+BENCHMARK(PresentEnlargedTo32Bits)->Arg(2)->Arg(3)->Arg(4)->Arg(6);
+void PresentEnlargedTo16Bits(benchmark::State& state) { presentEnlarged(state, 16); }
+BENCHMARK(PresentEnlargedTo16Bits)->Arg(2)->Arg(3)->Arg(4)->Arg(6);
+
 // The tints on a copy of a composed play frame, the game's and the literal one.
 template <typename Tint>
 void tintFrames(benchmark::State& state, Tint tint) {

@@ -9,8 +9,15 @@
 //                                             waits until a window of that title
 //                                             shows the colour at (X, Y), then
 //                                             prints the time of day in ms
+//   vorn-window-probe shot WINDOW FILE N [X Y W H]
+//                                             checks that the window is made of
+//                                             N x N blocks of one colour each and
+//                                             writes it shrunk by N as a binary
+//                                             PPM, the rectangle X Y W H (in
+//                                             shrunk pixels) painted black
 //
-// WINDOW is a decimal or 0x-hexadecimal X window id (as xdotool prints it).
+// WINDOW is a decimal or 0x-hexadecimal X window id (as xdotool prints it),
+// or "root" for the whole screen.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -19,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +90,60 @@ Window findWindow(Display* display, Window root, const char* title) {
     return found;
 }
 
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool holds(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
+// The window shrunk by factor, one pixel from each block, after checking
+// that every pixel of the block has its colour.
+bool shrunkImage(XImage* image, int factor, std::vector<unsigned long>& shrunk, int& width, int& height) {
+    width = image->width / factor;
+    height = image->height / factor;
+    shrunk.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height * factor; ++y) {
+        for (int x = 0; x < width * factor; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            unsigned long& kept = shrunk[static_cast<std::size_t>(y / factor * width + x / factor)];
+            if (x % factor == 0 && y % factor == 0) kept = pixel;
+            else if (pixel != kept) {
+                std::fprintf(stderr, "vorn-window-probe: pixel (%d, %d) differs from its block's\n", x, y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int writeShot(Display* display, Window window, const char* file, int factor, const Area& blank) {
+    XWindowAttributes attributes;
+    if (factor < 1 || XGetWindowAttributes(display, window, &attributes) == 0) return ExitFailed;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return ExitFailed;
+    std::vector<unsigned long> shrunk;
+    int width = 0;
+    int height = 0;
+    const bool blocks = shrunkImage(image, factor, shrunk, width, height);
+    const unsigned long masks[] = {image->red_mask, image->green_mask, image->blue_mask};
+    FILE* out = blocks ? std::fopen(file, "wb") : nullptr;
+    if (out != nullptr) {
+        std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const unsigned long pixel = blank.holds(x, y) ? 0 : shrunk[static_cast<std::size_t>(y * width + x)];
+                for (const unsigned long mask : masks) std::fputc(static_cast<int>(component(pixel, mask)), out);
+            }
+        }
+        std::fclose(out);
+    }
+    XDestroyImage(image);
+    return out != nullptr ? ExitDone : ExitFailed;
+}
+
 int waitForPixel(Display* display, const char* title, int x, int y, const std::string& colour) {
     constexpr timespec PollPause{0, 1000000};
     for (;;) {
@@ -114,6 +176,7 @@ int askToClose(Display* display, Window window) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n"
+                             "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
                              "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
         return ExitUsage;
     }
@@ -129,11 +192,17 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return status;
     }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const std::string named = argv[2];
+    const Window window = named == "root" ? DefaultRootWindow(display) : std::strtoul(argv[2], nullptr, 0);
     int status = ExitUsage;
     if (command == "size") status = printSize(display, window);
     else if (command == "pixel") status = printPixels(display, window, argc - 3, argv + 3);
     else if (command == "close") status = askToClose(display, window);
+    else if (command == "shot" && (argc == 5 || argc == 9)) {
+        Area blank;
+        if (argc == 9) blank = Area{std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])};
+        status = writeShot(display, window, argv[3], std::atoi(argv[4]), blank);
+    }
     XCloseDisplay(display);
     return status;
 }

@@ -80,6 +80,47 @@ TEST(LaunchOptions, ReadsTheCommandLine) {
     }
 }
 
+TEST(LaunchOptions, ReadsTheDisplayChoice) {
+    struct Case {
+        std::vector<std::string> words;
+        LaunchAction action;
+        int scale;
+        DisplayMode mode;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{}, LaunchAction::Play, 0, DisplayMode::Default, ""},
+        {{"--scale", "auto"}, LaunchAction::Play, 0, DisplayMode::Default, ""},
+        {{"--scale", "1"}, LaunchAction::Play, 1, DisplayMode::Default, ""},
+        {{"--scale=6"}, LaunchAction::Play, 6, DisplayMode::Default, ""},
+        {{"--fullscreen", "--scale", "3"}, LaunchAction::Play, 3, DisplayMode::FullScreen, ""},
+        {{"--window"}, LaunchAction::Play, 0, DisplayMode::Window, ""},
+        {{"--fullscreen", "--window"}, LaunchAction::Play, 0, DisplayMode::Window, ""},
+        {{"--scale", "7"}, LaunchAction::Refuse, 0, DisplayMode::Default, "--scale takes auto or 1 to 6, not 7"},
+        {{"--scale", "0"}, LaunchAction::Refuse, 0, DisplayMode::Default, "--scale takes auto or 1 to 6, not 0"},
+        {{"--scale", "x"}, LaunchAction::Refuse, 0, DisplayMode::Default, "--scale takes auto or 1 to 6, not x"},
+        {{"--scale", "22"}, LaunchAction::Refuse, 0, DisplayMode::Default, "--scale takes auto or 1 to 6, not 22"},
+        {{"--scale"}, LaunchAction::Refuse, 0, DisplayMode::Default, "--scale needs a value"},
+    };
+    for (const Case& c : cases) {
+        const ParsedLaunch parsed = parse(c.words);
+        const std::string shown = c.words.empty() ? "(none)" : c.words.back();
+        EXPECT_EQ(parsed.action, c.action) << shown;
+        if (c.action == LaunchAction::Play) {
+            EXPECT_EQ(parsed.options.scale, c.scale) << shown;
+            EXPECT_EQ(parsed.options.displayMode, c.mode) << shown;
+        }
+        EXPECT_EQ(parsed.problem, c.problem) << shown;
+    }
+}
+
+TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
+    const std::string help = helpText();
+    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+}
+
 TEST(PlayerFolder, FollowsXdgDataHomeOnlyWhenAbsolute) {
     EXPECT_EQ(playerFolderPath("/data/home", "/home/ann"), "/data/home/vorn");
     EXPECT_EQ(playerFolderPath("relative/path", "/home/ann"), "/home/ann/.local/share/vorn");

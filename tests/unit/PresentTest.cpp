@@ -1,5 +1,7 @@
 // Presenting a frame to a window of another format: the game's table must
 // give exactly the pixels SDL's own conversion gives, for every 16-bit value.
+#include "game/Game.h"
+#include "gfx/FramePlacement.h"
 #include "gfx/Present.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -81,6 +84,65 @@ TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
     presentFrame(frame.get(), window);
     expectWindowShows(frame.get(), window, "after the window was prepared again");
     SDL_Quit();
+}
+
+std::uint32_t pixelAt(const SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    if (surface->format->BytesPerPixel == 2) return reinterpret_cast<const std::uint16_t*>(row)[x];
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+// Every window pixel: inside the enlarged frame, the game pixel it stands
+// for as SDL converts it; outside, the black the window was cleared to.
+void expectEnlarged(const SDL_Surface* bySdl, const SDL_Surface* window, const std::string& what) {
+    const FramePlacement placement = placeFrame(window->w, window->h);
+    for (int y = 0; y < window->h; ++y) {
+        for (int x = 0; x < window->w; ++x) {
+            const int gameX = (x - placement.offsetX) / placement.scale;
+            const int gameY = (y - placement.offsetY) / placement.scale;
+            const bool inFrame = x >= placement.offsetX && y >= placement.offsetY && gameX < ScreenWidth &&
+                                 gameY < ScreenHeight;
+            const std::uint32_t expected = inFrame ? pixelAt(bySdl, gameX, gameY) : 0;
+            ASSERT_EQ(pixelAt(window, x, y), expected) << what << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
+    SurfacePtr frame(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 16, 0xF800, 0x07E0, 0x001F, 0),
+                     SDL_FreeSurface);
+    for (int y = 0; y < frame->h; ++y) {
+        auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch);
+        for (int x = 0; x < frame->w; ++x) row[x] = static_cast<std::uint16_t>(y * 811 + x * 37 + 1);
+    }
+    struct Format {
+        int depth;
+        Uint32 r, g, b;
+    };
+    struct Size {
+        int width, height;
+    };
+    const Format formats[] = {{32, 0xFF0000, 0x00FF00, 0x0000FF}, {32, 0x0000FF, 0x00FF00, 0xFF0000},
+                              {16, 0xF800, 0x07E0, 0x001F}};
+    const Size sizes[] = {{ScreenWidth * 2, ScreenHeight * 2}, {ScreenWidth * 3, ScreenHeight * 3},
+                          {ScreenWidth * 4, ScreenHeight * 4}, {ScreenWidth * 6, ScreenHeight * 6},
+                          {1920, 1080}, {3840, 2160}};
+    for (const Format format : formats) {
+        SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, format.depth, format.r,
+                                              format.g, format.b, 0),
+                         SDL_FreeSurface);
+        SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
+        for (const Size size : sizes) {
+            SurfacePtr window(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, format.depth, format.r,
+                                                   format.g, format.b, 0),
+                              SDL_FreeSurface);
+            preparePresent(window.get());
+            presentFrame(frame.get(), window.get());
+            expectEnlarged(bySdl.get(), window.get(),
+                           std::to_string(format.depth) + " bits, " + std::to_string(size.width) + " wide");
+        }
+    }
+    preparePresent(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GameState.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Display.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
 #include "app/Shell.h"
@@ -81,11 +82,20 @@ NumberCheck tileKindCheck() {
     };
 }
 
+// A whole number inside the window as it is now, which `scale` may enlarge.
+NumberCheck insideWindow(bool horizontal) {
+    return [horizontal](double value) {
+        const int size = horizontal ? screen->w : screen->h;
+        return wholeNumberFrom(0, size - 1)(value);
+    };
+}
+
 StateNode pointerField(VirtualPointer& pointer) {
-    // A real mouse never reports a position outside the window.
+    // A real mouse never reports a position outside the window; the position
+    // is the window's, before the game maps it back to its own pixels.
     std::vector<StateNode> coordinates;
-    coordinates.push_back(field(pointer.where.x, wholeNumberFrom(0, ScreenWidth - 1)));
-    coordinates.push_back(field(pointer.where.y, wholeNumberFrom(0, ScreenHeight - 1)));
+    coordinates.push_back(field(pointer.where.x, insideWindow(true)));
+    coordinates.push_back(field(pointer.where.y, insideWindow(false)));
     return StateNode::list(std::move(coordinates));
 }
 
@@ -93,6 +103,15 @@ StateNode pointerField(VirtualPointer& pointer) {
 StateNode gamepadField() {
     return StateNode::number([] { return gamepadEnabled() ? 1.0 : 0.0; }, [](double value) { setGamepadEnabled(value != 0); },
                              wholeNumberFrom(0, 1));
+}
+
+// How the frame is shown: its factor in the window or full screen, and which.
+StateNode displayState() {
+    StateNode node = StateNode::record();
+    node.addMember("scale", StateNode::readOnly([] { return JsonValue::number(currentPlacement().scale); }));
+    node.addMember("fullscreen",
+                   StateNode::readOnly([] { return JsonValue::number(currentDisplayChoice().fullscreen ? 1 : 0); }));
+    return node;
 }
 
 StateNode randomFields() {
@@ -260,5 +279,6 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("sound", soundState(soundBank(), harness.sounds));
     root.addMember("menu", menuState(menu()));
     root.addMember("achievements", achievementState(achievementScreen()));
+    root.addMember("display", displayState());
     return root;
 }

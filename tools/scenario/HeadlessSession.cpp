@@ -75,6 +75,8 @@ bool startHeadlessSession(const SessionOptions& options, const char* programName
     // The game's own start-up order: the four objects, then SDL and the window.
     constructSingletons();
     soundBank().setListener(&harness.sounds);
-    startShell();
+    // A window of factor 1, whatever the machine's desktop: every script
+    // sees the game's own pixels unless it asks for another factor.
+    startShell(DisplayChoice{SmallestScale, false});
     return true;
 }

@@ -3,6 +3,7 @@
 #include "ScenarioFiles.h"
 
 #include "app/KeptSettings.h"
+#include "app/Display.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -41,12 +42,17 @@ constexpr double LargestColourComponent = 255;
 struct KeyName {
     const char* name;
     SDLKey key;
+    // The modifier keys held with it.
+    SDLMod mod;
 };
 
 constexpr KeyName KeyNames[] = {
-    {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"e", SDLK_e},       {"q", SDLK_q},         {"r", SDLK_r},
-    {"up", SDLK_UP},         {"down", SDLK_DOWN},     {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}, {"f1", SDLK_F1},
-    {"f2", SDLK_F2},         {"f3", SDLK_F3},         {"f4", SDLK_F4},     {"f5", SDLK_F5},       {"f6", SDLK_F6},
+    {"return", SDLK_RETURN, KMOD_NONE}, {"escape", SDLK_ESCAPE, KMOD_NONE}, {"e", SDLK_e, KMOD_NONE},
+    {"q", SDLK_q, KMOD_NONE},           {"r", SDLK_r, KMOD_NONE},           {"up", SDLK_UP, KMOD_NONE},
+    {"down", SDLK_DOWN, KMOD_NONE},     {"left", SDLK_LEFT, KMOD_NONE},     {"right", SDLK_RIGHT, KMOD_NONE},
+    {"f1", SDLK_F1, KMOD_NONE},         {"f2", SDLK_F2, KMOD_NONE},         {"f3", SDLK_F3, KMOD_NONE},
+    {"f4", SDLK_F4, KMOD_NONE},         {"f5", SDLK_F5, KMOD_NONE},         {"f6", SDLK_F6, KMOD_NONE},
+    {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
 };
 
 struct ButtonName {
@@ -146,11 +152,12 @@ Comparison comparisonNamed(const std::string& name) {
     throw ScriptError("\"" + name + "\" is not a comparison (==, !=, <, <=, >, >=)");
 }
 
-SDLKey keyNamed(const std::string& name) {
+const KeyName& keyNamed(const std::string& name) {
     for (const KeyName& entry : KeyNames) {
-        if (name == entry.name) return entry.key;
+        if (name == entry.name) return entry;
     }
-    throw ScriptError("\"" + name + "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6)");
+    throw ScriptError("\"" + name +
+                      "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return)");
 }
 
 Uint8 buttonNamed(const std::string& name) {
@@ -259,6 +266,17 @@ private:
     std::size_t pos_ = 0;
 };
 
+namespace {
+
+// A point of the window: the game's own pixels in a window of factor 1.
+PointerPosition requireWindowPoint(LineReader& line) {
+    const int x = static_cast<int>(line.requireWhole("x", 0, screen->w - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, screen->h - 1));
+    return PointerPosition{x, y};
+}
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness, const StateNode& state)
     : scriptName_(std::move(scriptName)), launchDirectory_(std::move(launchDirectory)), harness_(harness), state_(state) {}
 
@@ -324,6 +342,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"pad-axis", &ScriptRunner::padAxisCommand, false},
         {"pad-hat", &ScriptRunner::padHatCommand, false},
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
+        {"scale", &ScriptRunner::scaleCommand, false},
     };
     for (const Command& command : commands) {
         if (name == command.name) return &command;
@@ -432,18 +451,19 @@ void ScriptRunner::keyEvents(LineReader& line, bool passAfterEach) {
     const bool downOnly = first == "down" && !second.empty();
     const bool upOnly = first == "up" && !second.empty();
     if (!downOnly && !upOnly && !second.empty()) throw ScriptError("unexpected \"" + second + "\" after the key name");
-    const SDLKey key = keyNamed(downOnly || upOnly ? second : first);
+    const KeyName& key = keyNamed(downOnly || upOnly ? second : first);
     line.requireEnd();
-    if (!upOnly) sendKey(key, true, passAfterEach);
-    if (!downOnly) sendKey(key, false, passAfterEach);
+    if (!upOnly) sendKey(key.key, key.mod, true, passAfterEach);
+    if (!downOnly) sendKey(key.key, key.mod, false, passAfterEach);
 }
 
 void ScriptRunner::mouseEvents(LineReader& line, bool passAfterEach) {
     const std::string action = line.requireWord("the mouse action (at, move, down or up)");
     if (action == "at" || action == "move") {
-        const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
-        const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+        const PointerPosition where = requireWindowPoint(line);
         line.requireEnd();
+        const int x = where.x;
+        const int y = where.y;
         if (action == "at") {
             harness_.pointer.where = PointerPosition{x, y};
         } else {
@@ -459,10 +479,9 @@ void ScriptRunner::mouseEvents(LineReader& line, bool passAfterEach) {
 }
 
 void ScriptRunner::clickEvents(LineReader& line, bool passAfterEach) {
-    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
-    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const PointerPosition where = requireWindowPoint(line);
     line.requireEnd();
-    sendMotion(x, y, passAfterEach);
+    sendMotion(where.x, where.y, passAfterEach);
     sendButton(SDL_BUTTON_LEFT, true, passAfterEach);
     sendButton(SDL_BUTTON_LEFT, false, passAfterEach);
 }
@@ -475,13 +494,13 @@ void ScriptRunner::quitEvent(LineReader& line, bool passAfterEach) {
     sendEvent(event, passAfterEach);
 }
 
-void ScriptRunner::sendKey(SDLKey key, bool down, bool passAfter) {
+void ScriptRunner::sendKey(SDLKey key, SDLMod mod, bool down, bool passAfter) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.type = event.type;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key;
-    event.key.keysym.mod = KMOD_NONE;
+    event.key.keysym.mod = mod;
     sendEvent(event, passAfter);
 }
 
@@ -583,6 +602,16 @@ void ScriptRunner::settingsFileCommand(LineReader& line) {
     connectSettingsFile(name);
 }
 
+// ---- The window ------------------------------------------------------------
+
+// A new window of that factor: later pointer positions and pixels are the
+// window's, mapped back to the game as a player's mouse is.
+void ScriptRunner::scaleCommand(LineReader& line) {
+    const int scale = static_cast<int>(line.requireWhole("the scale", SmallestScale, LargestScale));
+    line.requireEnd();
+    if (!openWindow(DisplayChoice{scale, false})) throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
+}
+
 // ---- State -----------------------------------------------------------------
 
 void ScriptRunner::setCommand(LineReader& line) {
@@ -612,8 +641,9 @@ void ScriptRunner::expectCommand(LineReader& line) {
 }
 
 void ScriptRunner::expectPixelCommand(LineReader& line) {
-    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
-    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const PointerPosition where = requireWindowPoint(line);
+    const int x = where.x;
+    const int y = where.y;
     const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
     const JsonValue expected = parseJsonArgument(line.rest("the colour"));
     if (comparison != Comparison::Equal && comparison != Comparison::NotEqual) {

@@ -70,7 +70,7 @@ private:
     void mouseEvents(LineReader& line, bool passAfterEach);
     void clickEvents(LineReader& line, bool passAfterEach);
     void quitEvent(LineReader& line, bool passAfterEach);
-    void sendKey(SDLKey key, bool down, bool passAfter);
+    void sendKey(SDLKey key, SDLMod mod, bool down, bool passAfter);
     void sendMotion(int x, int y, bool passAfter);
     void sendButton(Uint8 button, bool down, bool passAfter);
     void sendEvent(SDL_Event& event, bool passAfter);
@@ -83,6 +83,9 @@ private:
 
     // The player's settings file, only when a script asks for it.
     void settingsFileCommand(LineReader& line);
+
+    // The window's factor.
+    void scaleCommand(LineReader& line);
 
     // State.
     void setCommand(LineReader& line);

@@ -1,0 +1,131 @@
+#include "app/Display.h"
+
+#include "app/Pointer.h"
+#include "app/Shell.h"
+#include "game/Game.h"
+#include "gfx/Present.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// The desktop as SDL reports it before the first mode is set; afterwards SDL
+// reports the game's own mode instead. 0 x 0 when the driver does not say.
+Size desktop;
+int displayDepth = 0;
+bool desktopRead = false;
+
+DisplayChoice chosen;
+FramePlacement placement;
+void (*displayChangedHook)(const DisplayChoice&) = nullptr;
+// Alt+Return's Return was taken on its way down; its release is taken too.
+bool returnTaken = false;
+
+void readDesktop() {
+    if (desktopRead) return;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info != nullptr) {
+        desktop = Size{info->current_w, info->current_h};
+        displayDepth = windowDepth(info->vfmt);
+    }
+    desktopRead = true;
+}
+
+Size windowSize(int scale) {
+    const int factor = scale == AutoScale ? fittingScale(desktop.width, desktop.height) : scale;
+    return Size{ScreenWidth * factor, ScreenHeight * factor};
+}
+
+// The desktop's own resolution; a desktop too small for the frame, or one
+// the driver does not name, gets the frame's size and SDL's nearest mode.
+Size fullScreenSize() {
+    if (desktop.width >= ScreenWidth && desktop.height >= ScreenHeight) return desktop;
+    return Size{ScreenWidth, ScreenHeight};
+}
+
+void clearToBlack(SDL_Surface* window) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_UpdateRect(window, 0, 0, 0, 0);
+}
+
+void mapToGame(Uint16& x, Uint16& y) {
+    const PointerPosition game = toGamePoint(PointerPosition{x, y}, placement);
+    x = static_cast<Uint16>(game.x);
+    y = static_cast<Uint16>(game.y);
+}
+
+}  // namespace
+
+bool openWindow(const DisplayChoice& choice) {
+    readDesktop();
+    const Size size = choice.fullscreen ? fullScreenSize() : windowSize(choice.scale);
+    const Uint32 flags = choice.fullscreen ? SDL_FULLSCREEN : 0;
+    SDL_Surface* opened = SDL_SetVideoMode(size.width, size.height, displayDepth, flags);
+    if (opened == nullptr) return false;
+    screen = opened;
+    chosen = choice;
+    placement = placeFrame(screen->w, screen->h);
+    setPointerPlacement(placement);
+    clearToBlack(screen);
+    // A new window holds none of the frame: it is sent whole next time.
+    preparePresent(screen);
+    return true;
+}
+
+void toggleFullscreen() {
+    const DisplayChoice before = chosen;
+    DisplayChoice after = chosen;
+    after.fullscreen = !after.fullscreen;
+    if (!openWindow(after)) {
+        std::fprintf(stderr, "Couldn't switch the display: %s\n", SDL_GetError());
+        // Back to the mode that worked; without any window the game ends.
+        if (!openWindow(before)) {
+            screen = SDL_GetVideoSurface();
+            requestQuit();
+        }
+        return;
+    }
+    if (displayChangedHook != nullptr) displayChangedHook(chosen);
+}
+
+DisplayChoice currentDisplayChoice() { return chosen; }
+
+FramePlacement currentPlacement() { return placement; }
+
+void setDisplayChangedHook(void (*hook)(const DisplayChoice&)) { displayChangedHook = hook; }
+
+bool takeDisplayKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_keysym& key = event.key.keysym;
+    if (key.sym == SDLK_F11) {
+        if (down) toggleFullscreen();
+        return true;
+    }
+    if (key.sym != SDLK_RETURN) return false;
+    if (down && (key.mod & KMOD_ALT) != 0) {
+        returnTaken = true;
+        toggleFullscreen();
+        return true;
+    }
+    if (!down && returnTaken) {
+        returnTaken = false;
+        return true;
+    }
+    return false;
+}
+
+void mapPointerEvent(SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        mapToGame(event.motion.x, event.motion.y);
+        event.motion.xrel = static_cast<Sint16>(event.motion.xrel / placement.scale);
+        event.motion.yrel = static_cast<Sint16>(event.motion.yrel / placement.scale);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        mapToGame(event.button.x, event.button.y);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The window the game is shown in: its factor, window or full screen, and
+// the keys that switch between them. The game itself always draws its
+// 398 x 558 frame; this decides only how large it is shown.
+#include "gfx/FramePlacement.h"
+
+#include <SDL.h>
+
+struct DisplayChoice {
+    // A whole factor from 1 to 6, or AutoScale: the largest that fits the desktop.
+    int scale = AutoScale;
+    bool fullscreen = false;
+};
+
+// Opens the window (sets `screen`) as chosen and makes everything that
+// depends on its size follow: the present, the pointer mapping, a black
+// background. False when SDL refuses the mode; SDL_GetError says why.
+bool openWindow(const DisplayChoice& choice);
+
+// Window to full screen or back; the changed-display hook hears of it.
+void toggleFullscreen();
+
+// What the player chose (the scale as chosen, AutoScale included).
+DisplayChoice currentDisplayChoice();
+
+// Where the frame sits in the window now.
+FramePlacement currentPlacement();
+
+// Called after each switch the player makes, with the new choice; nullptr
+// for none.
+void setDisplayChangedHook(void (*hook)(const DisplayChoice&));
+
+// F11 and Alt+Return switch the display and are not the game's keys: true
+// when the event was one of them (its release included) and is used up.
+bool takeDisplayKey(const SDL_Event& event);
+
+// A mouse event's window coordinates turned into game coordinates.
+void mapPointerEvent(SDL_Event& event);
