@@ -18,18 +18,6 @@
 namespace {
 constexpr int ExitBadCommandLine = 2;
 
-// The command line wins over the settings file, for this run only.
-DisplayChoice displayChoiceOf(const LaunchOptions& options, const StoredSettings& kept) {
-    DisplayChoice choice;
-    choice.scale = options.scaleChosen ? options.scale : kept.scale;
-    switch (options.displayMode) {
-        case DisplayMode::FullScreen: choice.fullscreen = true; break;
-        case DisplayMode::Window: choice.fullscreen = false; break;
-        case DisplayMode::Default: choice.fullscreen = kept.fullscreen; break;
-    }
-    return choice;
-}
-
 void saveDisplayChoice(const DisplayChoice& choice) { saveFullscreenSetting(choice.fullscreen); }
 }  // namespace
 
@@ -51,7 +39,7 @@ int main(int argc, char** argv) {
     setGamepadEnabled(launch.options.gamepad);
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);
-    startShell(displayChoiceOf(launch.options, kept));
+    startShell(startingDisplayChoice(launch.options, kept));
     runMainLoop();
     removeUnpackedFiles();
     return 0;

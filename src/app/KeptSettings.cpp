@@ -68,3 +68,14 @@ void saveScaleSetting(int scale) {
     changed.scale = scale;
     store(changed);
 }
+
+DisplayChoice startingDisplayChoice(const LaunchOptions& options, const StoredSettings& kept) {
+    DisplayChoice choice;
+    choice.scale = options.scaleChosen ? options.scale : kept.scale;
+    switch (options.displayMode) {
+        case DisplayMode::FullScreen: choice.fullscreen = true; break;
+        case DisplayMode::Window: choice.fullscreen = false; break;
+        case DisplayMode::Default: choice.fullscreen = kept.fullscreen; break;
+    }
+    return choice;
+}

@@ -3,6 +3,8 @@
 // at start-up; the scenario runner only when a script asks, so that tests
 // never read or write the player's own file. Unconnected, nothing here
 // touches a file.
+#include "app/Display.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Settings.h"
 
 #include <string>
@@ -25,3 +27,7 @@ void gameSettingsChanged();
 // made on the command line hold for one run and are never passed here.
 void saveFullscreenSetting(bool fullscreen);
 void saveScaleSetting(int scale);
+
+// The display a run starts with: the command line wins over the file, for
+// this run only.
+DisplayChoice startingDisplayChoice(const LaunchOptions& options, const StoredSettings& kept);

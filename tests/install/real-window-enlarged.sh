@@ -3,7 +3,8 @@
 # screen: the window takes factor 3 (1194 by 1674), every game pixel is a
 # 3 x 3 block and the window shrunk by 3 is the frame a window of factor 1
 # shows; F11 turns it into a full screen with the frame centred on black, and
-# F11 again gives the window back.
+# F11 again gives the window back. The last switch is kept for the next run;
+# --window wins over it for one run.
 #
 #   real-window-enlarged.sh BUILD_DIR PROBE
 set -euo pipefail
@@ -81,4 +82,23 @@ for _ in $(seq 1 50); do windowed && break; sleep 0.1; done
 windowed || fail "back from full screen the window is $("$probe" size "$window") showing $("$probe" pixel "$window" 300 300)"
 close_game
 [ "$(unpacked_count)" -eq 0 ] || fail "unpacked files were left in $player"
-echo "enlarged window: factor 3, sharp blocks equal to the frame; full screen centred on black and back"
+
+# The player's switch is kept: the next run starts in full screen, unless the
+# command line says otherwise for that run, which is not written back.
+settings="$HOME/.config/vorn/settings.ini"
+grep -qx 'fullscreen = false' "$settings" || fail "F11 twice did not keep fullscreen = false in $settings"
+start_game
+xdotool windowfocus --sync "$window"
+xdotool key F11
+for _ in $(seq 1 50); do on_screen 1623 543 "$title_sky" && break; sleep 0.1; done
+close_game
+grep -qx 'fullscreen = true' "$settings" || fail "F11 did not keep fullscreen = true in $settings"
+start_game
+for _ in $(seq 1 50); do on_screen 1623 543 "$title_sky" && break; sleep 0.1; done
+on_screen 1623 543 "$title_sky" || fail "a run after full screen does not start in full screen"
+close_game
+start_game --window
+[ "$("$probe" size "$window")" = "1194 1674" ] || fail "--window gives $("$probe" size "$window")"
+close_game
+grep -qx 'fullscreen = true' "$settings" || fail "--window was written to $settings"
+echo "enlarged window: factor 3, sharp blocks equal to the frame; full screen centred on black and back, kept for the next run"

@@ -2,6 +2,8 @@
 // and its writing that never leaves half a file or stops the game.
 #include "platform/Settings.h"
 
+#include "app/KeptSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -142,6 +144,41 @@ TEST_F(SettingsFolder, AReadOnlyFolderIsReportedAndTheOldFileKept) {
     EXPECT_NE(problem.find("cannot create"), std::string::npos) << problem;
     std::vector<std::string> warnings;
     EXPECT_EQ(readSettingsFile(file.string(), warnings).difficulty, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The display a run starts with: each command-line choice wins over the
+// file's, and what the command line leaves open comes from the file.
+TEST(StartingDisplay, CommandLineWinsOverTheFile) {
+    StoredSettings kept;
+    kept.scale = 2;
+    kept.fullscreen = true;
+    struct Case {
+        bool scaleChosen;
+        int scale;
+        DisplayMode mode;
+        int expectedScale;
+        bool expectedFullscreen;
+    };
+    const Case cases[] = {
+        {false, AutoScale, DisplayMode::Default, 2, true},
+        {true, AutoScale, DisplayMode::Default, AutoScale, true},
+        {true, 4, DisplayMode::Window, 4, false},
+        {false, AutoScale, DisplayMode::Window, 2, false},
+        {false, AutoScale, DisplayMode::FullScreen, 2, true},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        options.scaleChosen = c.scaleChosen;
+        options.scale = c.scale;
+        options.displayMode = c.mode;
+        const DisplayChoice choice = startingDisplayChoice(options, kept);
+        EXPECT_EQ(choice.scale, c.expectedScale) << c.scale << " chosen " << c.scaleChosen;
+        EXPECT_EQ(choice.fullscreen, c.expectedFullscreen) << static_cast<int>(c.mode);
+    }
 }
 
 }  // namespace
