@@ -88,6 +88,7 @@ std::string helpText() {
            "  F11 or Alt+Return      switch between window and full screen\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
+           "\n"
            "A game pauses behind its menu when the window loses the focus.\n"
            "\n"
            "Files: the best score, the achievement record and the game's scratch files\n"
