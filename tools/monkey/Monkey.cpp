@@ -128,7 +128,7 @@ void Monkey::step() {
     // game would take them away unused.
     if (std::any_of(g.bonusBar.slots.begin(), g.bonusBar.slots.end(), [](BonusKind k) { return k != NoBonus; })) {
         useBonus();
-    } else if (g.roundsPlayed >= roundsToPlay_ || currentTicks() - gameStartTick_ > LongestGameMs) {
+    } else if (g.roundsPlayed >= roundsToPlay_ || tickReached(currentTicks(), gameStartTick_ + LongestGameMs)) {
         giveUpStep();
     } else if (chance(BurstEvery)) {
         randomBurst();
@@ -362,8 +362,10 @@ void Monkey::useSlot(int slot) {
 // A game given up: balls called as fast as the gate allows and none let go,
 // until every column has filled and died.
 void Monkey::giveUpStep() {
-    if (currentTicks() > lastAddTick + AddBallGateMs) channel_.run("key q");
-    else channel_.run("wait " + std::to_string(lastAddTick + AddBallGateMs + 1 - currentTicks()));
+    // The game's own gate: a ball only once more than 800 ms have passed.
+    const Ticks open = lastAddTick + AddBallGateMs + 1;
+    if (tickReached(currentTicks(), open)) channel_.run("key q");
+    else channel_.run("wait " + std::to_string(open - currentTicks()));
 }
 
 // ---- Random input ----------------------------------------------------------

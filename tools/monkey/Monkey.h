@@ -8,6 +8,8 @@
 #include "GuidedPlayer.h"
 #include "PassWatch.h"
 
+#include "app/Clock.h"
+
 #include <random>
 #include <string>
 
@@ -70,7 +72,7 @@ private:
     std::mt19937 dice_;
     // The rounds the current game is played for before it is given up.
     int roundsToPlay_ = 0;
-    unsigned gameStartTick_ = 0;
+    Ticks gameStartTick_ = 0;
     int toursDone_ = 0;
     long long quitsChecked_ = 0;
     // Input a burst left pressed.
