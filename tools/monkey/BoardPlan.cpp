@@ -52,14 +52,23 @@ Outcome bottomOutcome(int column) {
     return Outcome::Drain;
 }
 
-std::vector<int> neighbours(int cell) {
-    std::vector<int> result;
+// The up to four cells next to a cell; a fixed array, as the planner asks
+// for them millions of times.
+struct Neighbours {
+    std::array<int, 4> cells{};
+    int count = 0;
+    const int* begin() const { return cells.data(); }
+    const int* end() const { return cells.data() + count; }
+};
+
+Neighbours neighbours(int cell) {
+    Neighbours result;
     const int r = cell / Columns;
     const int c = cell % Columns;
-    if (r > 0) result.push_back(cell - Columns);
-    if (r < Rows - 1) result.push_back(cell + Columns);
-    if (c > 0) result.push_back(cell - 1);
-    if (c < Columns - 1) result.push_back(cell + 1);
+    if (r > 0) result.cells[static_cast<std::size_t>(result.count++)] = cell - Columns;
+    if (r < Rows - 1) result.cells[static_cast<std::size_t>(result.count++)] = cell + Columns;
+    if (c > 0) result.cells[static_cast<std::size_t>(result.count++)] = cell - 1;
+    if (c < Columns - 1) result.cells[static_cast<std::size_t>(result.count++)] = cell + 1;
     return result;
 }
 

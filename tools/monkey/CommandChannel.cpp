@@ -41,5 +41,5 @@ std::string Transcript::text() const {
 void CommandChannel::run(const std::string& line) {
     std::string message;
     if (runner_.runCommand(line, message) != 0) throw std::runtime_error(line + ": " + message);
-    transcript_.add(line);
+    if (transcript_ != nullptr) transcript_->add(line);
 }

@@ -22,14 +22,18 @@ private:
 
 class CommandChannel {
 public:
-    CommandChannel(ScriptRunner& runner, Transcript& transcript) : runner_(runner), transcript_(transcript) {}
+    CommandChannel(ScriptRunner& runner, Transcript& transcript) : runner_(runner), transcript_(&transcript) {}
+    // Keeps no transcript: for runs far too long to write down.
+    explicit CommandChannel(ScriptRunner& runner) : runner_(runner) {}
 
     // Runs one command and records it; throws std::runtime_error when the
     // runner refuses it or an expect fails.
     void run(const std::string& line);
-    void note(const std::string& text) { transcript_.comment(text); }
+    void note(const std::string& text) {
+        if (transcript_ != nullptr) transcript_->comment(text);
+    }
 
 private:
     ScriptRunner& runner_;
-    Transcript& transcript_;
+    Transcript* transcript_ = nullptr;
 };

@@ -332,13 +332,17 @@ bool GuidedPlayer::playUntilTotal(int total, int frameLimit) {
             reported = frames_ + TraceEveryFrames;
             reportProgress();
         }
-        noteRoundEnds();
-        arrangeBoard();
-        if (releaseSomeBall()) continue;
-        advanceFrame();
+        playStep();
     }
     noteRoundEnds();
     return true;
+}
+
+void GuidedPlayer::playStep() {
+    noteRoundEnds();
+    arrangeBoard();
+    if (releaseSomeBall()) return;
+    advanceFrame();
 }
 
 void GuidedPlayer::openFirstStory() {

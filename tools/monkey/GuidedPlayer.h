@@ -24,6 +24,11 @@ public:
     // or `frameLimit` frames pass first. Each round end is checked in the
     // transcript with an expect of the total it reached.
     bool playUntilTotal(int total, int frameLimit);
+    // One move of play: arrange the board, let go or throw away some balls,
+    // or else let one frame pass.
+    void playStep();
+    // The board may have been changed by other input: plan it afresh.
+    void forgetArrangement() { arrangedValid_ = false; }
     // From a game in play: Escape, the menu's Achievements item, the entry of
     // achievement 1, then every picture of its story, back to the index.
     void openFirstStory();

@@ -1,13 +1,19 @@
 // vorn-monkey: plays the real game headless through input alone, on the
 // scenario runner's virtual clock.
 //
+//     vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets]
 //     vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn
 //
-// --record-story plays one game from the title until the first achievement
-// is reached, opens its story, and writes every command it gave as a
-// scenario script that replays the same game.
+// The first form plays game after game, tours the menu's pages and mixes in
+// random input, checking the game's invariants after every pass, until both
+// goals are reached; then it reports how far it got. The second plays one
+// game from the title until the first achievement is reached, opens its
+// story, and writes every command it gave as a scenario script that replays
+// the same game.
 #include "CommandChannel.h"
 #include "GuidedPlayer.h"
+#include "Monkey.h"
+#include "PassWatch.h"
 
 #include "GameState.h"
 #include "HeadlessSession.h"
@@ -16,6 +22,9 @@
 
 #include "achievements/AchievementRecord.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,14 +39,30 @@ namespace {
 constexpr int ExitDone = 0;
 constexpr int ExitGoalMissed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitInvariantBroken = 3;
 constexpr int DefaultFrameLimit = 100000;
+constexpr long long DefaultEvents = 20000;
 constexpr const char* Usage =
-    "usage: vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
+    "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets]\n"
+    "       vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
     "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR ")\n"
-    "  --seed N              the dice after the first pass (default 1)\n"
-    "  --frames N            give up after this many frames (default 100000)\n"
+    "  --seed N              the dice of the game and of the monkey (default 1)\n"
+    "  --events N            play until this many input events were sent (default 20000)\n"
+    "  --game-hours H        and until this much game time has passed (default 0)\n"
+    "  --require-targets     fail unless every million events brought 100 round ends,\n"
+    "                        50 game overs and each bonus used 10 times\n"
+    "  --frames N            give up the story after this many frames (default 100000)\n"
     "  --trace               print the score and the board's routes every 300 frames\n"
     "  --record-story FILE   play until the first story unlocks, open it, write the game as a scenario\n";
+
+// What a long run must reach per million events.
+constexpr double TargetRoundEnds = 100;
+constexpr double TargetGameOvers = 50;
+constexpr double TargetBonusUses = 10;
+constexpr double MillionEvents = 1e6;
+constexpr std::array<const char*, BonusKindCount> BonusNames{
+    "reroll tile", "remove tile", "new grid", "revive dead", "clear dead",
+    "clear column", "slow motion", "plus column", "minus column"};
 
 struct Options {
     std::string dataDirectory = VORN_DATA_DIR;
@@ -45,13 +70,15 @@ struct Options {
     int frameLimit = DefaultFrameLimit;
     std::string storyScript;
     bool trace = false;
+    MonkeyGoals goals{DefaultEvents, 0};
+    bool requireTargets = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--trace") {
-            options.trace = true;
+        if (argument == "--trace" || argument == "--require-targets") {
+            (argument == "--trace" ? options.trace : options.requireTargets) = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -60,9 +87,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (argument == "--seed") options.seed = static_cast<unsigned>(std::stoul(value));
         else if (argument == "--frames") options.frameLimit = std::stoi(value);
         else if (argument == "--record-story") options.storyScript = value;
+        else if (argument == "--events") options.goals.events = std::stoll(value);
+        else if (argument == "--game-hours") options.goals.gameHours = std::stod(value);
         else return false;
     }
-    return !options.storyScript.empty();
+    return true;
 }
 
 std::string storyHeader(unsigned seed) {
@@ -107,6 +136,55 @@ int recordStory(const Options& options, ScriptRunner& runner) {
     return ExitDone;
 }
 
+void printCounts(const char* title, const char* const* names, const long long* counts, std::size_t size) {
+    std::printf("  %s:", title);
+    for (std::size_t i = 0; i < size; ++i) std::printf("%s %s %lld", i == 0 ? "" : ",", names[i], counts[i]);
+    std::printf("\n");
+}
+
+// The coverage report; true when the run met the targets per million events.
+bool report(const Options& options, const Coverage& coverage, long long events, long long quits, double seconds) {
+    const double gameSeconds = sessionHarness().clock.now / 1000.0;
+    std::printf("vorn-monkey: seed %u, %lld events, %.0f s of game time (%.2f h), %.0f s of wall time (%.0f events/s)\n",
+                options.seed, events, gameSeconds, gameSeconds / 3600, seconds, seconds > 0 ? events / seconds : 0.0);
+    std::printf("  round ends %lld, game overs %lld, quits checked %lld\n", coverage.roundEnds, coverage.gameOvers, quits);
+    printCounts("bonuses used", BonusNames.data(), coverage.bonusUses.data(), BonusNames.size());
+    const std::array<const char*, StoryCount> storyNames{"1", "2", "3", "4"};
+    printCounts("stories opened", storyNames.data(), coverage.storiesOpened.data(), storyNames.size());
+    printCounts("pages visited", PageNames.data(), coverage.pageVisits.data(), PageNames.size());
+    const double perMillion = events > 0 ? MillionEvents / static_cast<double>(events) : 0;
+    long long fewestBonusUses = coverage.bonusUses[0];
+    for (const long long uses : coverage.bonusUses) fewestBonusUses = std::min(fewestBonusUses, uses);
+    std::printf("  per million events: round ends %.0f, game overs %.0f, least used bonus %.0f\n",
+                coverage.roundEnds * perMillion, coverage.gameOvers * perMillion, fewestBonusUses * perMillion);
+    return coverage.roundEnds * perMillion >= TargetRoundEnds && coverage.gameOvers * perMillion >= TargetGameOvers &&
+           fewestBonusUses * perMillion >= TargetBonusUses;
+}
+
+int playLong(const Options& options, ScriptRunner& runner) {
+    PassWatch watch;
+    runner.setPassObserver([&watch](const PassResult& result) { watch.afterPass(result); });
+    CommandChannel channel(runner);
+    GuidedPlayer player(channel);
+    Monkey monkey(runner, channel, player, watch, options.seed);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        channel.run("pass");
+        channel.run("seed " + std::to_string(options.seed));
+        monkey.run(options.goals);
+    } catch (const InvariantBroken& broken) {
+        std::fprintf(stderr, "vorn-monkey: seed %u, %lld events: %s\n", options.seed, runner.eventsSent(), broken.what());
+        return ExitInvariantBroken;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool met = report(options, watch.coverage(), runner.eventsSent(), monkey.quitsChecked(), seconds);
+    if (options.requireTargets && !met) {
+        std::fprintf(stderr, "vorn-monkey: the run fell short of its targets per million events\n");
+        return ExitGoalMissed;
+    }
+    return ExitDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +204,7 @@ int main(int argc, char** argv) {
     const StateNode state = buildGameState(harness);
     ScriptRunner runner("vorn-monkey", launchDirectory(), harness, state);
     try {
-        return recordStory(options, runner);
+        return options.storyScript.empty() ? playLong(options, runner) : recordStory(options, runner);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "vorn-monkey: %s\n", failure.what());
         return ExitGoalMissed;

@@ -377,6 +377,7 @@ void ScriptRunner::runPass() {
         removeUnpackedFiles();
         quitDone_ = true;
     }
+    if (passObserver_) passObserver_(result);
 }
 
 void ScriptRunner::advanceAndPass() {
@@ -535,6 +536,7 @@ void ScriptRunner::sendEvent(SDL_Event& event, bool passAfter) {
     // has ended, so nothing more reaches it.
     if (quitDone_) return;
     if (SDL_PushEvent(&event) != 0) throw ScriptError(std::string("SDL's event queue refused the event: ") + SDL_GetError());
+    ++eventsSent_;
     if (passAfter) runPass();
 }
 

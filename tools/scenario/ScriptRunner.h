@@ -6,8 +6,11 @@
 #include "Harness.h"
 #include "StateTree.h"
 
+#include "app/Shell.h"
+
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,13 @@ public:
 
     // True once the game's main loop has ended.
     bool gameHasQuit() const { return quitDone_; }
+
+    // Called after every pass of the main loop, for tools that watch the
+    // game between the passes of one command.
+    void setPassObserver(std::function<void(const PassResult&)> observer) { passObserver_ = std::move(observer); }
+
+    // Input events handed to the game since the start.
+    long long eventsSent() const { return eventsSent_; }
 
 private:
     using Handler = void (ScriptRunner::*)(LineReader&);
@@ -112,4 +122,6 @@ private:
     bool quitDone_ = false;
     bool writeChecksums_ = false;
     FrameChecksums checksums_;
+    std::function<void(const PassResult&)> passObserver_;
+    long long eventsSent_ = 0;
 };
