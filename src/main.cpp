@@ -4,8 +4,10 @@
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
+#include "platform/FolderLock.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
+#include "platform/QuitSignals.h"
 #include "platform/Settings.h"
 
 #include <cstdio>
@@ -31,7 +33,14 @@ int main(int argc, char** argv) {
             return ExitBadCommandLine;
         case LaunchAction::Play: break;
     }
-    enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
+    const GameFolder folder = enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
+    // Before anything is unpacked or written, and before the window opens.
+    static const FolderLock folderLock(".");
+    if (folderLock.state() == FolderLockState::InUse) {
+        std::fprintf(stderr, "vorn: Vorn is already running in %s\n", folder.path.c_str());
+        return ExitFolderInUse;
+    }
+    installQuitSignals();
     constructSingletons();
     // Before the first frame, so the title shows the kept difficulty and sound.
     const StoredSettings kept =

@@ -22,6 +22,17 @@ std::time_t wallClockSeconds();
 // nullptr goes back to the real clocks.
 void setTimeSource(const TimeSource* source);
 
-// A moment is reached when the tick count is at or past it (plain unsigned
-// comparison, as the game has always compared its ticks).
-constexpr bool tickReached(Ticks now, Ticks moment) { return now >= moment; }
+// Every comparison of ticks goes through these. The 32-bit tick count wraps
+// to 0 after 49.7 days, so moments are compared by their signed difference:
+// right across the wrap for any two moments less than 24.8 days apart.
+constexpr std::int32_t ticksAfter(Ticks now, Ticks moment) { return static_cast<std::int32_t>(now - moment); }
+
+// A moment is reached when the tick count is at or past it.
+constexpr bool tickReached(Ticks now, Ticks moment) { return ticksAfter(now, moment) >= 0; }
+
+// Strictly past it.
+constexpr bool tickPassed(Ticks now, Ticks moment) { return ticksAfter(now, moment) > 0; }
+
+// A timer that takes 0 for "off" is set to the moment one tick later when
+// its moment falls exactly on the wrap, so that it never stops by chance.
+constexpr Ticks timerMoment(Ticks now, Ticks delay) { return now + delay != 0 ? now + delay : 1; }

@@ -4,13 +4,13 @@ FrameTimer frameTimer;
 
 void FrameTimer::setFps(int fps) {
     interval = 1000 / fps;
-    next = currentTicks() + static_cast<Ticks>(interval);
+    next = timerMoment(currentTicks(), static_cast<Ticks>(interval));
 }
 
 bool FrameTimer::tick() {
     if (next == 0) return false;
     if (!tickReached(currentTicks(), next)) return false;
-    next = currentTicks() + static_cast<Ticks>(interval);
+    next = timerMoment(currentTicks(), static_cast<Ticks>(interval));
     return true;
 }
 

@@ -13,7 +13,7 @@ public:
     Ticks untilNext() const;
 
     int interval = 0;
-    // 0 means stopped: the timer never fires.
+    // 0 means stopped: the timer never fires (a moment is never set to 0).
     Ticks next = 0;
 };
 

@@ -76,7 +76,7 @@ int randomRange(int low, int high) { return low + gameRand() % (high - low); }
 
 void periodicReseed() {
     const Ticks now = currentTicks();
-    if (now < randomState.lastReseed + static_cast<Ticks>(randomState.reseedPeriod)) return;
+    if (!tickReached(now, randomState.lastReseed + static_cast<Ticks>(randomState.reseedPeriod))) return;
     collectEntropy();
     reseedFromRandomSource();
     randomState.reseedPeriod = gameRand() % ReseedPeriodSpread + ShortestReseedPeriod;

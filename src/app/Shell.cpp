@@ -10,6 +10,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "platform/IdleWait.h"
+#include "platform/QuitSignals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,7 @@ void startShell(const DisplayChoice& display) {
 
 PassResult runMainLoopPass() {
     PassResult result;
+    if (quitSignalled()) quitRequested = 1;
     periodicReseed();
     if (frameTimer.tick()) {
         game().composeFrame();

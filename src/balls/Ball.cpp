@@ -122,7 +122,7 @@ bool Ball::step() {
 void Ball::stepHeld() {
     if (settled) return;
     const Ticks now = currentTicks();
-    if (now < lastMove + SettlingIntervalMs) return;
+    if (!tickReached(now, lastMove + SettlingIntervalMs)) return;
     const int columnNumber = column();
     // Off the six column positions column() hands back x itself, so an x of
     // 1 to 6 is no column number: only a result other than x is one.
@@ -138,7 +138,8 @@ void Ball::stepHeld() {
 }
 
 bool Ball::stepFalling() {
-    if (currentTicks() < lastMove + static_cast<Ticks>(MillisecondsPerSecond / std::max(rate, 1))) return false;
+    const Ticks due = lastMove + static_cast<Ticks>(MillisecondsPerSecond / std::max(rate, 1));
+    if (!tickReached(currentTicks(), due)) return false;
     if (y >= SettlingClearanceLine) settled = 0;
     steer();
     checkOppositeHit();

@@ -124,7 +124,7 @@ void BonusBar::apply(BonusKind kind) {
             break;
         case BonusSlowMotion:
             g.ballRelease.setSlowMode(true);
-            slowMotionEnd = currentTicks() + SlowMotionLengthMs;
+            slowMotionEnd = timerMoment(currentTicks(), SlowMotionLengthMs);
             break;
         case BonusPlusColumn:
             g.ballRelease.setQueuedMinus(false);

@@ -1,9 +1,50 @@
 #pragma once
 // "highscore.vrn": the best total score as decimal text, no sign, no line end.
+#include <string>
 
-// Keeps score in the file when it beats the stored one.
-void recordHighScore(int score);
+enum class ScoreWrite {
+    Written,
+    // The stored score is as good or better (perhaps just written by another game).
+    NotBetter,
+    // The player made the file read-only: it is left as it is.
+    ReadOnly,
+    // The file could not be written or put in place; the stored score is unchanged.
+    Failed,
+};
+
+// Keeps score in the file when it beats the stored one. A read-only file is
+// kept as it is and a failure costs one line on standard error; the game
+// plays on either way.
+ScoreWrite recordHighScore(int score);
 
 // The stored best score; anything but a plain non-negative decimal that fits
 // an int counts as 0.
 int readHighScore();
+
+// One write of the best score in its two steps: the new score goes to a temp
+// file of this writer's own beside the score file (beside the file a link
+// points to), then the temp file is renamed over it. Apart so that tests can
+// interleave two writers.
+class HighScoreWriter {
+public:
+    explicit HighScoreWriter(int score);
+    // Removes the temp file when the write was not finished.
+    ~HighScoreWriter();
+    HighScoreWriter(const HighScoreWriter&) = delete;
+    HighScoreWriter& operator=(const HighScoreWriter&) = delete;
+
+    // Puts the new score in place unless the stored one is as good by now.
+    ScoreWrite finish();
+    // The errno of the step that failed.
+    int failure() const { return failure_; }
+
+private:
+    void fail();
+    void dropTemp();
+
+    int score_;
+    std::string target_;
+    std::string temp_;
+    ScoreWrite prepared_ = ScoreWrite::Failed;
+    int failure_ = 0;
+};

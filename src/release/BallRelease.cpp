@@ -153,7 +153,7 @@ void BallRelease::stopRelease() {
 
 void BallRelease::addBall(int columnNumber) {
     const Ticks now = currentTicks();
-    if (now <= lastAddTick + AddBallGateMs) return;
+    if (!tickPassed(now, lastAddTick + AddBallGateMs)) return;
     lastAddTick = now;
     if (columnNumber < 1 || columnNumber > ReleaseColumns) return;
     const int k = columnNumber - 1;

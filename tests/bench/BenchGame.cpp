@@ -20,7 +20,7 @@ namespace {
 constexpr Ticks FrameMs = 33;
 constexpr Ticks TitleMs = 1000;
 constexpr Ticks DiscMs = 9000;
-constexpr Ticks Never = 4000000000u;
+constexpr Ticks Never = 2000000000u;
 constexpr unsigned BoardSeed = 3;
 constexpr int ShaftKind = 0;
 constexpr int FallingPerColumn = 3;

@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementScreen.h"
 #include "app/Display.h"
+#include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
 #include "app/Shell.h"
@@ -259,6 +260,15 @@ StateNode achievementState(AchievementScreen& screenOverlay) {
     return node;
 }
 
+// The frame timer's next moment (0: stopped), so that a script that moves the
+// clock far can set the timer as a game running at that time would have it.
+StateNode frameTimerState() {
+    StateNode node = StateNode::record();
+    node.addMember("interval", field(frameTimer.interval, wholeNumberFrom(1, std::numeric_limits<int>::max())));
+    node.addMember("next", field(frameTimer.next));
+    return node;
+}
+
 }  // namespace
 
 StateNode buildGameState(Harness& harness) {
@@ -280,5 +290,6 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("menu", menuState(menu()));
     root.addMember("achievements", achievementState(achievementScreen()));
     root.addMember("display", displayState());
+    root.addMember("frameTimer", frameTimerState());
     return root;
 }

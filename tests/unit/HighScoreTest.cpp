@@ -1,0 +1,151 @@
+// The best score's file: two writers never leave a lost or empty file, a
+// failed write is reported, a read-only file is kept as it is and a linked
+// one is written where the link points.
+#include "game/HighScore.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs each test inside a fresh folder, as the game runs inside its own.
+class HighScoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "vorn-score-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder_ = name;
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    static std::string contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void writeText(const fs::path& file, const std::string& text) {
+        fs::create_directories(fs::absolute(file).parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // Every name in a folder: a temp file left behind shows up here.
+    static std::vector<std::string> names(const fs::path& folder) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    static mode_t modeOf(const fs::path& file) {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_mode & 07777;
+    }
+
+    fs::path folder_;
+    fs::path previous_;
+};
+
+struct Interleaving {
+    int first;   // prepared first, finished last
+    int second;  // written whole in between
+    std::string kept;
+    ScoreWrite firstResult;
+};
+
+TEST_F(HighScoreFile, TwoInterleavedWritersKeepTheHigherAndLeaveNoTemp) {
+    const Interleaving cases[] = {
+        {1000, 5, "1000", ScoreWrite::Written},
+        {5, 1000, "1000", ScoreWrite::NotBetter},
+        {700, 700, "700", ScoreWrite::NotBetter},
+    };
+    for (const Interleaving& c : cases) {
+        fs::remove("highscore.vrn");
+        HighScoreWriter first(c.first);
+        EXPECT_EQ(recordHighScore(c.second), ScoreWrite::Written);
+        EXPECT_EQ(first.finish(), c.firstResult) << c.first << " then " << c.second;
+        EXPECT_EQ(contents("highscore.vrn"), c.kept);
+        EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
+    }
+}
+
+TEST_F(HighScoreFile, AFailedRenameIsReportedAndLeavesNoTemp) {
+    fs::create_directory("highscore.vrn");
+    EXPECT_EQ(recordHighScore(5), ScoreWrite::Failed);
+    EXPECT_TRUE(fs::is_directory("highscore.vrn"));
+    EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
+}
+
+TEST_F(HighScoreFile, ALeftoverTempNameDoesNotBlockTheBestScore) {
+    fs::create_directory("highscore.vrn.tmp");
+    recordHighScore(42);
+    EXPECT_EQ(contents("highscore.vrn"), "42");
+}
+
+TEST_F(HighScoreFile, TheFileKeepsItsModeAndFormat) {
+    writeText("highscore.vrn", "100");
+    fs::permissions("highscore.vrn", static_cast<fs::perms>(0640));
+    recordHighScore(500);
+    EXPECT_EQ(contents("highscore.vrn"), "500");
+    EXPECT_EQ(modeOf("highscore.vrn"), 0640u);
+}
+
+// Read-only by its mode bits: meaningful when the tests run as root too,
+// who could still open the file for writing.
+TEST_F(HighScoreFile, AReadOnlyFileIsLeftAsItIs) {
+    writeText("highscore.vrn", "100");
+    fs::permissions("highscore.vrn", static_cast<fs::perms>(0444));
+    EXPECT_EQ(recordHighScore(500), ScoreWrite::ReadOnly);
+    EXPECT_EQ(contents("highscore.vrn"), "100");
+    EXPECT_EQ(modeOf("highscore.vrn"), 0444u);
+    EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
+}
+
+struct Link {
+    std::string target;  // as written in the link
+    bool targetExists;
+};
+
+TEST_F(HighScoreFile, ALinkedFileIsWrittenWhereTheLinkPoints) {
+    const Link cases[] = {
+        {"kept/best.txt", true},
+        {"kept/new.txt", false},
+    };
+    for (const Link& c : cases) {
+        fs::remove("highscore.vrn");
+        fs::remove_all("kept");
+        fs::create_directory("kept");
+        if (c.targetExists) writeText(c.target, "100");
+        fs::create_symlink(c.target, "highscore.vrn");
+        recordHighScore(500);
+        EXPECT_TRUE(fs::is_symlink("highscore.vrn")) << c.target;
+        EXPECT_EQ(fs::read_symlink("highscore.vrn"), c.target);
+        EXPECT_EQ(contents(c.target), "500") << c.target;
+        EXPECT_EQ(names("kept"), std::vector<std::string>{fs::path(c.target).filename().string()});
+    }
+    const fs::path absolute = folder_ / "kept" / "best.txt";
+    fs::remove("highscore.vrn");
+    fs::create_symlink(absolute, "highscore.vrn");
+    recordHighScore(900);
+    EXPECT_TRUE(fs::is_symlink("highscore.vrn"));
+    EXPECT_EQ(contents(absolute), "900");
+}
+
+}  // namespace
