@@ -17,7 +17,7 @@ cases=(
     bonus-pictures-oversized ball-pictures-oversized close-mark-oversized pictures-wider-than-a-row-holds
     packed-missing packed-not-gzip packed-truncated packed-bomb
     unpacked-name-is-a-link unpacked-name-is-a-directory
-    sounds-missing sounds-zero-length sounds-truncated sounds-not-audio music-damaged
+    sounds-missing sounds-zero-length sounds-truncated sounds-not-audio music-damaged music-shorter-than-its-signature
     score-damaged score-huge score-directory
     achievements-damaged achievements-huge achievements-directory
     read-only-folder full-file-system
@@ -125,6 +125,7 @@ damage() {
         sounds-truncated) truncate_each sounds half ;;
         sounds-not-audio) replace_each sounds text ;;
         music-damaged) head -c 300 sound/intro.xm > sound/intro.xm.new; mv sound/intro.xm.new sound/intro.xm ;;
+        music-shorter-than-its-signature) printf 'Extended' > sound/intro.xm ;;
         score-damaged) printf '\377\376-99999999999999999999999999 garbage\n' > highscore.vrn ;;
         score-huge) head -c $((20 << 20)) /dev/zero | tr '\0' '9' > highscore.vrn ;;
         score-directory) mkdir highscore.vrn ;;
