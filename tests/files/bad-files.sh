@@ -9,8 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 SkipCode=77
 
-# Every case: its name and the function that does its damage in the current
-# folder (a fresh copy of the data tree).
+# Every case by name; damage (below) does each one's damage in the current
+# folder, a fresh copy of the data tree.
 cases=(
     pictures-missing pictures-zero-length pictures-truncated-header pictures-truncated-pixels
     pictures-not-bmp pictures-tiny pictures-oversized pictures-8-bit pictures-32-bit
