@@ -13,14 +13,6 @@ constexpr Uint8 KeyBlue = 0;
 constexpr std::size_t ReadBufferBytes = 1 << 16;
 // Pictures are loaded on the main thread, one at a time.
 char readBuffer[ReadBufferBytes];
-// SDL 1.2 keeps the length of a row in 16 bits: a picture wider than that
-// holds (over 21,845 pixels at 24 bits) is given rows too short for its
-// pixels, and every later blit would read past them. Such a file counts as
-// unreadable.
-bool rowsHoldTheirPixels(const SDL_Surface* picture) {
-    return picture->pitch >= picture->w * picture->format->BytesPerPixel;
-}
-
 }  // namespace
 
 // SDL's loader reads a picture a row at a time: a large buffer on the file
@@ -34,12 +26,7 @@ SDL_Surface* loadPicture(const char* path) {
         std::fclose(file);
         return nullptr;
     }
-    SDL_Surface* picture = SDL_LoadBMP_RW(stream, 1);
-    if (picture != nullptr && !rowsHoldTheirPixels(picture)) {
-        SDL_FreeSurface(picture);
-        return nullptr;
-    }
-    return picture;
+    return SDL_LoadBMP_RW(stream, 1);
 }
 
 // Run-length encoding lets a blit skip the see-through runs instead of

@@ -107,7 +107,8 @@ damage() {
         bonus-pictures-oversized) replace_each bonus_pictures bmp 90 400 24 ;;
         ball-pictures-oversized) replace_each ball_pictures bmp 48 48 16 ;;
         close-mark-oversized) bmp 600 800 24 > sprites/x.bmp ;;
-        # Wider than SDL 1.2's 16-bit row length holds at 24 bits.
+        # Wider than SDL 1.2's 16-bit row length holds at 24 bits: Debian's
+        # SDL refuses to load such a picture.
         pictures-wider-than-a-row-holds) replace_each keyed_pictures bmp 30000 2 24 ;;
         packed-missing) packed | xargs rm -f ;;
         packed-not-gzip) replace_each packed text ;;
