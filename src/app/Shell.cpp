@@ -57,6 +57,16 @@ bool initialiseSdl() {
 
 void quitSdl() { SDL_Quit(); }
 
+// Left to choose, SDL 1.2 without a display falls back to drawing the game
+// as coloured characters in the terminal; nobody playing asked for that.
+// A driver the player named (SDL_VIDEODRIVER) is taken as wanted.
+bool fellBackToTextMode() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return false;
+    char name[32];
+    return SDL_VideoDriverName(name, sizeof name) != nullptr && isTextModeDriver(name);
+}
+
 // The window icon must be set before the video mode.
 void setWindowIcon() {
     SDL_Surface* icon = loadPicture(WindowIconPath);
@@ -81,6 +91,10 @@ void startShell(const DisplayChoice& display) {
         std::exit(ExitSdlInitFailed);
     }
     std::atexit(quitSdl);
+    if (fellBackToTextMode()) {
+        std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
+        std::exit(ExitVideoModeFailed);
+    }
     SDL_ShowCursor(SDL_DISABLE);
     setWindowIcon();
     // On a 24- or 32-bit display the window takes the display's format and the

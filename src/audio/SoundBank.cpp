@@ -2,6 +2,9 @@
 
 #include "gfx/AssetPath.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 constexpr int MixFrequency = 22050;
@@ -13,6 +16,10 @@ constexpr int AllChannels = -1;
 constexpr int PlayOnce = 0;
 constexpr int NoTimeLimit = -1;
 constexpr int LoopForever = -1;
+// SDL_mixer 1.2 reads this much of a music file to tell its kind, and on a
+// shorter file returns without closing it: a file handle lost each time the
+// title starts. No tune is that short, so such a file counts as missing.
+constexpr std::uintmax_t MusicSignatureBytes = 12;
 
 constexpr const char* EffectPaths[SoundEffectCount] = {
     "sound/bonus.wav", "sound/newball.wav",  "sound/newround.wav",     "sound/releasedestroied.wav",
@@ -20,6 +27,14 @@ constexpr const char* EffectPaths[SoundEffectCount] = {
     "sound/ach.wav",   "sound/bonussel.wav", "sound/gridsel.wav",      "sound/releasesel.wav",
     "sound/bang.wav",
 };
+
+Mix_Music* loadMusic(const char* path) {
+    const std::string hostName = hostPath(path);
+    std::error_code failure;
+    const std::uintmax_t bytes = std::filesystem::file_size(hostName, failure);
+    if (failure || bytes < MusicSignatureBytes) return nullptr;
+    return Mix_LoadMUS(hostName.c_str());
+}
 
 Mix_Chunk* loadEffect(const char* path) {
     SDL_RWops* stream = SDL_RWFromFile(hostPath(path).c_str(), "rb");
@@ -69,7 +84,7 @@ void SoundBank::playFile(const char* path) {
 void SoundBank::playMusic(const char* path) {
     if (!soundOn || !deviceOpen) return;
     if (music != nullptr) Mix_FreeMusic(music);
-    music = Mix_LoadMUS(hostPath(path).c_str());
+    music = loadMusic(path);
     if (music == nullptr) return;
     if (Mix_PlayMusic(music, LoopForever) == 0) musicPath = path;
 }

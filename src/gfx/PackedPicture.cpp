@@ -2,9 +2,13 @@
 
 #include "gfx/AssetPath.h"
 
-#include <cstdio>
-#include <string>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
 
 #include <algorithm>
 #include <atomic>
@@ -18,23 +22,51 @@ thread_local char copyBuffer[CopyChunkBytes];
 constexpr unsigned MostUnpackThreads = 3;
 }  // namespace
 
+namespace {
+
+// A fresh file at path: whatever was there (an older ".un", or a symbolic
+// link planted in its place) is removed first, never written through.
+int createFresh(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+bool writeWhole(int fd, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t wrote = write(fd, bytes, count);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        bytes += wrote;
+        count -= static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Copies at most MostUnpackedBytes; a damaged or hostile file that inflates
+// further keeps what was written up to there.
+void copyUnpacked(gzFile packed, int unpacked) {
+    std::int64_t total = 0;
+    while (total < MostUnpackedBytes) {
+        const int got = gzread(packed, copyBuffer, sizeof copyBuffer);
+        if (got <= 0) return;
+        const std::int64_t room = MostUnpackedBytes - total;
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(got, room));
+        if (!writeWhole(unpacked, copyBuffer, count)) return;
+        total += static_cast<std::int64_t>(count);
+    }
+}
+
+}  // namespace
+
 void unpackPicture(const char* path) {
     const std::string packedPath = hostPath(path);
     const std::string unpackedPath = packedPath + ".un";
     gzFile packed = gzopen(packedPath.c_str(), "rb");
     // The output is created (or emptied) even when the packed file is missing.
-    std::FILE* unpacked = std::fopen(unpackedPath.c_str(), "wb");
-    if (packed == nullptr || unpacked == nullptr) {
-        if (packed != nullptr) gzclose(packed);
-        if (unpacked != nullptr) std::fclose(unpacked);
-        return;
-    }
-    for (int got = gzread(packed, copyBuffer, sizeof copyBuffer); got > 0;
-         got = gzread(packed, copyBuffer, sizeof copyBuffer)) {
-        std::fwrite(copyBuffer, 1, static_cast<std::size_t>(got), unpacked);
-    }
-    gzclose(packed);
-    std::fclose(unpacked);
+    const int unpacked = createFresh(unpackedPath);
+    if (packed != nullptr && unpacked >= 0) copyUnpacked(packed, unpacked);
+    if (packed != nullptr) gzclose(packed);
+    if (unpacked >= 0) close(unpacked);
 }
 
 namespace {

@@ -1,12 +1,17 @@
 #pragma once
 // Packed pictures: gzip streams named "*.vrn", unpacked once at start-up to
 // a plain file beside them named with ".un" added.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+// The most an unpacked file may hold; the largest real one is far below.
+constexpr std::int64_t MostUnpackedBytes = std::int64_t{64} << 20;
+
 // Writes the uncompressed content of the packed file at path to path + ".un".
 // A missing packed file still leaves an empty ".un" file; a file that is not
-// gzip data is copied unchanged.
+// gzip data is copied unchanged. Unpacking stops at MostUnpackedBytes. An
+// existing ".un" (even a symbolic link) is replaced, never written through.
 void unpackPicture(const char* path);
 
 // Starts unpackPicture for every path on helper threads, one a core, and

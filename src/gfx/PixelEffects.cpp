@@ -33,6 +33,10 @@ void writeRgb(SDL_Surface* surface, int x, int y, Rgb c) {
 // The sum modulo 256, as the components wrap round.
 Uint8 shifted(Uint8 component, int shift) { return static_cast<Uint8>(component + shift); }
 
+bool insideSurface(const SDL_Surface* surface, int x, int y) {
+    return x >= 0 && y >= 0 && x < surface->w && y < surface->h;
+}
+
 bool isBright(Rgb c) { return c.r > BrightThreshold || c.g > BrightThreshold || c.b > BrightThreshold; }
 
 template <typename ShiftPixel>
@@ -161,6 +165,7 @@ void tintDisc565(SDL_Surface* surface, int cx, int cy, int radius, int dr, int d
             tables = ShiftTables(ringShift(dr, point.ring), ringShift(dg, point.ring), ringShift(db, point.ring));
             tablesRing = point.ring;
         }
+        if (!insideSurface(surface, point.x, point.y)) continue;
         std::uint16_t& pixel = row565(surface, point.y)[point.x];
         pixel = tables.shift(pixel);
     }
@@ -168,7 +173,9 @@ void tintDisc565(SDL_Surface* surface, int cx, int cy, int radius, int dr, int d
 
 }  // namespace
 
-void tintRect(SDL_Surface* surface, Rect rect, int dr, int dg, int db) {
+void tintRect(SDL_Surface* surface, Rect wanted, int dr, int dg, int db) {
+    const Rect rect = clippedRect(wanted, surface->w, surface->h);
+    if (rect.w == 0) return;
     if (rgb565::isRgb565(surface)) {
         const ShiftTables tables(dr, dg, db);
         shiftRect565(surface, rect, [&](std::uint16_t p) { return tables.shift(p); });
@@ -177,7 +184,9 @@ void tintRect(SDL_Surface* surface, Rect rect, int dr, int dg, int db) {
     visitRect(surface, rect, [=](Rgb c) { return Rgb{shifted(c.r, dr), shifted(c.g, dg), shifted(c.b, db)}; });
 }
 
-void tintBrightPixels(SDL_Surface* surface, Rect rect, int dr, int dg, int db) {
+void tintBrightPixels(SDL_Surface* surface, Rect wanted, int dr, int dg, int db) {
+    const Rect rect = clippedRect(wanted, surface->w, surface->h);
+    if (rect.w == 0) return;
     if (rgb565::isRgb565(surface)) {
         const ShiftTables tables(dr, dg, db);
         shiftRect565(surface, rect, [&](std::uint16_t p) { return tables.bright(p) ? tables.shift(p) : p; });
@@ -199,6 +208,7 @@ void tintDisc(SDL_Surface* surface, int cx, int cy, int radius, int dr, int dg, 
             const float t = angle * DegreesToRadians;
             const int x = static_cast<int>(ring * std::cos(static_cast<double>(t)) + 0.5 + cx);
             const int y = static_cast<int>(ring * std::sin(static_cast<double>(t)) + 0.5 + cy);
+            if (!insideSurface(surface, x, y)) continue;
             Rgb c = readRgb(surface, x, y);
             if (ring > 0) c = Rgb{ringShifted(c.r, dr, ring), ringShifted(c.g, dg, ring), ringShifted(c.b, db, ring)};
             writeRgb(surface, x, y, c);

@@ -1,7 +1,8 @@
 #pragma once
 // Colour shifts on pixels already drawn: the game's only way to highlight.
-// Each component is shifted modulo 256; nothing is clamped. No clipping: the
-// caller keeps every visited pixel inside the surface.
+// Each component is shifted modulo 256; nothing is clamped. Only the part
+// inside the surface is shifted: a picture's size read from a file may ask
+// for more.
 #include <SDL.h>
 
 #include "gfx/Rect.h"

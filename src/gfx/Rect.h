@@ -20,4 +20,15 @@ constexpr Rect makeRect(int x, int y, int w, int h) {
                 static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)};
 }
 
+// The part of rect inside a width x height surface whose corner is (0, 0);
+// a rectangle that misses it comes back empty (w and h 0).
+constexpr Rect clippedRect(Rect rect, int width, int height) {
+    const int left = rect.x > 0 ? rect.x : 0;
+    const int top = rect.y > 0 ? rect.y : 0;
+    const int right = rect.x + rect.w < width ? rect.x + rect.w : width;
+    const int bottom = rect.y + rect.h < height ? rect.y + rect.h : height;
+    if (right <= left || bottom <= top) return Rect{0, 0, 0, 0};
+    return makeRect(left, top, right - left, bottom - top);
+}
+
 inline SDL_Rect* asSdlRect(Rect* rect) { return reinterpret_cast<SDL_Rect*>(rect); }

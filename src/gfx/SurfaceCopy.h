@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 // True when from can be copied onto to byte for byte: same size, pitch and
-// pixel format, and from draws every pixel (no colour key).
+// pixel format, and from draws every pixel (no colour key). False when
+// either is missing.
 bool copiesWhole(const SDL_Surface* from, const SDL_Surface* to);
 
-// Copies from onto to when copiesWhole; otherwise a blit at (0, 0).
+// Copies from onto to when copiesWhole; otherwise a blit at (0, 0), which
+// SDL clips to the smaller of the two. Nothing when either is missing.
 void copyWholeSurface(SDL_Surface* from, SDL_Surface* to);

@@ -70,8 +70,13 @@ GameFolder enterGameFolder(const LaunchOptions& options, const char* argv0) {
         std::error_code ignored;
         return GameFolder{GameFolderKind::StartedIn, fs::current_path(ignored).string(), "."};
     }
-    const DataSearch search = findGameData(explicitFolder, programFolder(argv0));
-    if (search.found.empty()) refuseWithoutData(search);
+    DataSearch search = findGameData(explicitFolder, programFolder(argv0));
+    if (search.found.empty()) {
+        // The folder started in was looked at first; the player may have meant it.
+        std::error_code ignored;
+        if (explicitFolder.empty()) search.searched.insert(search.searched.begin(), fs::current_path(ignored).string());
+        refuseWithoutData(search);
+    }
     const GameFolder folder = prepareFolder(search.found);
     if (folder.path.empty() || chdir(folder.path.c_str()) != 0) {
         // Nowhere to write at all: play straight from the data, keeping nothing.

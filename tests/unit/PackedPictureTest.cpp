@@ -107,3 +107,39 @@ TEST_F(UnpackPicture, ManyAtOnceAreAllWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+class UnpackLimits : public UnpackPicture {};
+
+// A small file that inflates past the limit: zeros compress a thousand to one.
+TEST_F(UnpackLimits, AFileThatInflatesPastTheLimitStopsThere) {
+    gzFile file = gzopen(path("bomb.vrn").c_str(), "wb9");
+    const std::vector<char> zeros(1 << 20, 0);
+    for (std::int64_t written = 0; written <= MostUnpackedBytes; written += static_cast<std::int64_t>(zeros.size())) {
+        gzwrite(file, zeros.data(), static_cast<unsigned>(zeros.size()));
+    }
+    gzclose(file);
+    unpackPicture(path("bomb.vrn").c_str());
+    EXPECT_EQ(std::filesystem::file_size(path("bomb.vrn.un")), static_cast<std::uintmax_t>(MostUnpackedBytes));
+}
+
+TEST_F(UnpackLimits, ALinkInPlaceOfTheOutputIsReplacedNotFollowed) {
+    writeAll(path("target"), {'k', 'e', 'e', 'p'});
+    std::filesystem::create_symlink(path("target"), path("p.vrn.un"));
+    writeGzip(path("p.vrn"), {'B', 'M', '2'});
+    unpackPicture(path("p.vrn").c_str());
+    EXPECT_FALSE(std::filesystem::is_symlink(path("p.vrn.un")));
+    EXPECT_EQ(readAll(path("p.vrn.un")), (std::vector<char>{'B', 'M', '2'}));
+    EXPECT_EQ(readAll(path("target")), (std::vector<char>{'k', 'e', 'e', 'p'}));
+}
+
+TEST_F(UnpackLimits, ADanglingLinkCreatesNothingWhereItPoints) {
+    std::filesystem::create_symlink(path("elsewhere"), path("q.vrn.un"));
+    writeGzip(path("q.vrn"), {'B', 'M', '3'});
+    unpackPicture(path("q.vrn").c_str());
+    EXPECT_FALSE(std::filesystem::exists(path("elsewhere")));
+    EXPECT_EQ(readAll(path("q.vrn.un")), (std::vector<char>{'B', 'M', '3'}));
+}
+
+}  // namespace

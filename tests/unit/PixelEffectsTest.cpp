@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,99 @@ TEST(FastTints, DiscMatchesTheLiteralDisc) {
                 << "radius " << radius << ", shift " << s.r << " " << s.g << " " << s.b;
         }
     }
+}
+
+}  // namespace
+
+// ---- rectangles larger than the surface: a picture's size comes from its file ----
+
+namespace {
+
+// A 6 x 4 surface in the middle of a larger buffer: anything written past
+// its edges lands in guard rows, which must keep their pattern.
+struct GuardedSurface {
+    static constexpr int Width = 6;
+    static constexpr int Height = 4;
+    static constexpr int GuardRows = 8;
+    static constexpr Uint8 Guard = 0xA5;
+
+    explicit GuardedSurface(int depth)
+        : bytes(static_cast<std::size_t>(Width * 4 * (Height + 2 * GuardRows)), Guard),
+          surface(SDL_CreateRGBSurfaceFrom(bytes.data() + Width * 4 * GuardRows, Width, Height, depth, Width * depth / 8,
+                                           depth == 16 ? 0xF800 : 0xFF0000, depth == 16 ? 0x07E0 : 0xFF00,
+                                           depth == 16 ? 0x001F : 0xFF, 0),
+                  SDL_FreeSurface) {
+        paintAll(surface.get(), {100, 100, 100});
+    }
+
+    bool guardKept() const {
+        const std::size_t inside = static_cast<std::size_t>(Width * 4 * GuardRows);
+        const std::size_t used = static_cast<std::size_t>(surface->pitch * Height);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if ((i < inside || i >= inside + used) && bytes[i] != Guard) return false;
+        }
+        return true;
+    }
+
+    std::vector<Uint8> bytes;
+    SurfacePtr surface;
+};
+
+struct Overhang {
+    const char* name;
+    Rect rect;
+    int tinted;  // pixels of the surface inside rect
+};
+
+const Overhang Overhangs[] = {
+    {"below", makeRect(1, 2, 3, 100), 3 * 2},
+    {"right", makeRect(4, 1, 50, 2), 2 * 2},
+    {"above and left", makeRect(-3, -5, 5, 7), 2 * 2},
+    {"all round", makeRect(-10, -10, 40, 40), 6 * 4},
+    {"wholly outside", makeRect(20, 20, 5, 5), 0},
+    {"beyond the 16-bit corner", makeRect(32000, 0, 65535, 65535), 0},
+};
+
+int changedPixels(SDL_Surface* s) {
+    int changed = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) changed += getPixel(s, x, y) != SDL_MapRGB(s->format, 100, 100, 100);
+    return changed;
+}
+
+TEST(Tints, ShiftOnlyThePartInsideTheSurface) {
+    for (const int depth : {16, 32}) {
+        for (const Overhang& o : Overhangs) {
+            GuardedSurface plain(depth);
+            tintRect(plain.surface.get(), o.rect, 40, 40, 40);
+            EXPECT_TRUE(plain.guardKept()) << "tintRect " << o.name << ", depth " << depth;
+            EXPECT_EQ(changedPixels(plain.surface.get()), o.tinted) << "tintRect " << o.name << ", depth " << depth;
+            GuardedSurface bright(depth);
+            tintBrightPixels(bright.surface.get(), o.rect, 40, 40, 40);
+            EXPECT_TRUE(bright.guardKept()) << "tintBrightPixels " << o.name << ", depth " << depth;
+            EXPECT_EQ(changedPixels(bright.surface.get()), o.tinted) << "tintBrightPixels " << o.name << ", depth " << depth;
+        }
+    }
+}
+
+TEST(Tints, DiscOverTheEdgeShiftsOnlyPixelsInside) {
+    for (const int depth : {16, 32}) {
+        GuardedSurface s(depth);
+        tintDisc(s.surface.get(), 2, 1, 9, 90, 90, 90);
+        EXPECT_TRUE(s.guardKept()) << "depth " << depth;
+        EXPECT_GT(changedPixels(s.surface.get()), 0) << "depth " << depth;
+    }
+}
+
+TEST(ClippedRect, KeepsThePartInsideOrNothing) {
+    const Rect inside = clippedRect(makeRect(-2, 3, 10, 10), 6, 4);
+    EXPECT_EQ(inside.x, 0);
+    EXPECT_EQ(inside.y, 3);
+    EXPECT_EQ(inside.w, 6);
+    EXPECT_EQ(inside.h, 1);
+    const Rect missed = clippedRect(makeRect(6, 0, 3, 3), 6, 4);
+    EXPECT_EQ(missed.w, 0);
+    EXPECT_EQ(missed.h, 0);
 }
 
 }  // namespace

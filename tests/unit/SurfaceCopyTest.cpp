@@ -1,0 +1,49 @@
+#include "gfx/SurfaceCopy.h"
+#include "gfx/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr makeSurface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+}
+
+void fill(SDL_Surface* s, Uint32 pixel) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) putPixel(s, x, y, pixel);
+}
+
+// A picture's size comes from its file: a copy between surfaces of other
+// sizes is a clipped blit, never one block of the larger size.
+TEST(CopyWholeSurface, SurfacesOfOtherSizesMeetOnlyWhereTheyOverlap) {
+    struct Sizes {
+        int fromW, fromH, toW, toH;
+    };
+    for (const Sizes& s : {Sizes{8, 20, 8, 4}, Sizes{20, 4, 8, 4}, Sizes{3, 2, 8, 4}}) {
+        SurfacePtr from = makeSurface(s.fromW, s.fromH);
+        SurfacePtr to = makeSurface(s.toW, s.toH);
+        fill(from.get(), 0x1234);
+        fill(to.get(), 0);
+        EXPECT_FALSE(copiesWhole(from.get(), to.get()));
+        copyWholeSurface(from.get(), to.get());
+        EXPECT_EQ(getPixel(to.get(), 0, 0), 0x1234u);
+        EXPECT_EQ(getPixel(to.get(), s.toW - 1, s.toH - 1), s.fromW >= s.toW && s.fromH >= s.toH ? 0x1234u : 0u);
+    }
+}
+
+TEST(CopyWholeSurface, AMissingSurfaceCopiesNothing) {
+    SurfacePtr to = makeSurface(4, 4);
+    fill(to.get(), 7);
+    EXPECT_FALSE(copiesWhole(nullptr, to.get()));
+    EXPECT_FALSE(copiesWhole(to.get(), nullptr));
+    copyWholeSurface(nullptr, to.get());
+    copyWholeSurface(to.get(), nullptr);
+    EXPECT_EQ(getPixel(to.get(), 3, 3), 7u);
+}
+
+}  // namespace
