@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/PlayerFolder.h"
+#include "platform/TextSpaces.h"
 
 #include <unistd.h>
 
@@ -25,16 +26,6 @@ constexpr const char* FalseWord = "false";
 constexpr const char* AutoWord = "auto";
 // Longer numbers are damaged lines, whatever their digits.
 constexpr std::size_t LongestNumber = 3;
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string trim(const std::string& text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && isSpace(text[start])) ++start;
-    while (end > start && isSpace(text[end - 1])) --end;
-    return text.substr(start, end - start);
-}
 
 // A whole number of a few digits, from lowest to highest.
 bool readNumber(const std::string& text, int lowest, int highest, int& number) {
@@ -96,12 +87,12 @@ const SettingField* fieldNamed(const std::string& key) {
 // Reads one line into settings; returns why it was skipped, or "" when it was
 // read (or is blank or a comment).
 std::string readLine(const std::string& line, StoredSettings& settings) {
-    const std::string text = trim(line.substr(0, line.find(CommentMark)));
+    const std::string text = trimSpaces(line.substr(0, line.find(CommentMark)));
     if (text.empty()) return "";
     const std::size_t separator = text.find(Separator);
     if (separator == std::string::npos) return "not a \"key = value\" line";
-    const std::string key = trim(text.substr(0, separator));
-    const std::string value = trim(text.substr(separator + 1));
+    const std::string key = trimSpaces(text.substr(0, separator));
+    const std::string value = trimSpaces(text.substr(separator + 1));
     const SettingField* field = fieldNamed(key);
     if (field == nullptr) return "unknown setting \"" + key + "\"";
     if (!field->read(value, settings)) return std::string(field->key) + " takes " + field->expected + ", not \"" + value + "\"";

@@ -272,7 +272,7 @@ bool GuidedPlayer::releaseSomeBall() {
 // Balls are called only while every column has room, so that the player can
 // keep up and no column dies of a full queue.
 void GuidedPlayer::callBallWhenAllowed() {
-    if (currentTicks() <= lastAddTick + AddBallGateMs) return;
+    if (!tickPassed(currentTicks(), lastAddTick + AddBallGateMs)) return;
     for (int column = 0; column < ReleaseColumns; ++column) {
         if (game().ballRelease.columnAlive[static_cast<std::size_t>(column)] &&
             queuedBalls(column).size() > static_cast<std::size_t>(RoomyQueue)) {

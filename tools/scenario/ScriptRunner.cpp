@@ -9,6 +9,7 @@
 #include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
+#include "platform/TextSpaces.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -105,16 +106,6 @@ constexpr ComparisonName ComparisonNames[] = {
     {"==", Comparison::Equal}, {"!=", Comparison::NotEqual},     {"<", Comparison::Less},
     {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater}, {">=", Comparison::GreaterOrEqual},
 };
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string trim(const std::string& text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && isSpace(text[start])) ++start;
-    while (end > start && isSpace(text[end - 1])) --end;
-    return text.substr(start, end - start);
-}
 
 // '#' starts a comment, except inside a quoted string (a file's text may
 // well hold one).
@@ -221,7 +212,7 @@ public:
     std::string word() {
         skipSpace();
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !isTextSpace(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
@@ -246,7 +237,7 @@ public:
     // Everything left on the line.
     std::string rest(const char* what) {
         skipSpace();
-        std::string remaining = trim(text_.substr(pos_));
+        std::string remaining = trimSpaces(text_.substr(pos_));
         pos_ = text_.size();
         if (remaining.empty()) throw ScriptError(std::string(what) + " is missing");
         return remaining;
@@ -259,7 +250,7 @@ public:
 
 private:
     void skipSpace() {
-        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && isTextSpace(text_[pos_])) ++pos_;
     }
 
     std::string text_;
@@ -351,7 +342,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
 }
 
 void ScriptRunner::runLine(const std::string& text) {
-    currentText_ = trim(withoutComment(text));
+    currentText_ = trimSpaces(withoutComment(text));
     if (currentText_.empty()) return;
     LineReader line(currentText_);
     const std::string name = line.word();
@@ -716,8 +707,8 @@ void ScriptRunner::writeFileCommand(LineReader& line) {
     const std::string name = line.requireWord("the file name");
     std::string argument = line.rest("the file content");
     std::string bytes;
-    if (argument.compare(0, 3, "hex") == 0 && argument.size() > 3 && isSpace(argument[3])) {
-        bytes = parseHexArgument(trim(argument.substr(3)));
+    if (argument.compare(0, 3, "hex") == 0 && argument.size() > 3 && isTextSpace(argument[3])) {
+        bytes = parseHexArgument(trimSpaces(argument.substr(3)));
     } else {
         bytes = parseTextArgument(argument);
     }
