@@ -3,6 +3,7 @@
 // pictures that are meant to be see-through; the desktop icons are there in
 // each size, apart from the game's data; and the generator writes the same
 // bytes on every run.
+#include "board/Geometry.h"
 #include "gfx/Pixels.h"
 
 #include <SDL.h>
@@ -27,11 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int ScreenWidth = 398;
-constexpr int ScreenHeight = 558;
-constexpr int CellSize = 59;
-constexpr int GridSize = 354;
-constexpr int BallSize = 17;
+constexpr int GridSize = CellSize * GridColumns;
 constexpr int ItemSize = 55;
 constexpr int IconSize = 32;
 constexpr int IconDepth = 24;

@@ -19,7 +19,7 @@ using namespace art;
 namespace {
 
 void writeTiles(const std::string& dataDir) {
-    for (int kind = 0; kind < TileKindCount; ++kind) {
+    for (int kind = 0; kind < PathKindCount; ++kind) {
         savePicture(dataDir, "sprites/squares/" + std::to_string(kind + 1) + ".bmp", paintPathTile(kind),
                     Transparency::Opaque);
     }
