@@ -4,6 +4,7 @@
 // each size, apart from the game's data; and the generator writes the same
 // bytes on every run.
 #include "board/Geometry.h"
+#include "board/StoryPages.h"
 #include "gfx/Pixels.h"
 
 #include <SDL.h>
@@ -87,10 +88,11 @@ const std::vector<PictureCase>& pictureCases() {
         addNumbered(list, "sprites/balls/p", 1, 4, ".bmp", BallSize, BallSize, Green::Present);
         addNumbered(list, "sprites/settings/face", 1, 6, ".bmp", ItemSize, ItemSize, Green::Absent);
         addNumbered(list, "sprites/bonuses/", 1, 9, ".bmp", ItemSize, ItemSize, Green::Absent);
-        addNumbered(list, "sprites/ach/p1/", 1, 7, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p2/", 1, 6, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p3/", 1, 8, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p4/", 1, 5, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        for (int story = 0; story < StoryCount; ++story) {
+            for (int page = 1; page <= StoryPageCounts[static_cast<std::size_t>(story)]; ++page) {
+                list.push_back({storyPagePath(story, page), ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip});
+            }
+        }
         return list;
     }();
     return cases;

@@ -352,7 +352,7 @@ void GuidedPlayer::openFirstStory() {
     channel_.run("expect achievements.unlocked[0] == 1");
     channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
     channel_.run("expect achievements.page == 1");
-    for (int picture = 1; picture < StoryPictureCounts[0]; ++picture) {
+    for (int picture = 1; picture < StoryPageCounts[0]; ++picture) {
         channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
         channel_.run("expect achievements.frame == " + std::to_string(picture));
     }
