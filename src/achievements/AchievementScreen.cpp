@@ -1,5 +1,6 @@
 #include "achievements/AchievementScreen.h"
 
+#include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
@@ -30,6 +31,14 @@ struct EntryRows {
 constexpr EntryRows EntryRowRanges[AchievementCount] = {{68, 117}, {199, 248}, {327, 376}, {463, 512}};
 
 }  // namespace
+
+void addAchievementAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), {BackgroundPath, CloseMarkPath});
+    paths.insert(paths.end(), std::begin(CursorPicturePaths), std::end(CursorPicturePaths));
+    // The stories are read from their packed files; the unpacked copies are the game's own.
+    const AssetPaths stories = storyPackedFiles();
+    paths.insert(paths.end(), stories.begin(), stories.end());
+}
 
 AchievementScreen::AchievementScreen() {
     // Unpacked on helper threads while SDL starts (the start-up waits for them

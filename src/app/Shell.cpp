@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
@@ -70,6 +71,8 @@ void openJoystick() {
 }
 
 }  // namespace
+
+void addShellAssets(AssetPaths& paths) { paths.push_back(WindowIconPath); }
 
 void requestQuit() { quitRequested = 1; }
 

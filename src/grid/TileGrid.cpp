@@ -1,5 +1,6 @@
 #include "grid/TileGrid.h"
 
+#include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
@@ -50,6 +51,11 @@ bool inRange(int direction, int cell) {
 }
 
 }  // namespace
+
+void addTileGridAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), std::begin(TilePicturePaths), std::end(TilePicturePaths));
+    paths.insert(paths.end(), {GridPicturePath, GridOverlayPath});
+}
 
 TileGrid::TileGrid() {
     for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = loadKeyedPicture(TilePicturePaths[i]);

@@ -1,5 +1,6 @@
 #include "release/BallRelease.h"
 
+#include "app/AssetList.h"
 #include "app/Clock.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
@@ -78,6 +79,11 @@ void fillRect(SDL_Surface* target, int x, int y, int w, int h, Uint8 r, Uint8 g,
 }
 
 }  // namespace
+
+void addBallReleaseAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), std::begin(BallPicturePaths), std::end(BallPicturePaths));
+    paths.insert(paths.end(), {DeadColumnPicturePath, GameOverPicturePath, HighlightPicturePath});
+}
 
 BallRelease::BallRelease() {
     collisionSurface = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
