@@ -1,23 +1,19 @@
 #include "achievements/AchievementScreen.h"
 
+#include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr const char* BackgroundPath = "sprites/ach/back.bmp";
 constexpr const char* CursorPicturePaths[] = {"sprites/ach/cursor/0.bmp", "sprites/ach/cursor/1.bmp"};
 constexpr const char* CloseMarkPath = "sprites/x.bmp";
-constexpr const char* StoryFormats[StoryCount] = {
-    "sprites/ach/p1/%i.vrn", "sprites/ach/p2/%i.vrn", "sprites/ach/p3/%i.vrn", "sprites/ach/p4/%i.vrn"};
-constexpr const char* StoryClipPath = "sprites/ach/p4/hts.vrn";
-constexpr const char* StoryClipUnpackedPath = "sprites/ach/p4/hts.vrn.un";
-constexpr int PathBufferSize = 256;
 
 constexpr int IndexPage = 0;
 constexpr int ClipStory = 4;
@@ -34,26 +30,21 @@ struct EntryRows {
 };
 constexpr EntryRows EntryRowRanges[AchievementCount] = {{68, 117}, {199, 248}, {327, 376}, {463, 512}};
 
-std::string storyPath(int story, int picture) {
-    char path[PathBufferSize];
-    std::snprintf(path, sizeof path, StoryFormats[story], picture);
-    return path;
-}
-
 }  // namespace
 
+void addAchievementAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), {BackgroundPath, CloseMarkPath});
+    paths.insert(paths.end(), std::begin(CursorPicturePaths), std::end(CursorPicturePaths));
+    // The stories are read from their packed files; the unpacked copies are the game's own.
+    const AssetPaths stories = storyPackedFiles();
+    paths.insert(paths.end(), stories.begin(), stories.end());
+}
+
 AchievementScreen::AchievementScreen() {
-    std::vector<std::string> packed;
-    for (int story = 0; story < StoryCount; ++story) {
-        for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story)]; ++picture) {
-            packed.push_back(storyPath(story, picture));
-        }
-    }
-    packed.push_back(StoryClipPath);
     // Unpacked on helper threads while SDL starts (the start-up waits for them
     // before the first frame); a story's pictures are loaded from their
     // unpacked files when the story is first shown.
-    startUnpacking(std::move(packed));
+    startUnpacking(storyPackedFiles());
     for (std::size_t i = 0; i < cursorPictures.size(); ++i) cursorPictures[i] = loadKeyedPicture(CursorPicturePaths[i]);
     closeMark = loadPicture(CloseMarkPath);
     background = loadPicture(BackgroundPath);
@@ -80,7 +71,7 @@ void AchievementScreen::click(int x, int y) {
 
 void AchievementScreen::clickStory() {
     ++frame;
-    if (frame >= StoryPictureCounts[static_cast<std::size_t>(page - 1)]) {
+    if (frame >= StoryPageCounts[static_cast<std::size_t>(page - 1)]) {
         page = IndexPage;
         frame = 0;
         freeStoryPictures();
@@ -88,7 +79,7 @@ void AchievementScreen::clickStory() {
     }
     if (page != ClipStory) return;
     // The clip lasts one picture at most.
-    if (frame == ClipStartFrame) soundBank().playFile(StoryClipUnpackedPath);
+    if (frame == ClipStartFrame) soundBank().playFile((std::string(StoryClipPath) + UnpackedSuffix).c_str());
     if (frame == ClipCutFrame) soundBank().haltChannels();
 }
 
@@ -129,8 +120,8 @@ const std::vector<SDL_Surface*>& AchievementScreen::picturesOfStory(int story) {
     if (story == storyPicturesPage) return storyPictures;
     finishUnpacking();
     freeStoryPictures();
-    for (int picture = 1; picture <= StoryPictureCounts[static_cast<std::size_t>(story - 1)]; ++picture) {
-        storyPictures.push_back(loadPicture((storyPath(story - 1, picture) + ".un").c_str()));
+    for (int picture = 1; picture <= StoryPageCounts[static_cast<std::size_t>(story - 1)]; ++picture) {
+        storyPictures.push_back(loadPicture((storyPagePath(story - 1, picture) + UnpackedSuffix).c_str()));
     }
     storyPicturesPage = story;
     return storyPictures;

@@ -1,14 +1,12 @@
 #pragma once
 #include "achievements/AchievementRecord.h"
+#include "board/StoryPages.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-constexpr int StoryCount = 4;
-constexpr std::array<int, StoryCount> StoryPictureCounts{7, 6, 8, 5};
 
 // The full-window overlay with the four achievements and their picture stories.
 class AchievementScreen {

@@ -1,10 +1,12 @@
 #include "app/Shell.h"
 
+#include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
+#include "board/StoryPages.h"
 #include "game/Game.h"
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
@@ -31,22 +33,9 @@ constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
 
-// The unpacked copies of the packed files, spelled as their unpackers spelled them.
-constexpr const char* UnpackedFiles[] = {
-    "sprites\\credits.vrn.un",
-    "sprites/ach/p1/1.vrn.un", "sprites/ach/p1/2.vrn.un", "sprites/ach/p1/3.vrn.un",
-    "sprites/ach/p1/4.vrn.un", "sprites/ach/p1/5.vrn.un", "sprites/ach/p1/6.vrn.un",
-    "sprites/ach/p1/7.vrn.un",
-    "sprites/ach/p2/1.vrn.un", "sprites/ach/p2/2.vrn.un", "sprites/ach/p2/3.vrn.un",
-    "sprites/ach/p2/4.vrn.un", "sprites/ach/p2/5.vrn.un", "sprites/ach/p2/6.vrn.un",
-    "sprites/ach/p3/1.vrn.un", "sprites/ach/p3/2.vrn.un", "sprites/ach/p3/3.vrn.un",
-    "sprites/ach/p3/4.vrn.un", "sprites/ach/p3/5.vrn.un", "sprites/ach/p3/6.vrn.un",
-    "sprites/ach/p3/7.vrn.un", "sprites/ach/p3/8.vrn.un",
-    "sprites/ach/p4/1.vrn.un", "sprites/ach/p4/2.vrn.un", "sprites/ach/p4/3.vrn.un",
-    "sprites/ach/p4/4.vrn.un", "sprites/ach/p4/5.vrn.un",
-    "sprites/ach/p4/hts.vrn.un",
-};
-static_assert(sizeof UnpackedFiles / sizeof UnpackedFiles[0] == 28, "28 packed files are unpacked at start-up");
+// The unpacked copy of the credits, spelled as the menu spells it; the
+// stories' unpacked copies follow their list (board/StoryPages.h).
+constexpr const char* UnpackedCreditsPath = "sprites\\credits.vrn.un";
 
 // Without a sound device the game still runs, silently: a failing audio
 // subsystem must not keep the window from opening.
@@ -82,6 +71,8 @@ void openJoystick() {
 }
 
 }  // namespace
+
+void addShellAssets(AssetPaths& paths) { paths.push_back(WindowIconPath); }
 
 void requestQuit() { quitRequested = 1; }
 
@@ -145,5 +136,6 @@ void runMainLoop() {
 }
 
 void removeUnpackedFiles() {
-    for (const char* name : UnpackedFiles) std::remove(hostPath(name).c_str());
+    std::remove(hostPath(UnpackedCreditsPath).c_str());
+    for (const std::string& packed : storyPackedFiles()) std::remove(hostPath((packed + UnpackedSuffix).c_str()).c_str());
 }

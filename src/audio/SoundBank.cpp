@@ -1,5 +1,6 @@
 #include "audio/SoundBank.h"
 
+#include "app/AssetList.h"
 #include "gfx/AssetPath.h"
 
 #include <filesystem>
@@ -48,6 +49,8 @@ void freeEffect(Mix_Chunk*& chunk) {
 }
 
 }  // namespace
+
+void addSoundAssets(AssetPaths& paths) { paths.insert(paths.end(), std::begin(EffectPaths), std::end(EffectPaths)); }
 
 SoundBank::SoundBank() {
     deviceOpen = Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames) == 0;

@@ -15,9 +15,6 @@ namespace {
 
 // A timed falling move that starts this low clears `settled`.
 constexpr int SettlingClearanceLine = 71;
-// Hits between balls count only inside the grid.
-constexpr int GridTop = 88;
-constexpr int RestingStep = 17;
 constexpr int SettlingPixels = 3;
 constexpr Ticks SettlingIntervalMs = 10;
 constexpr int BinLine = 463;
@@ -29,19 +26,12 @@ constexpr int MillisecondsPerSecond = 1000;
 // Any value that is no tile kind.
 constexpr std::int32_t NoTileKind = -1;
 
-int squaredDistanceToCentre(int x, int y, const TileGrid& grid, int cell) {
-    const TileGrid::Offset centre = grid.cellCentre(cell);
-    const int dx = x - centre.x;
-    const int dy = y - centre.y;
-    return dx * dx + dy * dy;
-}
-
 // The first cell whose centre lies within the radius of (x, y), or -1.
-// "Truncated distance below r" is exactly "squared distance below r * r".
 int firstCellWithin(int x, int y, int radiusSquared) {
     const TileGrid& grid = game().tileGrid;
     for (int i = 0; i < CellCount; ++i) {
-        if (squaredDistanceToCentre(x, y, grid, i) < radiusSquared) return i;
+        const TileGrid::Offset corner = grid.cellCorner(i);
+        if (squaredDistanceToCellCentre(x, y, corner.x, corner.y) < radiusSquared) return i;
     }
     return -1;
 }
@@ -128,7 +118,7 @@ void Ball::stepHeld() {
     // 1 to 6 is no column number: only a result other than x is one.
     if (columnNumber != x) {
         const int queued = game().ballRelease.queuedCount(columnNumber);
-        if (y < GridTop - RestingStep * queued) y += SettlingPixels;
+        if (y < ReleaseLine - RestingStep * queued) y += SettlingPixels;
         else settled = 1;
     } else {
         settled = 1;
@@ -212,7 +202,8 @@ void Ball::steer() {
 }
 
 void Ball::checkOppositeHit() {
-    if (y < GridTop) return;
+    // Hits between balls count only inside the grid.
+    if (y < GridOriginY) return;
     if (!game().ballRelease.destroyTouching(!isMinus(), x, y)) return;
     soundBank().play(SfxTileDestroyed);
     active = 0;

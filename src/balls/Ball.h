@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "app/Clock.h"
+#include "board/Direction.h"
+#include "board/Geometry.h"
 
 class Tile;
 
@@ -12,14 +14,11 @@ constexpr int BallKindCount = 8;
 // Kinds 0..3 are minus balls of value 1..4, kinds 4..7 plus balls of value 1..4.
 constexpr int FirstPlusKind = 4;
 constexpr int BallBaseRate = 43;
-constexpr int BallStartX = 43;
+constexpr int BallStartX = columnBallX(0);
 constexpr int BallStartY = 72;
 
 // One set of ball pictures shared by every ball, in kind order: m1..m4, p1..p4.
 using BallPictures = std::array<SDL_Surface*, BallKindCount>;
-
-// Shared `Direction` codes of grid keys, ball motion and tile drags.
-enum Direction : std::int32_t { DirectionNone = 0, DirectionUp = 1, DirectionDown = 2, DirectionLeft = 3, DirectionRight = 4 };
 
 class Ball {
 public:

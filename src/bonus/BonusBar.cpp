@@ -1,5 +1,6 @@
 #include "bonus/BonusBar.h"
 
+#include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
@@ -54,6 +55,10 @@ int slotUnder(PointerPosition pointer) {
 }
 
 }  // namespace
+
+void addBonusAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), std::begin(BonusPicturePaths), std::end(BonusPicturePaths));
+}
 
 BonusBar::BonusBar() {
     slots.fill(NoBonus);

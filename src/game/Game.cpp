@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementRecord.h"
 #include "achievements/AchievementScreen.h"
+#include "app/AssetList.h"
 #include "app/InputRouter.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
@@ -102,6 +103,11 @@ constexpr int PastLastColumnNumber = 7;
 void tintHud(SDL_Surface* target, Rect area) { tintRect(target, area, HudTintRed, HudTintGreen, HudTintBlue); }
 
 }  // namespace
+
+void addGameAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), {BackdropPicturePath, BackPicturePath, CursorPicturePath, TitleMusicPath});
+    paths.insert(paths.end(), std::begin(FocusPicturePaths), std::end(FocusPicturePaths));
+}
 
 Game::Game() {
     backdropPicture = loadPicture(BackdropPicturePath);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "board/Geometry.h"
 #include "bonus/BonusBar.h"
 #include "grid/TileGrid.h"
 #include "release/BallRelease.h"
@@ -9,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-constexpr int ScreenWidth = 398;
-constexpr int ScreenHeight = 558;
 constexpr int ScreenDepth = 16;
 constexpr int FocusCount = 3;
 

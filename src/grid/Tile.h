@@ -1,4 +1,6 @@
 #pragma once
+#include "board/Tracks.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -8,7 +10,6 @@ using TileKind = std::int32_t;
 
 // Kinds 0..6 are path tiles.
 constexpr TileKind FirstPathKind = 0;
-constexpr TileKind PathKindCount = 7;
 constexpr TileKind DeadTile = 7;
 // An empty cell is 1337 everywhere in the game, never 8.
 constexpr TileKind EmptySlot = 1337;

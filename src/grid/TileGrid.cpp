@@ -1,13 +1,12 @@
 #include "grid/TileGrid.h"
 
+#include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "balls/Ball.h"
 #include "game/Game.h"
 #include "gfx/Picture.h"
-
-#include <cmath>
 
 namespace {
 
@@ -26,15 +25,11 @@ constexpr int PastLastEmptyCount = 9;
 constexpr int PickableCells = CellCount - 1;
 constexpr int CellPickRadius = 30;
 constexpr int DragReachRadius = 80;
+// The board's radius tests truncate the distance: below r is below r * r squared.
+constexpr int CellPickRadiusSquared = CellPickRadius * CellPickRadius;
+constexpr int DragReachRadiusSquared = DragReachRadius * DragReachRadius;
 constexpr int ReleasedButton = 1;
 constexpr int PressedButton = 0;
-
-// Euclidean distance truncated toward zero, as every radius test of the board.
-int truncatedDistance(int ax, int ay, int bx, int by) {
-    const double dx = ax - bx;
-    const double dy = ay - by;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
-}
 
 struct CursorStep {
     int step;
@@ -56,6 +51,11 @@ bool inRange(int direction, int cell) {
 }
 
 }  // namespace
+
+void addTileGridAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), std::begin(TilePicturePaths), std::end(TilePicturePaths));
+    paths.insert(paths.end(), {GridPicturePath, GridOverlayPath});
+}
 
 TileGrid::TileGrid() {
     for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = loadKeyedPicture(TilePicturePaths[i]);
@@ -99,15 +99,15 @@ void TileGrid::fill(int emptyCount, int deadCount) {
     }
 }
 
-TileGrid::Offset TileGrid::cellCentre(int index) const {
+TileGrid::Offset TileGrid::cellCorner(int index) const {
     const Offset& pos = tilePos[static_cast<std::size_t>(index)];
-    return {originX + pos.x + CellCentreOffset, originY + pos.y + CellCentreOffset};
+    return {originX + pos.x, originY + pos.y};
 }
 
 int TileGrid::tileIndexAt(int x, int y) const {
     for (int i = 0; i < CellCount; ++i) {
-        const Offset centre = cellCentre(i);
-        if (truncatedDistance(x, y, centre.x, centre.y) < CellPickRadius) return i;
+        const Offset corner = cellCorner(i);
+        if (squaredDistanceToCellCentre(x, y, corner.x, corner.y) < CellPickRadiusSquared) return i;
     }
     return -1;
 }
@@ -165,7 +165,7 @@ void TileGrid::dragHeldTile(int mx, int my) {
     const Tile::Position source = tile(dragSource).position();
     const Tile::Position destination = tile(target).position();
     // Only the four orthogonal neighbours, 59 pixels away; diagonals are about 83.
-    if (truncatedDistance(source.x, source.y, destination.x, destination.y) >= DragReachRadius) return;
+    if (squaredDistance(source.x, source.y, destination.x, destination.y) >= DragReachRadiusSquared) return;
     // Balls ride along on sideways moves only.
     if (destination.x < source.x) game().ballRelease.shiftBallsWithTile(source.x, source.y, DirectionLeft);
     if (destination.x > source.x) game().ballRelease.shiftBallsWithTile(source.x, source.y, DirectionRight);
@@ -177,8 +177,8 @@ void TileGrid::dragHeldTile(int mx, int my) {
 
 void TileGrid::hoverCursor(int mx, int my) {
     for (int i = 0; i < CellCount; ++i) {
-        const Offset centre = cellCentre(i);
-        if (truncatedDistance(mx, my, centre.x, centre.y) < CellPickRadius && isPathKind(tile(i).kind())) {
+        const Offset corner = cellCorner(i);
+        if (squaredDistanceToCellCentre(mx, my, corner.x, corner.y) < CellPickRadiusSquared && isPathKind(tile(i).kind())) {
             cursor = i;
             return;
         }

@@ -1,19 +1,12 @@
 #pragma once
+#include "board/Direction.h"
+#include "board/Geometry.h"
 #include "grid/Tile.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
-
-constexpr int GridColumns = 6;
-constexpr int GridRows = 6;
-constexpr int CellCount = GridColumns * GridRows;
-constexpr int CellSize = 59;
-constexpr int GridOriginX = 20;
-constexpr int GridOriginY = 88;
-// Distance tests measure from a cell's centre: its corner plus this much.
-constexpr int CellCentreOffset = 30;
 
 // The six by six board of sliding path tiles.
 class TileGrid {
@@ -42,8 +35,8 @@ public:
         std::int32_t x;
         std::int32_t y;
     };
-    // The screen point every distance test of the board measures from.
-    Offset cellCentre(int index) const;
+    // The cell's top-left corner on screen, where its distance tests start.
+    Offset cellCorner(int index) const;
 
     std::int32_t cursor = 0;
     std::array<Offset, CellCount> tilePos{};

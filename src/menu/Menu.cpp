@@ -1,6 +1,7 @@
 #include "menu/Menu.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/AssetList.h"
 #include "app/KeptSettings.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
@@ -49,6 +50,13 @@ constexpr int HighlightTintGreen = -10;
 constexpr int HighlightTintBlue = -45;
 
 }  // namespace
+
+void addMenuAssets(AssetPaths& paths) {
+    // The credits are read from their packed file; the unpacked copy is the game's own.
+    paths.insert(paths.end(), {PanelPicturePath, CreditsPackedPath, SettingsPicturePath, TitleBackgroundPath,
+                               SoundOffPicturePath, SoundOnPicturePath});
+    paths.insert(paths.end(), std::begin(FacePicturePaths), std::end(FacePicturePaths));
+}
 
 Menu::Menu() {
     panelPicture = loadKeyedPicture(PanelPicturePath);

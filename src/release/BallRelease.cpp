@@ -1,5 +1,6 @@
 #include "release/BallRelease.h"
 
+#include "app/AssetList.h"
 #include "app/Clock.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
@@ -24,22 +25,17 @@ constexpr const char* GameOverPicturePath = "sprites/gameover.bmp";
 constexpr const char* HighlightPicturePath = "sprites/focus/br.bmp";
 
 constexpr int HomeY = 71;
-constexpr int SlotSpacing = 17;
 constexpr int ExitProbeY = 128;
 constexpr int PlacedSlots = 5;
 // A ball whose bottom edge is above this row is put back on hold.
 constexpr int HoldLine = 104;
-constexpr int BallHeight = 17;
 constexpr Ticks AddBallGateMs = 800;
 constexpr int PaceRisePerDeadColumn = 10;
 constexpr int HitRadiusSquared = 100;
 constexpr int RideRadiusSquared = 961;
-constexpr int TileCentreOffset = 29;
-constexpr int CellShift = 59;
 
 constexpr int OpenMarkerHeight = 15;
 constexpr int ClosedBarHeight = 4;
-constexpr int MarkerWidth = 17;
 constexpr Uint8 OpenMarkerRed = 226;
 constexpr Uint8 OpenMarkerGreen = 92;
 constexpr Uint8 OpenMarkerBlue = 92;
@@ -58,9 +54,7 @@ constexpr int AreaBottom = 88;
 constexpr int PressedButton = 0;
 constexpr int ReleasedButton = 1;
 
-constexpr int homeY(int slot) { return HomeY - SlotSpacing * slot; }
-
-int squaredDistance(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+constexpr int homeY(int slot) { return HomeY - RestingStep * slot; }
 
 // Kinds whose top is a wall, so a column over them cannot let its balls go.
 bool closesRelease(TileKind kind) { return hasClosedTop(kind) || kind == DeadTile; }
@@ -85,6 +79,11 @@ void fillRect(SDL_Surface* target, int x, int y, int w, int h, Uint8 r, Uint8 g,
 }
 
 }  // namespace
+
+void addBallReleaseAssets(AssetPaths& paths) {
+    paths.insert(paths.end(), std::begin(BallPicturePaths), std::end(BallPicturePaths));
+    paths.insert(paths.end(), {DeadColumnPicturePath, GameOverPicturePath, HighlightPicturePath});
+}
 
 BallRelease::BallRelease() {
     collisionSurface = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
@@ -146,7 +145,7 @@ void BallRelease::startRelease() {
 void BallRelease::stopRelease() {
     for (BallColumn& column : columns) {
         for (Ball& ball : column) {
-            if (ball.y + BallHeight < HoldLine) ball.setFalling(false);
+            if (ball.y + BallSize < HoldLine) ball.setFalling(false);
         }
     }
 }
@@ -190,16 +189,19 @@ bool BallRelease::destroyTouching(bool minusFlag, int x, int y) {
 
 void BallRelease::shiftBallsWithTile(int tileX, int tileY, int direction) {
     const TileGrid& grid = game().tileGrid;
-    const int centreX = grid.originX + tileX + TileCentreOffset;
-    const int centreY = grid.originY + tileY + TileCentreOffset;
+    const int cellLeft = grid.originX + tileX;
+    const int cellTop = grid.originY + tileY;
     for (BallColumn& column : columns) {
         for (Ball& ball : column) {
-            if (!ball.active || squaredDistance(centreX, centreY, ball.x, ball.y) >= RideRadiusSquared) continue;
+            if (!ball.active) continue;
+            if (squaredDistanceToCellCentre(ball.x, ball.y, cellLeft, cellTop, RideCentreInset) >= RideRadiusSquared) {
+                continue;
+            }
             switch (direction) {
-                case DirectionUp: ball.y -= CellShift; break;
-                case DirectionDown: ball.y += CellShift; break;
-                case DirectionLeft: ball.x -= CellShift; break;
-                case DirectionRight: ball.x += CellShift; break;
+                case DirectionUp: ball.y -= CellSize; break;
+                case DirectionDown: ball.y += CellSize; break;
+                case DirectionLeft: ball.x -= CellSize; break;
+                case DirectionRight: ball.x += CellSize; break;
                 default: break;
             }
         }
@@ -210,7 +212,7 @@ void BallRelease::clearSelectedColumn() {
     const int k = selectedColumn;
     for (int i = 0; i < BallsPerColumn; ++i) {
         Ball& ball = columns[k][i];
-        if (ball.y + BallHeight > ReleaseLine) continue;
+        if (ball.y + BallSize > ReleaseLine) continue;
         ball.setPosition(columnBallX(k), homeY(i));
         ball.active = 0;
     }
@@ -275,7 +277,7 @@ void BallRelease::draw(SDL_Surface* target) {
     const int k = selectedColumn;
     const bool exitClosed = exitClosedForDrawing();
     if (!exitClosed) {
-        fillRect(target, columnBallX(k), ReleaseLine, MarkerWidth, OpenMarkerHeight, OpenMarkerRed, OpenMarkerGreen,
+        fillRect(target, columnBallX(k), ReleaseLine, BallSize, OpenMarkerHeight, OpenMarkerRed, OpenMarkerGreen,
                  OpenMarkerBlue);
     }
     // A round that ends in this loop resets the columns in place; the loop
@@ -284,10 +286,10 @@ void BallRelease::draw(SDL_Surface* target) {
         for (Ball& ball : column) ball.draw(target, ballSprites);
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
-        if (!columnAlive[c]) drawPicture(deadColumnPicture, target, DeadColumnX + CellShift * c, 0);
+        if (!columnAlive[c]) drawPicture(deadColumnPicture, target, DeadColumnX + CellSize * c, 0);
     }
     if (highlightShown) drawPicture(highlightPicture, target, highlightX + HighlightOffsetX, HighlightY);
-    if (exitClosed) fillRect(target, columnBallX(k), ReleaseLine, MarkerWidth, ClosedBarHeight, 0, 0, 0);
+    if (exitClosed) fillRect(target, columnBallX(k), ReleaseLine, BallSize, ClosedBarHeight, 0, 0, 0);
     if (anyColumnAlive()) return;
     enterGameOver(target);
 }

@@ -1,21 +1,16 @@
 #pragma once
 #include "balls/Ball.h"
+#include "board/Geometry.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 
-constexpr int ReleaseColumns = 6;
 constexpr int BallsPerColumn = 15;
-// The top edge of the grid: a ball above it is still queued in its column.
-constexpr int ReleaseLine = 88;
 constexpr int MostQueuedBalls = 5;
 
 using BallColumn = std::array<Ball, BallsPerColumn>;
-
-// The x of the balls of column index k (0..5).
-constexpr int columnBallX(int columnIndex) { return 43 + 59 * columnIndex; }
 
 // The six release columns above the grid. They own every ball of the game.
 class BallRelease {
@@ -69,7 +64,7 @@ private:
     void enterGameOver(SDL_Surface* target);
 
     BallPictures ballSprites{};
-    Box box{17, 17};
+    Box box{BallSize, BallSize};
 };
 
 // The moment of the last addBall that passed the 800 ms gate, for the whole run.

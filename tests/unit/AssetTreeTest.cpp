@@ -3,6 +3,8 @@
 // pictures that are meant to be see-through; the desktop icons are there in
 // each size, apart from the game's data; and the generator writes the same
 // bytes on every run.
+#include "board/Geometry.h"
+#include "board/StoryPages.h"
 #include "gfx/Pixels.h"
 
 #include <SDL.h>
@@ -27,11 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int ScreenWidth = 398;
-constexpr int ScreenHeight = 558;
-constexpr int CellSize = 59;
-constexpr int GridSize = 354;
-constexpr int BallSize = 17;
+constexpr int GridSize = CellSize * GridColumns;
 constexpr int ItemSize = 55;
 constexpr int IconSize = 32;
 constexpr int IconDepth = 24;
@@ -90,10 +88,11 @@ const std::vector<PictureCase>& pictureCases() {
         addNumbered(list, "sprites/balls/p", 1, 4, ".bmp", BallSize, BallSize, Green::Present);
         addNumbered(list, "sprites/settings/face", 1, 6, ".bmp", ItemSize, ItemSize, Green::Absent);
         addNumbered(list, "sprites/bonuses/", 1, 9, ".bmp", ItemSize, ItemSize, Green::Absent);
-        addNumbered(list, "sprites/ach/p1/", 1, 7, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p2/", 1, 6, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p3/", 1, 8, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
-        addNumbered(list, "sprites/ach/p4/", 1, 5, ".vrn", ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip);
+        for (int story = 0; story < StoryCount; ++story) {
+            for (int page = 1; page <= StoryPageCounts[static_cast<std::size_t>(story)]; ++page) {
+                list.push_back({storyPagePath(story, page), ScreenWidth, ScreenHeight, Green::Absent, Packing::Gzip});
+            }
+        }
         return list;
     }();
     return cases;

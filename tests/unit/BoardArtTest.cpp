@@ -3,6 +3,7 @@
 // These tests draw the generated pictures as the game draws them and check,
 // pixel by pixel, that every track and every wall lies where the board's
 // geometry puts it.
+#include "board/Tracks.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Pixels.h"
 #include "gfx/Rect.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-constexpr int ScreenWidth = 398;
-constexpr int ScreenHeight = 558;
 constexpr int BackBufferDepth = 16;
-
-constexpr int GridLeft = 20;
-constexpr int GridTop = 88;
-constexpr int CellSize = 59;
-constexpr int GridCells = 6;
-constexpr int GridRight = GridLeft + CellSize * GridCells - 1;   // 373
-constexpr int GridBottom = GridTop + CellSize * GridCells - 1;   // 441
 
 // The grid cursor: a 55 x 55 square 4 pixels into its cell, tinted on its
 // bright pixels.
@@ -35,74 +27,28 @@ constexpr int CursorRed = 20;
 constexpr int CursorGreen = 20;
 constexpr int CursorBlue = -80;
 
-// Tile geometry: the shaft is a ball wide, the corridor a ball high.
-constexpr int ShaftLeft = 23;
-constexpr int ShaftRight = 39;
-constexpr int CorridorTop = 21;
-constexpr int CorridorBottom = 37;
-constexpr int TileLast = CellSize - 1;
-
-// Release columns: balls at x = 43 + 59k above the grid.
-constexpr int ColumnCount = 6;
-constexpr int FirstColumnX = 43;
-constexpr int ColumnStep = 59;
-constexpr int BallSize = 17;
-
-// Balls leave the grid's bottom row and fall on to the bins and the drain;
-// one at y 462 still probes row 479, so the track runs on well below that.
-constexpr int FallZoneBottom = 490;
-
-struct TrackRect {
-    int left;
-    int top;
-    int right;
-    int bottom;  // inclusive
-};
-
-constexpr TrackRect FullShaft{ShaftLeft, 0, ShaftRight, TileLast};
-constexpr TrackRect FullCorridor{0, CorridorTop, TileLast, CorridorBottom};
-constexpr TrackRect UpperShaft{ShaftLeft, 0, ShaftRight, CorridorBottom};
-constexpr TrackRect LowerShaft{ShaftLeft, CorridorTop, ShaftRight, TileLast};
-constexpr TrackRect RightCorridor{ShaftLeft, CorridorTop, TileLast, CorridorBottom};
-constexpr TrackRect LeftCorridor{0, CorridorTop, ShaftRight, CorridorBottom};
-
 struct TileCase {
     int kind;
     const char* picture;
-    std::vector<TrackRect> track;
 };
 
 std::ostream& operator<<(std::ostream& out, const TileCase& tile) { return out << "kind " << tile.kind; }
 
-// The board's table of track per tile kind; everything else is wall.
+// Each path kind's picture; the board's track table says where its track is
+// and that everything else is wall.
 const std::vector<TileCase>& tileCases() {
     static const std::vector<TileCase> cases = {
-        {0, "sprites/squares/1.bmp", {FullShaft}},
-        {1, "sprites/squares/2.bmp", {FullShaft, FullCorridor}},
-        {2, "sprites/squares/3.bmp", {FullCorridor}},
-        {3, "sprites/squares/4.bmp", {UpperShaft, RightCorridor}},
-        {4, "sprites/squares/5.bmp", {UpperShaft, LeftCorridor}},
-        {5, "sprites/squares/6.bmp", {LeftCorridor, LowerShaft}},
-        {6, "sprites/squares/7.bmp", {RightCorridor, LowerShaft}},
+        {0, "sprites/squares/1.bmp"}, {1, "sprites/squares/2.bmp"}, {2, "sprites/squares/3.bmp"},
+        {3, "sprites/squares/4.bmp"}, {4, "sprites/squares/5.bmp"}, {5, "sprites/squares/6.bmp"},
+        {6, "sprites/squares/7.bmp"},
     };
     return cases;
 }
 
-bool inside(const TrackRect& rect, int x, int y) {
-    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
-}
-
-bool listedAsTrack(const std::vector<TrackRect>& track, int x, int y) {
-    for (const TrackRect& rect : track) {
-        if (inside(rect, x, y)) return true;
-    }
-    return false;
-}
-
 // Whether any tile kind has track at this local pixel.
 bool trackOfAnyKind(int x, int y) {
-    for (const TileCase& tile : tileCases()) {
-        if (listedAsTrack(tile.track, x, y)) return true;
+    for (int kind = 0; kind < PathKindCount; ++kind) {
+        if (isKindTrack(kind, x, y)) return true;
     }
     return false;
 }
@@ -198,8 +144,8 @@ void drawBoardWithoutTiles(BackBuffer& buffer) {
     const Picture overlay("sprites/grido.bmp");
     buffer.draw(back, 0, 0);
     buffer.draw(backdrop, 0, 0);
-    buffer.draw(grid, GridLeft, GridTop);
-    buffer.draw(overlay, GridLeft, GridTop);
+    buffer.draw(grid, GridOriginX, GridOriginY);
+    buffer.draw(overlay, GridOriginX, GridOriginY);
 }
 
 class TilePicture : public testing::TestWithParam<TileCase> {};
@@ -207,11 +153,11 @@ class TilePicture : public testing::TestWithParam<TileCase> {};
 void expectTileGeometry(const TileCase& tile, bool underCursor) {
     BackBuffer buffer;
     const Picture picture(tile.picture);
-    buffer.draw(picture, GridLeft, GridTop);
-    if (underCursor) buffer.tintCursor(GridLeft, GridTop);
+    buffer.draw(picture, GridOriginX, GridOriginY);
+    if (underCursor) buffer.tintCursor(GridOriginX, GridOriginY);
     Mismatches wrong;
     for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < CellSize; ++x) wrong.check(listedAsTrack(tile.track, x, y), buffer.isTrack(GridLeft + x, GridTop + y), x, y);
+        for (int x = 0; x < CellSize; ++x) wrong.check(isKindTrack(tile.kind, x, y), buffer.isTrack(GridOriginX + x, GridOriginY + y), x, y);
     }
     EXPECT_EQ(wrong.count(), 0) << tile.picture << (underCursor ? " under the cursor" : "")
                                 << ": pixels off the table at" << wrong.where();
@@ -234,9 +180,9 @@ TEST(DeadTilePicture, IsTrackAllOverSoBallsFallIn) {
     for (const bool underCursor : {false, true}) {
         BackBuffer buffer;
         const Picture dead("sprites/squares/dead.bmp");
-        buffer.draw(dead, GridLeft, GridTop);
-        if (underCursor) buffer.tintCursor(GridLeft, GridTop);
-        expectTrackEverywhere(buffer, GridLeft, GridTop, GridLeft + TileLast, GridTop + TileLast,
+        buffer.draw(dead, GridOriginX, GridOriginY);
+        if (underCursor) buffer.tintCursor(GridOriginX, GridOriginY);
+        expectTrackEverywhere(buffer, GridOriginX, GridOriginY, GridOriginX + TileLast, GridOriginY + TileLast,
                               underCursor ? "dead tile under the cursor" : "dead tile");
     }
 }
@@ -244,26 +190,26 @@ TEST(DeadTilePicture, IsTrackAllOverSoBallsFallIn) {
 TEST(GridPicture, IsTrackOnTheWholeCellArea) {
     BackBuffer buffer;
     const Picture grid("sprites/grid.bmp");
-    buffer.draw(grid, GridLeft, GridTop);
-    expectTrackEverywhere(buffer, GridLeft, GridTop, GridRight, GridBottom, "grid");
+    buffer.draw(grid, GridOriginX, GridOriginY);
+    expectTrackEverywhere(buffer, GridOriginX, GridOriginY, GridRight, GridBottom, "grid");
 }
 
 TEST(GridPicture, StaysTrackUnderTheCursorInEveryCell) {
     BackBuffer buffer;
     const Picture grid("sprites/grid.bmp");
-    buffer.draw(grid, GridLeft, GridTop);
+    buffer.draw(grid, GridOriginX, GridOriginY);
     // The cursor squares of different cells do not overlap: tint them all.
-    for (int cell = 0; cell < GridCells * GridCells; ++cell) {
-        buffer.tintCursor(GridLeft + CellSize * (cell % GridCells), GridTop + CellSize * (cell / GridCells));
+    for (int cell = 0; cell < CellCount; ++cell) {
+        buffer.tintCursor(GridOriginX + CellSize * (cell % GridColumns), GridOriginY + CellSize * (cell / GridColumns));
     }
-    expectTrackEverywhere(buffer, GridLeft, GridTop, GridRight, GridBottom, "grid under the cursor");
+    expectTrackEverywhere(buffer, GridOriginX, GridOriginY, GridRight, GridBottom, "grid under the cursor");
 }
 
 TEST(GridOverlay, HoldsOnlyGreenAndBlackAndNeverCoversATrack) {
     const Picture overlay("sprites/grido.bmp", false);
     ASSERT_NE(overlay.surface, nullptr);
-    ASSERT_EQ(overlay.surface->w, CellSize * GridCells);
-    ASSERT_EQ(overlay.surface->h, CellSize * GridCells);
+    ASSERT_EQ(overlay.surface->w, CellSize * GridColumns);
+    ASSERT_EQ(overlay.surface->h, CellSize * GridRows);
     Mismatches otherColours;
     Mismatches blackOnTrack;
     for (int y = 0; y < overlay.surface->h; ++y) {
@@ -285,47 +231,47 @@ TEST(GridOverlay, HoldsOnlyGreenAndBlackAndNeverCoversATrack) {
 TEST(BoardFrame, EmptyCellsAreTrackWithTheOverlayDrawn) {
     BackBuffer buffer;
     drawBoardWithoutTiles(buffer);
-    expectTrackEverywhere(buffer, GridLeft, GridTop, GridRight, GridBottom, "empty grid with overlay");
+    expectTrackEverywhere(buffer, GridOriginX, GridOriginY, GridRight, GridBottom, "empty grid with overlay");
 }
 
 TEST(BoardFrame, ReleaseChutesAreTrackWithWallsBeside) {
     BackBuffer buffer;
     drawBoardWithoutTiles(buffer);
-    for (int k = 0; k < ColumnCount; ++k) {
-        const int left = FirstColumnX + ColumnStep * k;
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        const int left = columnBallX(k);
         const std::string column = "column " + std::to_string(k);
-        expectTrackEverywhere(buffer, left, 0, left + BallSize - 1, GridTop - 1, column + " chute");
-        expectWallEverywhere(buffer, left - 1, 0, left - 1, GridTop - 1, column + " left wall");
-        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridTop - 1, column + " right wall");
+        expectTrackEverywhere(buffer, left, 0, left + BallSize - 1, GridOriginY - 1, column + " chute");
+        expectWallEverywhere(buffer, left - 1, 0, left - 1, GridOriginY - 1, column + " left wall");
+        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridOriginY - 1, column + " right wall");
     }
 }
 
 TEST(BoardFrame, WallsFlankTheGridAtEveryRow) {
     BackBuffer buffer;
     drawBoardWithoutTiles(buffer);
-    expectWallEverywhere(buffer, GridLeft - 1, GridTop, GridLeft - 1, GridBottom, "left of the grid");
-    expectWallEverywhere(buffer, GridRight + 1, GridTop, GridRight + 1, GridBottom, "right of the grid");
+    expectWallEverywhere(buffer, GridOriginX - 1, GridOriginY, GridOriginX - 1, GridBottom, "left of the grid");
+    expectWallEverywhere(buffer, GridRight + 1, GridOriginY, GridRight + 1, GridBottom, "right of the grid");
 }
 
 TEST(BoardFrame, BallsFallOnBelowTheGridIntoBinsAndDrain) {
     BackBuffer buffer;
     drawBoardWithoutTiles(buffer);
-    expectTrackEverywhere(buffer, GridLeft, GridBottom + 1, GridRight, FallZoneBottom, "below the grid");
+    expectTrackEverywhere(buffer, GridOriginX, GridBottom + 1, GridRight, FallZoneBottom, "below the grid");
 }
 
 TEST(BoardFrame, BackgroundAloneAlreadyHoldsTheWallsAndTracks) {
     BackBuffer buffer;
     const Picture back("sprites/back.bmp", false);
     buffer.draw(back, 0, 0);
-    for (int k = 0; k < ColumnCount; ++k) {
-        const int left = FirstColumnX + ColumnStep * k;
-        expectTrackEverywhere(buffer, left, 0, left + BallSize - 1, GridTop - 1, "chute in the background");
-        expectWallEverywhere(buffer, left - 1, 0, left - 1, GridTop - 1, "chute wall in the background");
-        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridTop - 1, "chute wall in the background");
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        const int left = columnBallX(k);
+        expectTrackEverywhere(buffer, left, 0, left + BallSize - 1, GridOriginY - 1, "chute in the background");
+        expectWallEverywhere(buffer, left - 1, 0, left - 1, GridOriginY - 1, "chute wall in the background");
+        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridOriginY - 1, "chute wall in the background");
     }
-    expectWallEverywhere(buffer, GridLeft - 1, GridTop, GridLeft - 1, GridBottom, "left of the grid in the background");
-    expectWallEverywhere(buffer, GridRight + 1, GridTop, GridRight + 1, GridBottom, "right of the grid in the background");
-    expectTrackEverywhere(buffer, GridLeft, GridBottom + 1, GridRight, FallZoneBottom, "below the grid in the background");
+    expectWallEverywhere(buffer, GridOriginX - 1, GridOriginY, GridOriginX - 1, GridBottom, "left of the grid in the background");
+    expectWallEverywhere(buffer, GridRight + 1, GridOriginY, GridRight + 1, GridBottom, "right of the grid in the background");
+    expectTrackEverywhere(buffer, GridOriginX, GridBottom + 1, GridRight, FallZoneBottom, "below the grid in the background");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The generated sound tree plays in SDL_mixer opened as the sound bank opens
 // it: every effect and the story clip are 16-bit 22050 Hz WAVs with headroom,
 // and the title tune is a module of at least four channels and 30 seconds.
+#include "board/StoryPages.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -132,7 +134,7 @@ const Clip Clips[] = {
     {"sound/gridsel.wav", false, 0.03, TickMax},
     {"sound/releasesel.wav", false, 0.03, TickMax},
     {"sound/bang.wav", false, 0.5, LongEffectMax},
-    {"sprites/ach/p4/hts.vrn", true, 1.0, 2.0},
+    {StoryClipPath, true, 1.0, 2.0},
 };
 
 // Names a clip by its path in test messages.

@@ -56,8 +56,8 @@ TEST(TileGridFill, EveryTileKeepsItsCellPlace) {
     grid.fill(8, 5);
     for (int i = 0; i < CellCount; ++i) {
         EXPECT_EQ(grid.tile(i).index, i);
-        EXPECT_EQ(grid.tile(i).position().x, 59 * (i % 6));
-        EXPECT_EQ(grid.tile(i).position().y, 59 * (i / 6));
+        EXPECT_EQ(grid.tile(i).position().x, CellSize * (i % GridColumns));
+        EXPECT_EQ(grid.tile(i).position().y, CellSize * (i / GridColumns));
     }
 }
 
@@ -73,9 +73,9 @@ TEST(TileIndexAt, PicksTheLowestCellWithinTwentyNinePixels) {
     EXPECT_EQ(grid.tileIndexAt(50, 118), 0);
     EXPECT_EQ(grid.tileIndexAt(79, 118), 0);
     EXPECT_EQ(grid.tileIndexAt(80, 118), 1);
-    EXPECT_EQ(grid.tileIndexAt(20, 88), -1);   // a cell's corner is about 42 px from its centre
+    EXPECT_EQ(grid.tileIndexAt(GridOriginX, GridOriginY), -1);   // a cell's corner is about 42 px from its centre
     EXPECT_EQ(grid.tileIndexAt(5, 300), -1);
-    for (int c = 0; c < GridColumns; ++c) EXPECT_EQ(grid.tileIndexAt(43 + 59 * c, 128), c);
+    for (int c = 0; c < GridColumns; ++c) EXPECT_EQ(grid.tileIndexAt(columnBallX(c), 128), c);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-constexpr float Middle = BallPictureSize * 0.5f;
+constexpr float Middle = BallSize * 0.5f;
 constexpr float Radius = 8.4f;
 // The matte under the soft edge: balls run over dark channels.
 const Rgb Matte = rgb(10, 6, 20);
@@ -45,8 +45,8 @@ BallColours coloursOf(bool minus) {
 
 Canvas paintBall(bool minus, int value) {
     const BallColours colours = coloursOf(minus);
-    const Bounds whole{0, 0, BallPictureSize, BallPictureSize};
-    Canvas ball(BallPictureSize, BallPictureSize, Matte, false);
+    const Bounds whole{0, 0, BallSize, BallSize};
+    Canvas ball(BallSize, BallSize, Matte, false);
     const Point centre{Middle, Middle};
     const Mask body = rasterize(circle(centre, Radius), whole);
     fill(ball, body, solid(colours.rim));

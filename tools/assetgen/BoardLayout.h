@@ -2,28 +2,12 @@
 // Where the game draws things on its 398 x 558 window, as far as the
 // pictures have to fit them. All rectangles are left, top, width, height.
 #include "ArtShapes.h"
+#include "board/Geometry.h"
 
 namespace art::layout {
 
-// The tile grid: six by six cells of 59 pixels from (20, 88).
-constexpr int GridLeft = 20;
-constexpr int GridTop = 88;
-constexpr int CellSize = 59;
-constexpr int GridCells = 6;
-constexpr int GridRight = GridLeft + CellSize * GridCells - 1;   // 373
-constexpr int GridBottom = GridTop + CellSize * GridCells - 1;   // 441
-
-// Release column k holds its balls at x = 43 + 59k; its chute is a ball wide
-// and runs from the window's top to the grid.
-constexpr int ColumnCount = 6;
-constexpr int BallSize = 17;
-constexpr int FirstColumnX = 43;
-constexpr int ColumnStep = 59;
-constexpr int columnX(int k) { return FirstColumnX + ColumnStep * k; }
-
-// Below the grid the balls fall on into the bins or the drain; a ball leaves
-// play at y 463, and its probes reach 17 rows further down.
-constexpr int FallZoneBottom = 492;
+// The grid, the release columns, the balls and the fall zone below the
+// grid are the board's own geometry (board/Geometry.h).
 
 // The round's progress bar, tinted from the left as points grow.
 constexpr Bounds ProgressBar{79, 446, 240, 27};

@@ -29,7 +29,7 @@ constexpr float BinTop = 420.0f;  // above the grid's bottom edge: hidden by the
 constexpr float BinBottom = 496.0f;
 constexpr float BinCorner = 12.0f;
 constexpr float LeftBinCentre = FirstColumnX + BallSize * 0.5f;
-constexpr float RightBinCentre = columnX(ColumnCount - 1) + BallSize * 0.5f;
+constexpr float RightBinCentre = columnBallX(ReleaseColumns - 1) + BallSize * 0.5f;
 constexpr float BinGlowY = 488.0f;
 constexpr float BinSignY = 474.0f;
 constexpr float BinLampRadius = 8.0f;
@@ -60,8 +60,8 @@ Sdf boundsBox(const Bounds& b) {
 }
 
 Sdf chuteOpening(int k) {
-    const float left = static_cast<float>(columnX(k));
-    return box(left, -BallSize, left + BallSize, static_cast<float>(GridTop));
+    const float left = static_cast<float>(columnBallX(k));
+    return box(left, -BallSize, left + BallSize, static_cast<float>(GridOriginY));
 }
 
 Sdf binOpening(float centre) {
@@ -84,8 +84,8 @@ Sdf hudOpenings() {
 // Everything the steel frame leaves open: the grid, the chutes, the HUD, the
 // bins, the drain and the bonus sockets.
 Sdf frameOpenings() {
-    Sdf open = box(GridLeft, GridTop, GridRight + 1.0f, GridBottom + 1.0f);
-    for (int k = 0; k < ColumnCount; ++k) open = unite(open, chuteOpening(k));
+    Sdf open = box(GridOriginX, GridOriginY, GridRight + 1.0f, GridBottom + 1.0f);
+    for (int k = 0; k < ReleaseColumns; ++k) open = unite(open, chuteOpening(k));
     open = unite(open, hudOpenings());
     open = unite(open, binOpening(LeftBinCentre));
     open = unite(open, binOpening(RightBinCentre));
@@ -101,7 +101,7 @@ Mask frameMask() { return rasterize(subtract(box(0, 0, ScreenWidth, ScreenHeight
 // Below the grid everything is track: balls fall on to the bins and the drain.
 void keepFallZoneTrack(Canvas& canvas) {
     for (int y = GridBottom + 1; y <= FallZoneBottom; ++y) {
-        for (int x = GridLeft; x <= GridRight; ++x) {
+        for (int x = GridOriginX; x <= GridRight; ++x) {
             if (canvas.coverage(x, y) >= 0.5f) canvas.set(x, y, trackColour(canvas.colour(x, y)));
         }
     }
@@ -111,13 +111,13 @@ void keepFallZoneTrack(Canvas& canvas) {
 // black, where the balls' side probes look. (Left of the grid the score
 // column's inner edge is that wall.)
 void paintFrameWalls(Canvas& frame) {
-    for (int k = 0; k < ColumnCount; ++k) {
-        for (int y = 0; y < GridTop; ++y) {
-            frame.set(columnX(k) - 1, y, Wall);
-            frame.set(columnX(k) + BallSize, y, Wall);
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        for (int y = 0; y < GridOriginY; ++y) {
+            frame.set(columnBallX(k) - 1, y, Wall);
+            frame.set(columnBallX(k) + BallSize, y, Wall);
         }
     }
-    for (int y = GridTop; y <= GridBottom; ++y) frame.set(GridRight + 1, y, Wall);
+    for (int y = GridOriginY; y <= GridBottom; ++y) frame.set(GridRight + 1, y, Wall);
 }
 
 // ---- the HUD: painted so that the game's HUD tint lights it up in mint ------
@@ -180,12 +180,12 @@ void paintHud(Canvas& back) {
 // ---- the lit parts of the background ----------------------------------------
 
 void paintChutes(Canvas& back) {
-    for (int k = 0; k < ColumnCount; ++k) {
-        const int left = columnX(k);
+    for (int k = 0; k < ReleaseColumns; ++k) {
+        const int left = columnBallX(k);
         const TrackTest isChute = [left](int x, int) { return x >= left && x < left + BallSize; };
         const float middle = left + BallSize * 0.5f;
-        const Sdf path = segment(Point{middle, -BallSize}, Point{middle, GridTop + BallSize}, 0.0f);
-        paintNeonChannel(back, Bounds{left, 0, BallSize, GridTop}, isChute, path, trackNeon());
+        const Sdf path = segment(Point{middle, -BallSize}, Point{middle, GridOriginY + BallSize}, 0.0f);
+        paintNeonChannel(back, Bounds{left, 0, BallSize, GridOriginY}, isChute, path, trackNeon());
     }
 }
 
@@ -308,14 +308,14 @@ void paintVent(Canvas& frame, float middle) {
 // The pillars between the chutes carry screws and louvres; the side rails
 // are screwed to the cabinet along their length.
 void paintFrameDetails(Canvas& frame) {
-    for (int k = 0; k + 1 < ColumnCount; ++k) {
-        const float middle = (columnX(k) + BallSize + columnX(k + 1)) * 0.5f;
+    for (int k = 0; k + 1 < ReleaseColumns; ++k) {
+        const float middle = (columnBallX(k) + BallSize + columnBallX(k + 1)) * 0.5f;
         paintScrew(frame, Point{middle, static_cast<float>(ScrewInset)});
-        paintScrew(frame, Point{middle, static_cast<float>(GridTop - ScrewInset)});
+        paintScrew(frame, Point{middle, static_cast<float>(GridOriginY - ScrewInset)});
         paintVent(frame, middle);
     }
-    const float leftPillar = (LeftScoreColumn.x + LeftScoreColumn.w + columnX(0)) * 0.5f;
-    const float rightPillar = (columnX(ColumnCount - 1) + BallSize + RightScoreColumn.x) * 0.5f;
+    const float leftPillar = (LeftScoreColumn.x + LeftScoreColumn.w + columnBallX(0)) * 0.5f;
+    const float rightPillar = (columnBallX(ReleaseColumns - 1) + BallSize + RightScoreColumn.x) * 0.5f;
     for (const float middle : {leftPillar, rightPillar}) {
         paintScrew(frame, Point{middle, static_cast<float>(ScrewInset)});
         paintVent(frame, middle);
@@ -332,7 +332,7 @@ Canvas paintBack() {
     // Under the frame the background is black, so that it alone already
     // walls the balls in where the frame does.
     Canvas back(ScreenWidth, ScreenHeight, Wall, true);
-    fillRect(back, Bounds{GridLeft, GridTop, GridRight - GridLeft + 1, GridBottom - GridTop + 1}, solid(palette::Night));
+    fillRect(back, Bounds{GridOriginX, GridOriginY, GridRight - GridOriginX + 1, GridBottom - GridOriginY + 1}, solid(palette::Night));
     paintChutes(back);
     paintDrain(back);
     paintBin(back, LeftBinCentre, BinLight{palette::WarmCore, palette::Warm, palette::WarmDeep, palette::WarmDark, "+"});
@@ -357,8 +357,8 @@ Canvas paintBackdrop() {
 
 Canvas paintGrid() {
     Canvas grid(GridPictureSize, GridPictureSize, GridSeam, true);
-    for (int row = 0; row < GridCells; ++row) {
-        for (int column = 0; column < GridCells; ++column) paintGridHole(grid, column * CellSize, row * CellSize);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) paintGridHole(grid, column * CellSize, row * CellSize);
     }
     // Empty cells take balls out of play, so the whole grid is track.
     for (int y = 0; y < GridPictureSize; ++y) {

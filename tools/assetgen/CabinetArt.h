@@ -4,12 +4,11 @@
 // drawn over it ("sprites/backdrop.bmp"), and the grid under the tiles with
 // its overlay. Together they are the walls the balls meet outside the tiles.
 #include "ArtCanvas.h"
+#include "board/Geometry.h"
 
 namespace art {
 
-constexpr int ScreenWidth = 398;
-constexpr int ScreenHeight = 558;
-constexpr int GridPictureSize = 354;
+constexpr int GridPictureSize = CellSize * GridColumns;
 
 Canvas paintBack();
 Canvas paintBackdrop();

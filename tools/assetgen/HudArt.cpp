@@ -119,7 +119,7 @@ Canvas paintColumnHighlight() {
 
 Canvas paintDeadColumn() {
     constexpr int Width = 55;
-    constexpr int Height = GridTop;
+    constexpr int Height = GridOriginY;
     const Bounds whole{0, 0, Width, Height};
     Canvas dead(Width, Height, palette::SteelShadow, true);
     paintSteel(dead, rasterize(roundedBox(0.0f, 0.0f, Width, Height, 0.0f), whole), 0xDEADC01u);

@@ -19,7 +19,7 @@ using namespace art;
 namespace {
 
 void writeTiles(const std::string& dataDir) {
-    for (int kind = 0; kind < TileKindCount; ++kind) {
+    for (int kind = 0; kind < PathKindCount; ++kind) {
         savePicture(dataDir, "sprites/squares/" + std::to_string(kind + 1) + ".bmp", paintPathTile(kind),
                     Transparency::Opaque);
     }
@@ -77,10 +77,8 @@ void writeBonuses(const std::string& dataDir) {
 void writeAchievements(const std::string& dataDir) {
     savePicture(dataDir, "sprites/ach/back.bmp", paintAchievementIndex(), Transparency::Opaque);
     for (int story = 0; story < StoryCount; ++story) {
-        const std::string folder = "sprites/ach/p" + std::to_string(story + 1) + "/";
-        for (int page = 0; page < StoryPageCounts[story]; ++page) {
-            savePackedPicture(dataDir, folder + std::to_string(page + 1) + ".vrn", paintStoryPage(story, page),
-                              Transparency::Opaque);
+        for (int page = 0; page < StoryPageCounts[static_cast<std::size_t>(story)]; ++page) {
+            savePackedPicture(dataDir, storyPagePath(story, page + 1), paintStoryPage(story, page), Transparency::Opaque);
         }
     }
 }

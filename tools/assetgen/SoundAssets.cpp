@@ -2,6 +2,8 @@
 // clip of the fourth achievement story.
 #include "SoundAssets.h"
 
+#include "board/StoryPages.h"
+
 void writeSoundAssets(const std::string& dataDir) {
     using namespace soundgen;
     const std::string soundDir = dataDir + "/sound/";
@@ -9,5 +11,5 @@ void writeSoundAssets(const std::string& dataDir) {
         writeFile(soundDir + effect.fileName, encodeWav(effect.make(), EffectRate));
     writeFile(soundDir + "intro.xm", encodeXm(composeTitleTune()));
     // Packed like the story pictures; the game unpacks it beside itself.
-    writeGzipFile(dataDir + "/sprites/ach/p4/hts.vrn", encodeWav(makeTriumphClip(), EffectRate));
+    writeGzipFile(dataDir + "/" + StoryClipPath, encodeWav(makeTriumphClip(), EffectRate));
 }

@@ -54,7 +54,7 @@ void pasteScaled(Canvas& target, const Canvas& picture, int x, int y, int scale)
 }
 
 void paintTileAt(Canvas& scene, int kind, int x, int y, int scale) {
-    pasteScaled(scene, kind < TileKindCount ? paintPathTile(kind) : paintDeadTile(), x, y, scale);
+    pasteScaled(scene, kind < PathKindCount ? paintPathTile(kind) : paintDeadTile(), x, y, scale);
 }
 
 // A ball that has already moved on: a faint copy of it.
@@ -163,7 +163,7 @@ void sceneTurning(Canvas& scene) {
 }
 
 void sceneBang(Canvas& scene) {
-    paintTileAt(scene, TileKindCount, 151, 222, 1);
+    paintTileAt(scene, PathKindCount, 151, 222, 1);
     paintLargeBall(scene, Point{128.0f, 150.0f}, 30.0f, false, 2);
     paintLargeBall(scene, Point{232.0f, 150.0f}, 30.0f, true, 2);
     paintSpark(scene, Point{180.0f, 150.0f}, 46.0f, palette::WarmCore);
@@ -182,13 +182,13 @@ void sceneApart(Canvas& scene) {
 
 void sceneSevenTiles(Canvas& scene) {
     constexpr int Step = 80;
-    for (int kind = 0; kind < TileKindCount; ++kind) {
+    for (int kind = 0; kind < PathKindCount; ++kind) {
         const int row = kind < 4 ? 0 : 1;
         const int inRow = kind < 4 ? kind : kind - 4;
-        const int rowWidth = (row == 0 ? 4 : 3) * Step - (Step - TileSize);
+        const int rowWidth = (row == 0 ? 4 : 3) * Step - (Step - CellSize);
         const int x = (SceneWidth - rowWidth) / 2 + inRow * Step;
         const int y = 90 + row * 110;
-        const Mask plate = rasterize(roundedBox(x - 4.0f, y - 4.0f, x + TileSize + 4.0f, y + TileSize + 4.0f, 4.0f), SceneWhole);
+        const Mask plate = rasterize(roundedBox(x - 4.0f, y - 4.0f, x + CellSize + 4.0f, y + CellSize + 4.0f, 4.0f), SceneWhole);
         fill(scene, plate, solid(palette::SteelDark));
         bevel(scene, plate, 2, 0.7f);
         paintTileAt(scene, kind, x, y, 1);
@@ -197,39 +197,39 @@ void sceneSevenTiles(Canvas& scene) {
 
 void sceneSliding(Canvas& scene) {
     constexpr int Kinds[9] = {0, 3, 2, 1, -1, 5, 4, 0, 6};
-    const int left = (SceneWidth - 3 * TileSize) / 2;
+    const int left = (SceneWidth - 3 * CellSize) / 2;
     const int top = 80;
     const Canvas grid = paintGrid();
     for (int cell = 0; cell < 9; ++cell) {
-        const int x = left + (cell % 3) * TileSize;
-        const int y = top + (cell / 3) * TileSize;
+        const int x = left + (cell % 3) * CellSize;
+        const int y = top + (cell / 3) * CellSize;
         if (Kinds[cell] < 0) {
-            for (int py = 0; py < TileSize; ++py) {
-                for (int px = 0; px < TileSize; ++px) scene.set(x + px, y + py, grid.colour(px, py));
+            for (int py = 0; py < CellSize; ++py) {
+                for (int px = 0; px < CellSize; ++px) scene.set(x + px, y + py, grid.colour(px, py));
             }
         } else {
             paintTileAt(scene, Kinds[cell], x, y, 1);
         }
     }
-    const float middleY = top + TileSize * 1.5f;
-    paintArrow(scene, Point{left + TileSize * 0.5f, middleY}, Point{left + TileSize * 1.5f, middleY}, palette::Mint);
+    const float middleY = top + CellSize * 1.5f;
+    paintArrow(scene, Point{left + CellSize * 0.5f, middleY}, Point{left + CellSize * 1.5f, middleY}, palette::Mint);
 }
 
 void sceneFunnel(Canvas& scene) {
     constexpr int Scale = 3;
-    const int x = (SceneWidth - TileSize * Scale) / 2;
+    const int x = (SceneWidth - CellSize * Scale) / 2;
     const int y = 60;
     paintTileAt(scene, 1, x, y, Scale);
     const float middleY = y + 29.5f * Scale;
     paintArrow(scene, Point{10.0f, middleY}, Point{x + 40.0f, middleY}, palette::Mint);
-    paintArrow(scene, Point{SceneWidth - 10.0f, middleY}, Point{x + TileSize * Scale - 40.0f, middleY}, palette::Mint);
-    paintArrow(scene, Point{SceneMiddleX, y + TileSize * Scale - 30.0f}, Point{SceneMiddleX, y + TileSize * Scale + 40.0f},
+    paintArrow(scene, Point{SceneWidth - 10.0f, middleY}, Point{x + CellSize * Scale - 40.0f, middleY}, palette::Mint);
+    paintArrow(scene, Point{SceneMiddleX, y + CellSize * Scale - 30.0f}, Point{SceneMiddleX, y + CellSize * Scale + 40.0f},
                palette::Mint);
 }
 
 void sceneClosedTop(Canvas& scene) {
     constexpr int Scale = 3;
-    const int x = (SceneWidth - TileSize * Scale) / 2;
+    const int x = (SceneWidth - CellSize * Scale) / 2;
     const int y = 150;
     paintTileAt(scene, 2, x, y, Scale);
     // The ball rests on the tile's top edge: its corridor is closed above.
@@ -241,15 +241,15 @@ void sceneClosedTop(Canvas& scene) {
 
 void sceneDeadTile(Canvas& scene) {
     constexpr int Scale = 3;
-    const int x = (SceneWidth - TileSize * Scale) / 2;
+    const int x = (SceneWidth - CellSize * Scale) / 2;
     const int y = 120;
-    paintTileAt(scene, TileKindCount, x, y, Scale);
+    paintTileAt(scene, PathKindCount, x, y, Scale);
     paintFallingBall(scene, Point{SceneMiddleX, y + 40.0f}, 20.0f, true, 2);
 }
 
 void sceneGoodPath(Canvas& scene) {
     constexpr int Scale = 2;
-    const int size = TileSize * Scale;
+    const int size = CellSize * Scale;
     const int left = 44;
     const int top = 10;
     paintTileAt(scene, 3, left, top, Scale);

@@ -3,12 +3,9 @@
 // about the balls, one about the tiles, one about the bins and one to
 // celebrate the biggest score, each page with its caption.
 #include "ArtCanvas.h"
+#include "board/StoryPages.h"
 
 namespace art {
-
-constexpr int StoryCount = 4;
-// Pictures per story, in the achievement screen's order.
-constexpr int StoryPageCounts[StoryCount] = {7, 6, 8, 5};
 
 Canvas paintAchievementIndex();
 // story 0..3, page 0..count - 1.

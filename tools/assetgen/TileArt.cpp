@@ -14,18 +14,10 @@ namespace art {
 
 namespace {
 
-// The shaft is exactly a ball wide and sits where released balls fall
-// (x = 43 + 59k is local column 23); the corridor is exactly a ball high.
-constexpr int ShaftLeft = 23;
-constexpr int ShaftRight = 39;
-constexpr int CorridorTop = 21;
-constexpr int CorridorBottom = 37;
-constexpr int TileLast = TileSize - 1;
-
 // The middle lines of shaft and corridor in shape coordinates.
 constexpr float ShaftMiddle = (ShaftLeft + ShaftRight + 1) * 0.5f;
 constexpr float CorridorMiddle = (CorridorTop + CorridorBottom + 1) * 0.5f;
-constexpr float TileEdge = static_cast<float>(TileSize);
+constexpr float TileEdge = static_cast<float>(CellSize);
 // Radius of the tube's bends: wide enough to read as a smooth turn, small
 // enough that the tube clears the channel's inner corner.
 constexpr float BendRadius = 12.0f;
@@ -37,39 +29,6 @@ constexpr float QuarterUp = 270.0f;
 constexpr float QuarterRight = 360.0f;
 
 const Rgb Wall = rgb(0, 0, 0);
-
-// An inclusive rectangle of track pixels.
-struct TrackRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
-constexpr TrackRect FullShaft{ShaftLeft, 0, ShaftRight, TileLast};
-constexpr TrackRect FullCorridor{0, CorridorTop, TileLast, CorridorBottom};
-constexpr TrackRect UpperShaft{ShaftLeft, 0, ShaftRight, CorridorBottom};
-constexpr TrackRect LowerShaft{ShaftLeft, CorridorTop, ShaftRight, TileLast};
-constexpr TrackRect RightCorridor{ShaftLeft, CorridorTop, TileLast, CorridorBottom};
-constexpr TrackRect LeftCorridor{0, CorridorTop, ShaftRight, CorridorBottom};
-
-// The track of each kind, as the board's design fixes it.
-std::vector<TrackRect> trackRectsOf(int kind) {
-    switch (kind) {
-        case 0: return {FullShaft};                    // top to bottom
-        case 1: return {FullShaft, FullCorridor};      // funnel: sides drop into the shaft
-        case 2: return {FullCorridor};                 // left and right, closed top
-        case 3: return {UpperShaft, RightCorridor};    // top to right
-        case 4: return {UpperShaft, LeftCorridor};     // top to left
-        case 5: return {LeftCorridor, LowerShaft};     // left to bottom, closed top
-        case 6: return {RightCorridor, LowerShaft};    // right to bottom, closed top
-        default: return {};
-    }
-}
-
-bool insideRect(const TrackRect& rect, int x, int y) {
-    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
-}
 
 Sdf shaftLine(float top, float bottom) { return segment(Point{ShaftMiddle, top}, Point{ShaftMiddle, bottom}, 0.0f); }
 
@@ -110,18 +69,18 @@ Sdf tubePathOf(int kind) {
 // what lies on the tile's own edge, so an opening runs on into the next
 // cell instead of showing a wall there.
 TrackTest openEdgedTrack(int kind) {
-    return [kind](int x, int y) { return isTileTrack(kind, std::clamp(x, 0, TileLast), std::clamp(y, 0, TileLast)); };
+    return [kind](int x, int y) { return isKindTrack(kind, std::clamp(x, 0, TileLast), std::clamp(y, 0, TileLast)); };
 }
 
 // The funnel's hub: a ring around the crossing that says "everything drops
 // here".
 void paintFunnelHub(Canvas& tile) {
     const Point hub{ShaftMiddle, CorridorMiddle};
-    const Mask ringMask = rasterize(ring(hub, 5.0f, 1.0f), Bounds{0, 0, TileSize, TileSize});
-    for (int y = 0; y < TileSize; ++y) {
-        for (int x = 0; x < TileSize; ++x) {
+    const Mask ringMask = rasterize(ring(hub, 5.0f, 1.0f), Bounds{0, 0, CellSize, CellSize});
+    for (int y = 0; y < CellSize; ++y) {
+        for (int x = 0; x < CellSize; ++x) {
             const float coverage = ringMask.at(x, y);
-            if (coverage <= 0.0f || !isTileTrack(1, x, y)) continue;
+            if (coverage <= 0.0f || !isKindTrack(1, x, y)) continue;
             tile.set(x, y, trackColour(mix(tile.colour(x, y), palette::NeonDeep, coverage * 0.8f)));
         }
     }
@@ -151,24 +110,16 @@ std::vector<std::vector<Point>> crackLines() {
 
 }  // namespace
 
-bool isTileTrack(int kind, int x, int y) {
-    if (x < 0 || y < 0 || x > TileLast || y > TileLast) return false;
-    for (const TrackRect& rect : trackRectsOf(kind)) {
-        if (insideRect(rect, x, y)) return true;
-    }
-    return false;
-}
-
 Canvas paintPathTile(int kind) {
-    Canvas tile(TileSize, TileSize, Wall, true);
-    paintNeonChannel(tile, Bounds{0, 0, TileSize, TileSize}, openEdgedTrack(kind), tubePathOf(kind), trackNeon());
+    Canvas tile(CellSize, CellSize, Wall, true);
+    paintNeonChannel(tile, Bounds{0, 0, CellSize, CellSize}, openEdgedTrack(kind), tubePathOf(kind), trackNeon());
     if (kind == 1) paintFunnelHub(tile);
     return tile;
 }
 
 Canvas paintDeadTile() {
-    const Bounds whole{0, 0, TileSize, TileSize};
-    Canvas tile(TileSize, TileSize, palette::Night, true);
+    const Bounds whole{0, 0, CellSize, CellSize};
+    Canvas tile(CellSize, CellSize, palette::Night, true);
     // A dull slab of slate, sunk a little, with a scorched middle.
     const Mask slab = rasterize(roundedBox(1.0f, 1.0f, TileEdge - 1.0f, TileEdge - 1.0f, 5.0f), whole);
     fill(tile, slab, radialGradient(Point{27.0f, 31.0f}, 34.0f, rgb(34, 30, 44), rgb(70, 68, 92)));
@@ -183,8 +134,8 @@ Canvas paintDeadTile() {
     glow(tile, ember, palette::Alarm, 3, 0.9f);
     fill(tile, ember, solid(rgb(40, 10, 20)));
     // Balls that reach a dead tile fall in: every pixel of it is track.
-    for (int y = 0; y < TileSize; ++y) {
-        for (int x = 0; x < TileSize; ++x) tile.set(x, y, trackColour(tile.colour(x, y)));
+    for (int y = 0; y < CellSize; ++y) {
+        for (int x = 0; x < CellSize; ++x) tile.set(x, y, trackColour(tile.colour(x, y)));
     }
     return tile;
 }

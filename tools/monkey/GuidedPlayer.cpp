@@ -33,8 +33,6 @@ constexpr int ColumnPressY = 40;
 constexpr int AddBallGateMs = 800;
 // Balls within this distance of a tile's centre ride along when it slides sideways.
 constexpr int RideRadiusSquared = 31 * 31;
-constexpr int TileCentreInset = 29;
-constexpr int BallSize = 17;
 // The bottom edge of the grid's top row.
 constexpr int TopRowBottom = GridOriginY + CellSize;
 // A column this full is let go even when its ball costs points, so that it does not die.
@@ -127,13 +125,12 @@ bool GuidedPlayer::ballComingInto(int cell) const {
 }
 
 bool GuidedPlayer::tileCarriesBall(int cell) const {
-    const int centreX = GridOriginX + CellSize * (cell % GridColumns) + TileCentreInset;
-    const int centreY = GridOriginY + CellSize * (cell / GridColumns) + TileCentreInset;
+    const int cellLeft = GridOriginX + CellSize * (cell % GridColumns);
+    const int cellTop = GridOriginY + CellSize * (cell / GridColumns);
     for (const BallColumn& column : game().ballRelease.columns) {
         for (const Ball& ball : column) {
-            const int dx = ball.x - centreX;
-            const int dy = ball.y - centreY;
-            if (ball.active && dx * dx + dy * dy < RideRadiusSquared) return true;
+            const std::int32_t distance = squaredDistanceToCellCentre(ball.x, ball.y, cellLeft, cellTop, RideCentreInset);
+            if (ball.active && distance < RideRadiusSquared) return true;
         }
     }
     return false;
@@ -355,7 +352,7 @@ void GuidedPlayer::openFirstStory() {
     channel_.run("expect achievements.unlocked[0] == 1");
     channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
     channel_.run("expect achievements.page == 1");
-    for (int picture = 1; picture < StoryPictureCounts[0]; ++picture) {
+    for (int picture = 1; picture < StoryPageCounts[0]; ++picture) {
         channel_.run("click " + at(StoryOneEntryX, StoryOneEntryY));
         channel_.run("expect achievements.frame == " + std::to_string(picture));
     }

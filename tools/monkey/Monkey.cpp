@@ -231,7 +231,7 @@ void Monkey::visitAchievements() {
 void Monkey::readStory(int story) {
     const AchievementScreen& screenOverlay = achievementScreen();
     channel_.run("click " + at(StoryEntryX, StoryEntryY[static_cast<std::size_t>(story - 1)]));
-    for (int picture = 0; picture < StoryPictureCounts[static_cast<std::size_t>(story - 1)] && screenOverlay.page != 0; ++picture) {
+    for (int picture = 0; picture < StoryPageCounts[static_cast<std::size_t>(story - 1)] && screenOverlay.page != 0; ++picture) {
         channel_.run("frames " + std::to_string(roll(1, 3)));
         channel_.run("click " + at(roll(0, ScreenWidth - 1), roll(0, ScreenHeight - 1)));
     }

@@ -92,7 +92,7 @@ void PassWatch::checkState() const {
     if (!inRange(menu().selected, 0, MenuQuitItem)) fail("menu.selected is " + std::to_string(menu().selected));
     const AchievementScreen& a = achievementScreen();
     if (!inRange(a.page, 0, StoryCount)) fail("achievements.page is " + std::to_string(a.page));
-    const int pictures = a.page > 0 ? StoryPictureCounts[static_cast<std::size_t>(a.page - 1)] : 1;
+    const int pictures = a.page > 0 ? StoryPageCounts[static_cast<std::size_t>(a.page - 1)] : 1;
     if (!inRange(a.frame, 0, pictures - 1)) fail("achievements.frame is " + std::to_string(a.frame));
 }
 

@@ -248,14 +248,12 @@ StateNode menuState(Menu& m) {
     return node;
 }
 
-// The longest story has this many pictures; a frame index must stay inside it.
-constexpr int MostStoryPictures = 8;
 
 StateNode achievementState(AchievementScreen& screenOverlay) {
     StateNode node = StateNode::record();
     node.addMember("visible", field(screenOverlay.visible));
     node.addMember("page", field(screenOverlay.page, wholeNumberFrom(0, StoryCount)));
-    node.addMember("frame", field(screenOverlay.frame, indexBelow(MostStoryPictures)));
+    node.addMember("frame", field(screenOverlay.frame, indexBelow(MostStoryPages)));
     node.addMember("unlocked", arrayField(screenOverlay.unlocked));
     return node;
 }
