@@ -139,7 +139,9 @@ void runMainLoop() {
     while (quitRequested != 1) {
         const PassResult pass = runMainLoopPass();
         // Between frames the game sleeps until input arrives or the next
-        // frame is due, rather than waking every millisecond to look.
+        // frame is due, rather than waking every millisecond to look. A loop
+        // that never slept would keep a core busy for nothing: frames keep
+        // their 30 a second and input its turn either way.
         if (!pass.composedFrame && pass.eventsRouted == 0) waitForInputOrTimeout(frameTimer.untilNext());
     }
 }

@@ -23,7 +23,9 @@ constexpr Ticks SettlingIntervalMs = 10;
 constexpr int BinLine = 463;
 constexpr int LeftBinRightEdge = 80;
 constexpr int RightBinLeftEdge = 330;
+// 28, not the 30 of half a cell: measured from the ball's corner, a ball drops out only once it is well over the hole.
 constexpr int LostCellRadiusSquared = 28 * 28;
+// The wider 30 finds the tile a hit kills even when the two balls meet near a cell's edge.
 constexpr int DestroyedTileRadiusSquared = 30 * 30;
 constexpr int MillisecondsPerSecond = 1000;
 // Any value that is no tile kind.
@@ -142,6 +144,8 @@ bool Ball::stepFalling() {
     if (!tickReached(currentTicks(), due)) return false;
     if (y >= SettlingClearanceLine) settled = 0;
     steer();
+    // A ball lost here (a hit, a hole, a dead tile) is not stopped: it goes
+    // through the rest of the step and makes its move, and is drawn once there.
     checkOppositeHit();
     if (tileKindUnder() == EmptySlot) {
         falling = 0;

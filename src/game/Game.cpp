@@ -55,8 +55,11 @@ constexpr int ProgressBarX = 79;
 constexpr int ProgressBarY = 446;
 constexpr int ProgressBarHeight = 27;
 
+// 4996, not 5000: 4996 * 0.074 is the columns' full 369 pixels from y 83 to their foot.
 constexpr int FullScoreTotal = 4996;
+// A float on purpose (0.0740000009537): the right column's top depends on its last digits.
 constexpr float ScoreBarScale = 0.074f;
+// The foot the columns grow up from: top trunc(453 - h), height trunc(h), so the foot itself may sit a row up.
 constexpr double ScoreBarBase = 453.0;
 constexpr int LeftScoreBarX = 14;
 constexpr int RightScoreBarX = 378;
@@ -160,6 +163,8 @@ void Game::composeFrame() {
     drawPicture(backdropPicture, backBuffer, 0, 0);
     tileGrid.draw(backBuffer);
     drawGridCursor();
+    // Not just the look: all drawn above is the wall map that the release
+    // copies and the balls steer by, so this order decides their paths.
     ballRelease.draw(backBuffer);
     if (!theMenu.gameOverMode) {
         drawProgressBar();

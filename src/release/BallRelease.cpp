@@ -32,8 +32,11 @@ constexpr int HoldLine = 104;
 constexpr int BallHeight = 17;
 constexpr Ticks AddBallGateMs = 800;
 constexpr int PaceRisePerDeadColumn = 10;
+// Squared, so below 100 means within 9 whole pixels: two balls must all but overlap to destroy each other.
 constexpr int HitRadiusSquared = 100;
+// Squared, not 30 * 30: below 961 means within 30 whole pixels, half a cell, so every ball on the tile rides along.
 constexpr int RideRadiusSquared = 961;
+// 29, not the cell's true centre 30: the ride test has always measured from here, and which edge balls ride depends on it.
 constexpr int TileCentreOffset = 29;
 constexpr int CellShift = 59;
 
