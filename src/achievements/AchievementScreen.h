@@ -1,5 +1,6 @@
 #pragma once
 #include "achievements/AchievementRecord.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,6 @@ constexpr std::array<int, StoryCount> StoryPictureCounts{7, 6, 8, 5};
 class AchievementScreen {
 public:
     AchievementScreen();
-    ~AchievementScreen();
     AchievementScreen(const AchievementScreen&) = delete;
     AchievementScreen& operator=(const AchievementScreen&) = delete;
 
@@ -23,12 +23,12 @@ public:
     void draw(SDL_Surface* target);
 
     std::uint8_t visible = 0;
-    SDL_Surface* background = nullptr;
-    std::array<SDL_Surface*, 2> cursorPictures{};
-    SDL_Surface* closeMark = nullptr;
+    SurfaceHandle background;
+    SurfaceHandles<2> cursorPictures;
+    SurfaceHandle closeMark;
     // The pictures of the story on show, loaded from their unpacked files when
     // it is first drawn and let go when it ends: one story in memory at most.
-    std::vector<SDL_Surface*> storyPictures;
+    std::vector<SurfaceHandle> storyPictures;
     std::int32_t storyPicturesPage = 0;
     UnlockFlags unlocked{};
     std::int32_t page = 0;
@@ -40,6 +40,6 @@ private:
     void clickStory();
     void clickIndex(int x, int y);
     bool inCloseMark(int x, int y) const;
-    const std::vector<SDL_Surface*>& picturesOfStory(int story);
+    const std::vector<SurfaceHandle>& picturesOfStory(int story);
     void freeStoryPictures();
 };

@@ -9,6 +9,7 @@
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
+#include "gfx/SurfaceHandle.h"
 #include "platform/IdleWait.h"
 #include "platform/QuitSignals.h"
 
@@ -69,10 +70,9 @@ bool fellBackToTextMode() {
 
 // The window icon must be set before the video mode.
 void setWindowIcon() {
-    SDL_Surface* icon = loadPicture(WindowIconPath);
+    const SurfaceHandle icon(loadPicture(WindowIconPath));
     if (icon == nullptr) return;
-    SDL_WM_SetIcon(icon, nullptr);
-    SDL_FreeSurface(icon);
+    SDL_WM_SetIcon(icon.get(), nullptr);
 }
 
 void openJoystick() {

@@ -50,7 +50,7 @@ int firstCellWithin(int x, int y, int radiusSquared) {
 
 // A probe outside the board surface counts as a wall.
 bool isWall(int px, int py) {
-    const SDL_Surface* surface = game().ballRelease.collisionSurface;
+    const SDL_Surface* surface = game().ballRelease.collisionSurface.get();
     if (surface == nullptr || px < 0 || py < 0 || px >= surface->w || py >= surface->h) return true;
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(getPixel(surface, px, py), surface->format, &r, &g, &b);
@@ -112,7 +112,8 @@ void Ball::draw(SDL_Surface* target, const BallPictures& pictures) {
     // ball is drawn as it landed, not as the new ball in its slot.
     const std::int32_t shownKind = landed ? standingKind : kind;
     if (shownKind < 0 || shownKind >= BallKindCount) return;
-    drawPicture(pictures[static_cast<std::size_t>(shownKind)], target, landed ? standingX : x, landed ? standingY : y);
+    SDL_Surface* const picture = pictures[static_cast<std::size_t>(shownKind)].get();
+    drawPicture(picture, target, landed ? standingX : x, landed ? standingY : y);
 }
 
 bool Ball::step() {
