@@ -45,21 +45,16 @@ AchievementScreen::AchievementScreen() {
     // before the first frame); a story's pictures are loaded from their
     // unpacked files when the story is first shown.
     startUnpacking(storyPackedFiles());
-    for (std::size_t i = 0; i < cursorPictures.size(); ++i) cursorPictures[i] = loadKeyedPicture(CursorPicturePaths[i]);
-    closeMark = loadPicture(CloseMarkPath);
-    background = loadPicture(BackgroundPath);
+    for (std::size_t i = 0; i < cursorPictures.size(); ++i) {
+        cursorPictures[i].reset(loadKeyedPicture(CursorPicturePaths[i]));
+    }
+    closeMark.reset(loadPicture(CloseMarkPath));
+    background.reset(loadPicture(BackgroundPath));
     unlocked.fill(0);
     readAchievementUnlocks(unlocked);
     visible = 0;
     page = IndexPage;
     frame = 0;
-}
-
-AchievementScreen::~AchievementScreen() {
-    freeStoryPictures();
-    for (SDL_Surface* picture : cursorPictures) freePicture(picture);
-    freePicture(closeMark);
-    freePicture(background);
 }
 
 void AchievementScreen::reloadUnlocks() { readAchievementUnlocks(unlocked); }
@@ -111,17 +106,16 @@ void AchievementScreen::clickIndex(int x, int y) {
 }
 
 void AchievementScreen::freeStoryPictures() {
-    for (SDL_Surface* picture : storyPictures) freePicture(picture);
     storyPictures.clear();
     storyPicturesPage = IndexPage;
 }
 
-const std::vector<SDL_Surface*>& AchievementScreen::picturesOfStory(int story) {
+const std::vector<SurfaceHandle>& AchievementScreen::picturesOfStory(int story) {
     if (story == storyPicturesPage) return storyPictures;
     finishUnpacking();
     freeStoryPictures();
     for (int picture = 1; picture <= StoryPageCounts[static_cast<std::size_t>(story - 1)]; ++picture) {
-        storyPictures.push_back(loadPicture((storyPagePath(story - 1, picture) + UnpackedSuffix).c_str()));
+        storyPictures.emplace_back(loadPicture((storyPagePath(story - 1, picture) + UnpackedSuffix).c_str()));
     }
     storyPicturesPage = story;
     return storyPictures;
@@ -130,13 +124,15 @@ const std::vector<SDL_Surface*>& AchievementScreen::picturesOfStory(int story) {
 void AchievementScreen::draw(SDL_Surface* target) {
     if (!visible) return;
     if (page >= 1 && page <= StoryCount) {
-        const std::vector<SDL_Surface*>& story = picturesOfStory(page);
-        if (frame >= 0 && frame < static_cast<int>(story.size())) drawPicture(story[static_cast<std::size_t>(frame)], target, 0, 0);
+        const std::vector<SurfaceHandle>& story = picturesOfStory(page);
+        if (frame >= 0 && frame < static_cast<int>(story.size())) {
+            drawPicture(story[static_cast<std::size_t>(frame)].get(), target, 0, 0);
+        }
     } else {
-        drawPicture(background, target, 0, 0);
-        drawPicture(closeMark, target, CloseMarkX, CloseMarkY);
+        drawPicture(background.get(), target, 0, 0);
+        drawPicture(closeMark.get(), target, CloseMarkX, CloseMarkY);
     }
     const PointerPosition pointer = currentPointer();
     const int index = cursorIndex == 1 ? 1 : 0;
-    drawPicture(cursorPictures[static_cast<std::size_t>(index)], target, pointer.x, pointer.y);
+    drawPicture(cursorPictures[static_cast<std::size_t>(index)].get(), target, pointer.x, pointer.y);
 }

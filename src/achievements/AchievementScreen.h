@@ -1,6 +1,7 @@
 #pragma once
 #include "achievements/AchievementRecord.h"
 #include "board/StoryPages.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
 
@@ -12,7 +13,6 @@
 class AchievementScreen {
 public:
     AchievementScreen();
-    ~AchievementScreen();
     AchievementScreen(const AchievementScreen&) = delete;
     AchievementScreen& operator=(const AchievementScreen&) = delete;
 
@@ -21,12 +21,12 @@ public:
     void draw(SDL_Surface* target);
 
     std::uint8_t visible = 0;
-    SDL_Surface* background = nullptr;
-    std::array<SDL_Surface*, 2> cursorPictures{};
-    SDL_Surface* closeMark = nullptr;
+    SurfaceHandle background;
+    SurfaceHandles<2> cursorPictures;
+    SurfaceHandle closeMark;
     // The pictures of the story on show, loaded from their unpacked files when
     // it is first drawn and let go when it ends: one story in memory at most.
-    std::vector<SDL_Surface*> storyPictures;
+    std::vector<SurfaceHandle> storyPictures;
     std::int32_t storyPicturesPage = 0;
     UnlockFlags unlocked{};
     std::int32_t page = 0;
@@ -38,6 +38,6 @@ private:
     void clickStory();
     void clickIndex(int x, int y);
     bool inCloseMark(int x, int y) const;
-    const std::vector<SDL_Surface*>& picturesOfStory(int story);
+    const std::vector<SurfaceHandle>& picturesOfStory(int story);
     void freeStoryPictures();
 };

@@ -11,6 +11,7 @@
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
+#include "gfx/SurfaceHandle.h"
 #include "platform/IdleWait.h"
 #include "platform/QuitSignals.h"
 
@@ -58,10 +59,9 @@ bool fellBackToTextMode() {
 
 // The window icon must be set before the video mode.
 void setWindowIcon() {
-    SDL_Surface* icon = loadPicture(WindowIconPath);
+    const SurfaceHandle icon(loadPicture(WindowIconPath));
     if (icon == nullptr) return;
-    SDL_WM_SetIcon(icon, nullptr);
-    SDL_FreeSurface(icon);
+    SDL_WM_SetIcon(icon.get(), nullptr);
 }
 
 void openJoystick() {
@@ -130,7 +130,9 @@ void runMainLoop() {
     while (quitRequested != 1) {
         const PassResult pass = runMainLoopPass();
         // Between frames the game sleeps until input arrives or the next
-        // frame is due, rather than waking every millisecond to look.
+        // frame is due, rather than waking every millisecond to look. A loop
+        // that never slept would keep a core busy for nothing: frames keep
+        // their 30 a second and input its turn either way.
         if (!pass.composedFrame && pass.eventsRouted == 0) waitForInputOrTimeout(frameTimer.untilNext());
     }
 }

@@ -43,35 +43,32 @@ Mix_Chunk* loadEffect(const char* path) {
     return Mix_LoadWAV_RW(stream, 1);
 }
 
-void freeEffect(Mix_Chunk*& chunk) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
-    chunk = nullptr;
-}
-
 }  // namespace
 
 void addSoundAssets(AssetPaths& paths) { paths.insert(paths.end(), std::begin(EffectPaths), std::end(EffectPaths)); }
 
 SoundBank::SoundBank() {
     deviceOpen = Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames) == 0;
-    soundOn = 1;
     // Without a device nothing can be decoded for it; every handle stays empty.
     if (!deviceOpen) return;
-    for (int id = 0; id < SoundEffectCount; ++id) effects[static_cast<std::size_t>(id)] = loadEffect(EffectPaths[id]);
+    for (int id = 0; id < SoundEffectCount; ++id) {
+        effects[static_cast<std::size_t>(id)].reset(loadEffect(EffectPaths[id]));
+    }
 }
 
+// The tune and every chunk are let go before the device closes, in this
+// order: SDL_mixer must not be left holding sounds of a closed device.
 SoundBank::~SoundBank() {
-    if (music != nullptr) Mix_FreeMusic(music);
-    music = nullptr;
-    for (Mix_Chunk*& chunk : effects) freeEffect(chunk);
-    freeEffect(fileEffect);
+    music.reset();
+    for (ChunkHandle& chunk : effects) chunk.reset();
+    fileEffect.reset();
     if (deviceOpen) Mix_CloseAudio();
 }
 
 void SoundBank::play(SoundId id) {
     if (!soundOn) return;
     if (listener != nullptr) listener->effectPlayed(id);
-    Mix_Chunk* chunk = effects[static_cast<std::size_t>(id)];
+    Mix_Chunk* chunk = effects[static_cast<std::size_t>(id)].get();
     if (chunk != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, chunk, PlayOnce, NoTimeLimit);
 }
 
@@ -79,17 +76,18 @@ void SoundBank::playFile(const char* path) {
     if (!soundOn) return;
     if (listener != nullptr) listener->filePlayed(path);
     if (!deviceOpen) return;
-    freeEffect(fileEffect);
-    fileEffect = loadEffect(path);
-    if (fileEffect != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, fileEffect, PlayOnce, NoTimeLimit);
+    // The last clip is let go before the next one is loaded.
+    fileEffect.reset();
+    fileEffect.reset(loadEffect(path));
+    if (fileEffect != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, fileEffect.get(), PlayOnce, NoTimeLimit);
 }
 
 void SoundBank::playMusic(const char* path) {
     if (!soundOn || !deviceOpen) return;
-    if (music != nullptr) Mix_FreeMusic(music);
-    music = loadMusic(path);
+    music.reset();
+    music.reset(loadMusic(path));
     if (music == nullptr) return;
-    if (Mix_PlayMusic(music, LoopForever) == 0) musicPath = path;
+    if (Mix_PlayMusic(music.get(), LoopForever) == 0) musicPath = path;
 }
 
 void SoundBank::haltMusic() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "audio/MixerHandle.h"
+
 #include <SDL_mixer.h>
 
 #include <array>
@@ -53,9 +55,9 @@ public:
     const std::string& playingMusic() const { return musicPath; }
 
     std::uint8_t soundOn = 1;
-    std::array<Mix_Chunk*, SoundEffectCount> effects{};
-    Mix_Music* music = nullptr;
-    Mix_Chunk* fileEffect = nullptr;
+    std::array<ChunkHandle, SoundEffectCount> effects{};
+    MusicHandle music;
+    ChunkHandle fileEffect;
 
 private:
     SoundListener* listener = nullptr;

@@ -20,7 +20,9 @@ constexpr Ticks SettlingIntervalMs = 10;
 constexpr int BinLine = 463;
 constexpr int LeftBinRightEdge = 80;
 constexpr int RightBinLeftEdge = 330;
+// 28, not the 30 of half a cell: measured from the ball's corner, a ball drops out only once it is well over the hole.
 constexpr int LostCellRadiusSquared = 28 * 28;
+// The wider 30 finds the tile a hit kills even when the two balls meet near a cell's edge.
 constexpr int DestroyedTileRadiusSquared = 30 * 30;
 constexpr int MillisecondsPerSecond = 1000;
 // Any value that is no tile kind.
@@ -38,7 +40,7 @@ int firstCellWithin(int x, int y, int radiusSquared) {
 
 // A probe outside the board surface counts as a wall.
 bool isWall(int px, int py) {
-    const SDL_Surface* surface = game().ballRelease.collisionSurface;
+    const SDL_Surface* surface = game().ballRelease.collisionSurface.get();
     if (surface == nullptr || px < 0 || py < 0 || px >= surface->w || py >= surface->h) return true;
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(getPixel(surface, px, py), surface->format, &r, &g, &b);
@@ -100,7 +102,8 @@ void Ball::draw(SDL_Surface* target, const BallPictures& pictures) {
     // ball is drawn as it landed, not as the new ball in its slot.
     const std::int32_t shownKind = landed ? standingKind : kind;
     if (shownKind < 0 || shownKind >= BallKindCount) return;
-    drawPicture(pictures[static_cast<std::size_t>(shownKind)], target, landed ? standingX : x, landed ? standingY : y);
+    SDL_Surface* const picture = pictures[static_cast<std::size_t>(shownKind)].get();
+    drawPicture(picture, target, landed ? standingX : x, landed ? standingY : y);
 }
 
 bool Ball::step() {
@@ -132,6 +135,8 @@ bool Ball::stepFalling() {
     if (!tickReached(currentTicks(), due)) return false;
     if (y >= SettlingClearanceLine) settled = 0;
     steer();
+    // A ball lost here (a hit, a hole, a dead tile) is not stopped: it goes
+    // through the rest of the step and makes its move, and is drawn once there.
     checkOppositeHit();
     if (tileKindUnder() == EmptySlot) {
         falling = 0;

@@ -7,6 +7,7 @@
 #include "app/Clock.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
+#include "gfx/SurfaceHandle.h"
 
 class Tile;
 
@@ -18,7 +19,7 @@ constexpr int BallStartX = columnBallX(0);
 constexpr int BallStartY = 72;
 
 // One set of ball pictures shared by every ball, in kind order: m1..m4, p1..p4.
-using BallPictures = std::array<SDL_Surface*, BallKindCount>;
+using BallPictures = SurfaceHandles<BallKindCount>;
 
 class Ball {
 public:
@@ -35,19 +36,10 @@ public:
     bool isMinus() const { return minus != 0; }
     void setMinus(bool flag);
     void setSlowMode(bool flag);
-    // The release column number 1..6 of x, or x itself off the columns.
-    int column() const;
     int value() const { return minus ? kind + 1 : kind - 3; }
 
     // Steps the ball (when in play), then draws it.
     void draw(SDL_Surface* target, const BallPictures& pictures);
-    // One motion step; true when the ball landed in a bin and scored, after
-    // which the ball may have been rebuilt by the end of the round.
-    bool step();
-    void steer();
-    void checkOppositeHit();
-    std::int32_t tileKindUnder() const;
-    Tile* tileUnder() const;
 
     std::int32_t active = 1;
     std::int32_t x = BallStartX;
@@ -66,6 +58,15 @@ public:
     Ticks lastMove = 0;
 
 private:
+    // The release column number 1..6 of x, or x itself off the columns.
+    int column() const;
+    // One motion step; true when the ball landed in a bin and scored, after
+    // which the ball may have been rebuilt by the end of the round.
+    bool step();
+    void steer();
+    void checkOppositeHit();
+    std::int32_t tileKindUnder() const;
+    Tile* tileUnder() const;
     void stepHeld();
     bool stepFalling();
     // Lands in a bin when at the bottom; true when the ball scored and must

@@ -62,12 +62,7 @@ void addBonusAssets(AssetPaths& paths) {
 
 BonusBar::BonusBar() {
     slots.fill(NoBonus);
-    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = loadPicture(BonusPicturePaths[i]);
-    selected = 0;
-}
-
-BonusBar::~BonusBar() {
-    for (SDL_Surface* picture : pictures) freePicture(picture);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i].reset(loadPicture(BonusPicturePaths[i]));
 }
 
 void BonusBar::reset() { slots.fill(NoBonus); }
@@ -189,7 +184,7 @@ void BonusBar::draw(SDL_Surface* target) {
     for (int slot = 0; slot < BonusSlots; ++slot) {
         const BonusKind kind = slots[static_cast<std::size_t>(slot)];
         if (kind < 1 || kind > BonusKindCount) continue;
-        SDL_Surface* picture = pictures[static_cast<std::size_t>(kind - 1)];
+        SDL_Surface* picture = pictures[static_cast<std::size_t>(kind - 1)].get();
         drawPicture(picture, target, SlotPictureX[slot], SlotPictureY);
         if (slot != selected || picture == nullptr) continue;
         tintBrightPixels(target, makeRect(SlotPictureX[slot], SlotPictureY, picture->w, picture->h), SelectTintRed,

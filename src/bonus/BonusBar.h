@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
 
@@ -26,7 +27,6 @@ constexpr int NoSelection = -1;
 class BonusBar {
 public:
     BonusBar();
-    ~BonusBar();
     BonusBar(const BonusBar&) = delete;
     BonusBar& operator=(const BonusBar&) = delete;
 
@@ -41,7 +41,7 @@ public:
 
     std::int32_t selected = 0;
     std::array<BonusKind, BonusSlots> slots{};
-    std::array<SDL_Surface*, BonusKindCount> pictures{};
+    SurfaceHandles<BonusKindCount> pictures;
     Ticks slowMotionEnd = 0;
 
 private:

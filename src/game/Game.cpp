@@ -56,8 +56,11 @@ constexpr int ProgressBarX = 79;
 constexpr int ProgressBarY = 446;
 constexpr int ProgressBarHeight = 27;
 
+// 4996, not 5000: 4996 * 0.074 is the columns' full 369 pixels from y 83 to their foot.
 constexpr int FullScoreTotal = 4996;
+// A float on purpose (0.0740000009537): the right column's top depends on its last digits.
 constexpr float ScoreBarScale = 0.074f;
+// The foot the columns grow up from: top trunc(453 - h), height trunc(h), so the foot itself may sit a row up.
 constexpr double ScoreBarBase = 453.0;
 constexpr int LeftScoreBarX = 14;
 constexpr int RightScoreBarX = 378;
@@ -110,39 +113,28 @@ void addGameAssets(AssetPaths& paths) {
 }
 
 Game::Game() {
-    backdropPicture = loadPicture(BackdropPicturePath);
-    for (std::size_t i = 0; i < focusPictures.size(); ++i) focusPictures[i] = loadPicture(FocusPicturePaths[i]);
-    for (SDL_Surface* picture : focusPictures) setGreenColorKey(picture);
-    backPicture = loadPicture(BackPicturePath);
-    setGreenColorKey(backdropPicture);
-    backBuffer = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
+    backdropPicture.reset(loadPicture(BackdropPicturePath));
+    for (std::size_t i = 0; i < focusPictures.size(); ++i) focusPictures[i].reset(loadPicture(FocusPicturePaths[i]));
+    for (const SurfaceHandle& picture : focusPictures) setGreenColorKey(picture.get());
+    backPicture.reset(loadPicture(BackPicturePath));
+    setGreenColorKey(backdropPicture.get());
+    backBuffer.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0));
+    titleEffectStart = TitleEffectDelayMs;
+    cursorPicture.reset(loadKeyedPicture(CursorPicturePath));
+    resetScore();
+}
+
+void Game::resetScore() {
     roundPoints = 0;
     totalScore = 0;
     roundTarget = StartRoundTarget;
     scoreBarHeight = 0.0f;
-    difficulty = 0;
     roundsPlayed = 0;
-    titleEffectStart = TitleEffectDelayMs;
-    flashState = OverlayOff;
     pace = StartPace;
-    cursorPicture = loadKeyedPicture(CursorPicturePath);
-}
-
-Game::~Game() {
-    freePicture(backBuffer);
-    freePicture(backdropPicture);
-    freePicture(backPicture);
-    for (SDL_Surface* picture : focusPictures) freePicture(picture);
-    freePicture(cursorPicture);
 }
 
 void Game::newGame() {
-    roundPoints = 0;
-    totalScore = 0;
-    roundTarget = StartRoundTarget;
-    scoreBarHeight = 0.0f;
-    roundsPlayed = 0;
-    pace = StartPace;
+    resetScore();
     ballRelease.resetColumns();
     bonusBar.reset();
     refillGrid();
@@ -161,23 +153,25 @@ void Game::startFocusHighlight() { focusHighlightState = OverlayAsked; }
 void Game::composeFrame() {
     Menu& theMenu = menu();
     Rect whole = screenRect;
-    SDL_FillRect(backBuffer, asSdlRect(&whole), SDL_MapRGB(backBuffer->format, 0, 0, 0));
-    drawPicture(backPicture, backBuffer, 0, 0);
-    drawPicture(backdropPicture, backBuffer, 0, 0);
-    tileGrid.draw(backBuffer);
+    SDL_FillRect(backBuffer.get(), asSdlRect(&whole), SDL_MapRGB(backBuffer->format, 0, 0, 0));
+    drawPicture(backPicture.get(), backBuffer.get(), 0, 0);
+    drawPicture(backdropPicture.get(), backBuffer.get(), 0, 0);
+    tileGrid.draw(backBuffer.get());
     drawGridCursor();
-    ballRelease.draw(backBuffer);
+    // Not just the look: all drawn above is the wall map that the release
+    // copies and the balls steer by, so this order decides their paths.
+    ballRelease.draw(backBuffer.get());
     if (!theMenu.gameOverMode) {
         drawProgressBar();
         drawScoreBars();
     }
-    bonusBar.draw(backBuffer);
+    bonusBar.draw(backBuffer.get());
     startTimedOverlays();
     if (theMenu.titleMode) runTitleScreen();
     drawFocusPicture();
-    theMenu.draw(backBuffer);
+    theMenu.draw(backBuffer.get());
     drawFlash();
-    achievementScreen().draw(backBuffer);
+    achievementScreen().draw(backBuffer.get());
     drawMouseCursor();
     presentFrame();
     addTimedBall();
@@ -187,32 +181,32 @@ void Game::drawGridCursor() {
     const TileGrid::Offset& pos = tileGrid.tilePos[static_cast<std::size_t>(tileGrid.cursor)];
     const Rect marker = makeRect(tileGrid.originX + pos.x + CursorMarkerInset, tileGrid.originY + pos.y + CursorMarkerInset,
                                  CursorMarkerSize, CursorMarkerSize);
-    tintBrightPixels(backBuffer, marker, CursorTintRed, CursorTintGreen, CursorTintBlue);
+    tintBrightPixels(backBuffer.get(), marker, CursorTintRed, CursorTintGreen, CursorTintBlue);
 }
 
 void Game::drawProgressBar() {
     if (roundTarget <= 0) return;
     const int width = static_cast<int>(ProgressBarWidth / roundTarget * roundPoints);
-    tintHud(backBuffer, makeRect(ProgressBarX, ProgressBarY, width, ProgressBarHeight));
+    tintHud(backBuffer.get(), makeRect(ProgressBarX, ProgressBarY, width, ProgressBarHeight));
 }
 
 void Game::drawScoreBars() {
     if (totalScore > 0) {
-        tintHud(backBuffer, LeftBottomMark);
-        tintHud(backBuffer, RightBottomMark);
+        tintHud(backBuffer.get(), LeftBottomMark);
+        tintHud(backBuffer.get(), RightBottomMark);
     }
     int shown = totalScore;
     if (totalScore > FullScoreTotal) {
-        tintHud(backBuffer, LeftTopMark);
-        tintHud(backBuffer, RightTopMark);
+        tintHud(backBuffer.get(), LeftTopMark);
+        tintHud(backBuffer.get(), RightTopMark);
         shown = FullScoreTotal;
     }
     const double height = shown * static_cast<double>(ScoreBarScale);
     // The right column uses the height rounded to a float: it can sit one pixel lower.
     scoreBarHeight = static_cast<float>(height);
-    tintHud(backBuffer, makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth,
+    tintHud(backBuffer.get(), makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth,
                                  static_cast<int>(height)));
-    tintHud(backBuffer, makeRect(RightScoreBarX, static_cast<int>(ScoreBarBase - scoreBarHeight), ScoreBarWidth,
+    tintHud(backBuffer.get(), makeRect(RightScoreBarX, static_cast<int>(ScoreBarBase - scoreBarHeight), ScoreBarWidth,
                                  static_cast<int>(scoreBarHeight)));
 }
 
@@ -242,7 +236,7 @@ void Game::drawFocusPicture() {
     if (tickReached(currentTicks(), focusHighlightEnd)) focusHighlightState = OverlayOff;
     if (focus < 0 || focus >= FocusCount) return;
     const FocusPlace place = FocusPicturePlaces[focus];
-    drawPicture(focusPictures[static_cast<std::size_t>(focus)], backBuffer, place.x, place.y);
+    drawPicture(focusPictures[static_cast<std::size_t>(focus)].get(), backBuffer.get(), place.x, place.y);
 }
 
 void Game::drawFlash() {
@@ -252,18 +246,18 @@ void Game::drawFlash() {
     noiseGreen += randomRange(0, NoiseStepLimit);
     noiseBlue += randomRange(0, NoiseStepLimit);
     if (menu().titleMode) {
-        tintDisc(backBuffer, TitleDiscX, TitleDiscY, TitleDiscRadius, noiseRed, noiseGreen, noiseBlue);
+        tintDisc(backBuffer.get(), TitleDiscX, TitleDiscY, TitleDiscRadius, noiseRed, noiseGreen, noiseBlue);
     } else {
-        tintBrightPixels(backBuffer, screenRect, noiseRed, noiseGreen, noiseBlue);
+        tintBrightPixels(backBuffer.get(), screenRect, noiseRed, noiseGreen, noiseBlue);
     }
 }
 
 void Game::drawMouseCursor() {
     const PointerPosition pointer = currentPointer();
-    drawPicture(cursorPicture, backBuffer, pointer.x, pointer.y);
+    drawPicture(cursorPicture.get(), backBuffer.get(), pointer.x, pointer.y);
 }
 
-void Game::presentFrame() { ::presentFrame(backBuffer, screen); }
+void Game::presentFrame() { ::presentFrame(backBuffer.get(), screen); }
 
 void Game::addTimedBall() {
     if (menu().isOpen()) return;

@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "board/Geometry.h"
 #include "bonus/BonusBar.h"
+#include "gfx/SurfaceHandle.h"
 #include "grid/TileGrid.h"
 #include "release/BallRelease.h"
 
@@ -18,36 +19,38 @@ constexpr int FocusCount = 3;
 class Game {
 public:
     Game();
-    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     void newGame();
-    void refillGrid();
     void startFocusHighlight();
 
     void composeFrame();
-    void drawScoreBars();
     void setRoundPoints(int points);
 
-    SDL_Surface* backBuffer = nullptr;
+    // Read by the frame checks and the benchmarks through backBuffer.get().
+    SurfaceHandle backBuffer;
     int difficulty = 0;
-    int roundsPlayed = 0;
+    // The score fields below start as every new game starts them (resetScore).
+    int roundsPlayed;
     int flashState = 0;
-    int pace = 10;
-    int roundPoints = 0;
-    int roundTarget = 16;
-    int totalScore = 0;
-    float scoreBarHeight = 0.0f;
-    SDL_Surface* backdropPicture = nullptr;
-    SDL_Surface* backPicture = nullptr;
-    std::array<SDL_Surface*, FocusCount> focusPictures{};
+    int pace;
+    int roundPoints;
+    int roundTarget;
+    int totalScore;
+    float scoreBarHeight;
+    SurfaceHandle backdropPicture;
+    SurfaceHandle backPicture;
+    SurfaceHandles<FocusCount> focusPictures;
     TileGrid tileGrid;
     BallRelease ballRelease;
     BonusBar bonusBar;
-    SDL_Surface* cursorPicture = nullptr;
+    SurfaceHandle cursorPicture;
 
 private:
+    void resetScore();
+    void refillGrid();
+    void drawScoreBars();
     void drawGridCursor();
     void drawProgressBar();
     void startTimedOverlays();

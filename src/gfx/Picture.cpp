@@ -52,7 +52,3 @@ void drawPicture(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
     Rect place = makeRect(x, y, picture->w, picture->h);
     SDL_UpperBlit(picture, nullptr, target, asSdlRect(&place));
 }
-
-void freePicture(SDL_Surface* picture) {
-    if (picture != nullptr) SDL_FreeSurface(picture);
-}

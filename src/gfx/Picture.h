@@ -14,6 +14,3 @@ SDL_Surface* loadKeyedPicture(const char* path);
 
 // Blits a whole picture with its top-left corner at (x, y); nothing without a picture.
 void drawPicture(SDL_Surface* picture, SDL_Surface* target, int x, int y);
-
-// Frees a picture if there is one.
-void freePicture(SDL_Surface* picture);

@@ -3,10 +3,10 @@
 #include "gfx/FramePlacement.h"
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceCopy.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,16 +30,12 @@ struct RowBand {
     bool empty() const { return top >= bottom; }
 };
 
-using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 // Every 16-bit value, once, drawn by SDL into a surface of the window's format.
 std::vector<std::uint32_t> conversionTable(const SDL_PixelFormat* window) {
     SurfaceHandle values(SDL_CreateRGBSurface(SDL_SWSURFACE, ValueSide, ValueSide, GameDepth, rgb565::RedMask,
-                                              rgb565::GreenMask, rgb565::BlueMask, 0),
-                         SDL_FreeSurface);
+                                              rgb565::GreenMask, rgb565::BlueMask, 0));
     SurfaceHandle converted(SDL_CreateRGBSurface(SDL_SWSURFACE, ValueSide, ValueSide, window->BitsPerPixel,
-                                                 window->Rmask, window->Gmask, window->Bmask, window->Amask),
-                            SDL_FreeSurface);
+                                                 window->Rmask, window->Gmask, window->Bmask, window->Amask));
     if (!values || !converted) return {};
     for (int y = 0; y < ValueSide; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(values->pixels) + y * values->pitch);
@@ -134,7 +130,7 @@ void enlargeRows(const SDL_Surface* frame, SDL_Surface* window, RowBand rows, co
 // A window of any other format: the frame converted by SDL, then stretched by
 // SDL's own nearest-neighbour copy. No display of today needs this path.
 void stretchThroughWindowFormat(SDL_Surface* frame, SDL_Surface* window, const FramePlacement& placement) {
-    SurfaceHandle converted(SDL_ConvertSurface(frame, window->format, SDL_SWSURFACE), SDL_FreeSurface);
+    SurfaceHandle converted(SDL_ConvertSurface(frame, window->format, SDL_SWSURFACE));
     if (!converted) return;
     SDL_Rect to{static_cast<Sint16>(placement.offsetX), static_cast<Sint16>(placement.offsetY),
                 static_cast<Uint16>(frame->w * placement.scale), static_cast<Uint16>(frame->h * placement.scale)};

@@ -11,5 +11,5 @@ void Tile::place(int cellIndex, const TileGrid& grid) {
 
 void Tile::draw(const TilePictures& pictures, SDL_Surface* target, int originX, int originY) const {
     if (kind_ < FirstPathKind || kind_ >= TilePictureCount) return;  // an empty slot draws nothing
-    drawPicture(pictures[static_cast<std::size_t>(kind_)], target, originX + x, originY + y);
+    drawPicture(pictures[static_cast<std::size_t>(kind_)].get(), target, originX + x, originY + y);
 }

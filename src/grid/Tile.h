@@ -1,5 +1,6 @@
 #pragma once
 #include "board/Tracks.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
 
@@ -16,7 +17,7 @@ constexpr TileKind EmptySlot = 1337;
 
 constexpr int TilePictureCount = 8;
 // One set of tile pictures shared by every tile: entry k draws kind k.
-using TilePictures = std::array<SDL_Surface*, TilePictureCount>;
+using TilePictures = SurfaceHandles<TilePictureCount>;
 
 constexpr bool isPathKind(TileKind kind) { return kind >= FirstPathKind && kind < PathKindCount; }
 
@@ -43,9 +44,9 @@ public:
         int y;
     };
     Position position() const { return {x, y}; }
-    int cellIndex() const { return index; }
     void draw(const TilePictures& pictures, SDL_Surface* target, int originX, int originY) const;
 
+    // Kept in the tile's record, never read: a tile's cell is its place in the grid.
     std::int32_t index = 0;
     std::int32_t x = 0;
     std::int32_t y = 0;

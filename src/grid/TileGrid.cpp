@@ -58,27 +58,13 @@ void addTileGridAssets(AssetPaths& paths) {
 }
 
 TileGrid::TileGrid() {
-    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = loadKeyedPicture(TilePicturePaths[i]);
-    gridPicture = loadKeyedPicture(GridPicturePath);
-    gridOverlay = loadKeyedPicture(GridOverlayPath);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i].reset(loadKeyedPicture(TilePicturePaths[i]));
+    gridPicture.reset(loadKeyedPicture(GridPicturePath));
+    gridOverlay.reset(loadKeyedPicture(GridOverlayPath));
     for (int i = 0; i < CellCount; ++i) {
         tilePos[static_cast<std::size_t>(i)] = {CellSize * (i % GridColumns), CellSize * (i / GridColumns)};
     }
     fill(randomRange(FirstEmptyCount, PastLastEmptyCount), 0);
-    columns = GridColumns;
-    rows = GridRows;
-    cursor = 0;
-    dragging = 0;
-    dragKind = 0;
-    dragSource = 0;
-    originX = GridOriginX;
-    originY = GridOriginY;
-}
-
-TileGrid::~TileGrid() {
-    freePicture(gridPicture);
-    freePicture(gridOverlay);
-    for (SDL_Surface* picture : pictures) freePicture(picture);
 }
 
 void TileGrid::fill(int emptyCount, int deadCount) {
@@ -186,7 +172,7 @@ void TileGrid::hoverCursor(int mx, int my) {
 }
 
 void TileGrid::draw(SDL_Surface* target) const {
-    drawPicture(gridPicture, target, originX, originY);
+    drawPicture(gridPicture.get(), target, originX, originY);
     for (const Tile& t : tiles) t.draw(pictures, target, originX, originY);
-    drawPicture(gridOverlay, target, originX, originY);
+    drawPicture(gridOverlay.get(), target, originX, originY);
 }

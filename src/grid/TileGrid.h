@@ -12,7 +12,6 @@
 class TileGrid {
 public:
     TileGrid();
-    ~TileGrid();
     TileGrid(const TileGrid&) = delete;
     TileGrid& operator=(const TileGrid&) = delete;
 
@@ -42,15 +41,16 @@ public:
     std::array<Offset, CellCount> tilePos{};
     std::int32_t originX = GridOriginX;
     std::int32_t originY = GridOriginY;
+    // Kept in the grid's record, never read: the size is fixed and the code uses the constants.
     std::int32_t columns = GridColumns;
     std::int32_t rows = GridRows;
-    SDL_Surface* gridPicture = nullptr;
-    SDL_Surface* gridOverlay = nullptr;
+    SurfaceHandle gridPicture;
+    SurfaceHandle gridOverlay;
     std::array<Tile, CellCount> tiles{};
     std::uint8_t dragging = 0;
     std::int32_t dragKind = 0;
     std::int32_t dragSource = 0;
-    TilePictures pictures{};
+    TilePictures pictures;
 
 private:
     void dragHeldTile(int mx, int my);

@@ -59,14 +59,14 @@ void addMenuAssets(AssetPaths& paths) {
 }
 
 Menu::Menu() {
-    panelPicture = loadKeyedPicture(PanelPicturePath);
+    panelPicture.reset(loadKeyedPicture(PanelPicturePath));
     unpackPicture(CreditsPackedPath);
-    creditsPicture = loadKeyedPicture(CreditsPicturePath);
-    settingsPicture = loadKeyedPicture(SettingsPicturePath);
-    titleBackground = loadPicture(TitleBackgroundPath);
-    for (std::size_t i = 0; i < facePictures.size(); ++i) facePictures[i] = loadPicture(FacePicturePaths[i]);
-    soundOffPicture = loadPicture(SoundOffPicturePath);
-    soundOnPicture = loadPicture(SoundOnPicturePath);
+    creditsPicture.reset(loadKeyedPicture(CreditsPicturePath));
+    settingsPicture.reset(loadKeyedPicture(SettingsPicturePath));
+    titleBackground.reset(loadPicture(TitleBackgroundPath));
+    for (std::size_t i = 0; i < facePictures.size(); ++i) facePictures[i].reset(loadPicture(FacePicturePaths[i]));
+    soundOffPicture.reset(loadPicture(SoundOffPicturePath));
+    soundOnPicture.reset(loadPicture(SoundOnPicturePath));
     creditsOpen = 0;
     settingsOpen = 0;
     gameOverMode = 0;
@@ -75,16 +75,6 @@ Menu::Menu() {
     titleMode = 1;
     x = MenuX;
     y = MenuLowY;
-}
-
-Menu::~Menu() {
-    freePicture(panelPicture);
-    freePicture(creditsPicture);
-    freePicture(settingsPicture);
-    freePicture(titleBackground);
-    for (SDL_Surface* picture : facePictures) freePicture(picture);
-    freePicture(soundOffPicture);
-    freePicture(soundOnPicture);
 }
 
 void Menu::setOpen(bool value) {
@@ -191,17 +181,19 @@ void Menu::click() {
 
 void Menu::draw(SDL_Surface* target) const {
     if (!open) return;
-    if (titleMode) drawPicture(titleBackground, target, 0, 0);
-    drawPicture(panelPicture, target, x, y);
+    if (titleMode) drawPicture(titleBackground.get(), target, 0, 0);
+    drawPicture(panelPicture.get(), target, x, y);
     if (settingsOpen) {
-        drawPicture(settingsPicture, target, x, y);
+        drawPicture(settingsPicture.get(), target, x, y);
         const int difficulty = game().difficulty;
         if (difficulty >= 0 && difficulty < DifficultyCount) {
-            drawPicture(facePictures[static_cast<std::size_t>(difficulty)], target, x + HighlightLeft[0], y + ItemTop);
+            const SurfaceHandle& face = facePictures[static_cast<std::size_t>(difficulty)];
+            drawPicture(face.get(), target, x + HighlightLeft[0], y + ItemTop);
         }
-        drawPicture(soundBank().soundOn ? soundOnPicture : soundOffPicture, target, x + HighlightLeft[1], y + ItemTop);
+        const SurfaceHandle& sound = soundBank().soundOn ? soundOnPicture : soundOffPicture;
+        drawPicture(sound.get(), target, x + HighlightLeft[1], y + ItemTop);
     }
-    if (creditsOpen) drawPicture(creditsPicture, target, x, y);
+    if (creditsOpen) drawPicture(creditsPicture.get(), target, x, y);
     if (selected >= NewGameItem && selected <= QuitItem) {
         const Rect square = makeRect(x + HighlightLeft[selected - 1], y + ItemTop, ItemSize, ItemSize);
         tintBrightPixels(target, square, HighlightTintRed, HighlightTintGreen, HighlightTintBlue);

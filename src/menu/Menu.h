@@ -1,4 +1,6 @@
 #pragma once
+#include "gfx/SurfaceHandle.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -11,7 +13,6 @@ constexpr int DifficultyCount = 6;
 class Menu {
 public:
     Menu();
-    ~Menu();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
@@ -23,22 +24,23 @@ public:
     void click();
     void draw(SDL_Surface* target) const;
 
-    std::uint8_t titleMode = 1;
-    std::uint8_t gameOverMode = 0;
-    std::int32_t x = 30;
-    std::int32_t y = 450;
-    std::uint8_t open = 1;
-    std::int32_t selected = 1;
-    std::uint8_t creditsOpen = 0;
-    std::uint8_t settingsOpen = 0;
+    // Set where they start, once, by the constructor.
+    std::uint8_t titleMode;
+    std::uint8_t gameOverMode;
+    std::int32_t x;
+    std::int32_t y;
+    std::uint8_t open;
+    std::int32_t selected;
+    std::uint8_t creditsOpen;
+    std::uint8_t settingsOpen;
 
-    SDL_Surface* panelPicture = nullptr;
-    SDL_Surface* creditsPicture = nullptr;
-    SDL_Surface* settingsPicture = nullptr;
-    SDL_Surface* titleBackground = nullptr;
-    std::array<SDL_Surface*, DifficultyCount> facePictures{};
-    SDL_Surface* soundOffPicture = nullptr;
-    SDL_Surface* soundOnPicture = nullptr;
+    SurfaceHandle panelPicture;
+    SurfaceHandle creditsPicture;
+    SurfaceHandle settingsPicture;
+    SurfaceHandle titleBackground;
+    SurfaceHandles<DifficultyCount> facePictures;
+    SurfaceHandle soundOffPicture;
+    SurfaceHandle soundOnPicture;
 
 private:
     void startNewGame();

@@ -31,7 +31,9 @@ constexpr int PlacedSlots = 5;
 constexpr int HoldLine = 104;
 constexpr Ticks AddBallGateMs = 800;
 constexpr int PaceRisePerDeadColumn = 10;
+// Squared, so below 100 means within 9 whole pixels: two balls must all but overlap to destroy each other.
 constexpr int HitRadiusSquared = 100;
+// Squared, not 30 * 30: below 961 means within 30 whole pixels, half a cell, so every ball on the tile rides along.
 constexpr int RideRadiusSquared = 961;
 
 constexpr int OpenMarkerHeight = 15;
@@ -86,28 +88,17 @@ void addBallReleaseAssets(AssetPaths& paths) {
 }
 
 BallRelease::BallRelease() {
-    collisionSurface = SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0);
-    highlightShown = 0;
-    highlightX = 0;
-    selectedColumn = 0;
+    collisionSurface.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, ScreenWidth, ScreenHeight, ScreenDepth, 0, 0, 0, 0));
     columnAlive.fill(1);
-    deadColumnPicture = loadPicture(DeadColumnPicturePath);
-    highlightPicture = loadKeyedPicture(HighlightPicturePath);
-    gameOverPicture = loadKeyedPicture(GameOverPicturePath);
-    for (std::size_t i = 0; i < ballSprites.size(); ++i) ballSprites[i] = loadKeyedPicture(BallPicturePaths[i]);
+    deadColumnPicture.reset(loadPicture(DeadColumnPicturePath));
+    highlightPicture.reset(loadKeyedPicture(HighlightPicturePath));
+    gameOverPicture.reset(loadKeyedPicture(GameOverPicturePath));
+    for (std::size_t i = 0; i < ballSprites.size(); ++i) ballSprites[i].reset(loadKeyedPicture(BallPicturePaths[i]));
     if (ballSprites[0] != nullptr) box = Box{ballSprites[0]->w, ballSprites[0]->h};
     // The balls themselves were built with the object, in column order.
     for (int k = 0; k < ReleaseColumns; ++k) {
         for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), homeY(i));
     }
-}
-
-BallRelease::~BallRelease() {
-    for (SDL_Surface* picture : ballSprites) freePicture(picture);
-    freePicture(highlightPicture);
-    freePicture(deadColumnPicture);
-    freePicture(gameOverPicture);
-    freePicture(collisionSurface);
 }
 
 void BallRelease::resetColumns() {
@@ -270,10 +261,10 @@ bool BallRelease::anyColumnAlive() const {
 void BallRelease::draw(SDL_Surface* target) {
     Menu& theMenu = menu();
     if (theMenu.isOpen() && theMenu.gameOverMode) {
-        drawPicture(gameOverPicture, target, screenRect.x, screenRect.y);
+        drawPicture(gameOverPicture.get(), target, screenRect.x, screenRect.y);
         return;
     }
-    copyWholeSurface(target, collisionSurface);
+    copyWholeSurface(target, collisionSurface.get());
     const int k = selectedColumn;
     const bool exitClosed = exitClosedForDrawing();
     if (!exitClosed) {
@@ -286,9 +277,9 @@ void BallRelease::draw(SDL_Surface* target) {
         for (Ball& ball : column) ball.draw(target, ballSprites);
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
-        if (!columnAlive[c]) drawPicture(deadColumnPicture, target, DeadColumnX + CellSize * c, 0);
+        if (!columnAlive[c]) drawPicture(deadColumnPicture.get(), target, DeadColumnX + CellSize * c, 0);
     }
-    if (highlightShown) drawPicture(highlightPicture, target, highlightX + HighlightOffsetX, HighlightY);
+    if (highlightShown) drawPicture(highlightPicture.get(), target, highlightX + HighlightOffsetX, HighlightY);
     if (exitClosed) fillRect(target, columnBallX(k), ReleaseLine, BallSize, ClosedBarHeight, 0, 0, 0);
     if (anyColumnAlive()) return;
     enterGameOver(target);
@@ -303,5 +294,5 @@ void BallRelease::enterGameOver(SDL_Surface* target) {
         theMenu.setOpen(true);
         soundBank().play(SfxBang);
     }
-    drawPicture(gameOverPicture, target, screenRect.x, screenRect.y);
+    drawPicture(gameOverPicture.get(), target, screenRect.x, screenRect.y);
 }

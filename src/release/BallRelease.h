@@ -1,6 +1,7 @@
 #pragma once
 #include "balls/Ball.h"
 #include "board/Geometry.h"
+#include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
 
@@ -16,7 +17,6 @@ using BallColumn = std::array<Ball, BallsPerColumn>;
 class BallRelease {
 public:
     BallRelease();
-    ~BallRelease();
     BallRelease(const BallRelease&) = delete;
     BallRelease& operator=(const BallRelease&) = delete;
 
@@ -46,15 +46,15 @@ public:
     };
     // The box of every ball: the size of the first ball picture.
     Box ballBox() const { return box; }
-    const BallPictures& ballPictures() const { return ballSprites; }
 
-    SDL_Surface* collisionSurface = nullptr;
+    // The copy of the board the balls steer by; read with collisionSurface.get().
+    SurfaceHandle collisionSurface;
     std::array<BallColumn, ReleaseColumns> columns;
     int selectedColumn = 0;
     std::array<std::uint8_t, ReleaseColumns> columnAlive{};
-    SDL_Surface* deadColumnPicture = nullptr;
-    SDL_Surface* gameOverPicture = nullptr;
-    SDL_Surface* highlightPicture = nullptr;
+    SurfaceHandle deadColumnPicture;
+    SurfaceHandle gameOverPicture;
+    SurfaceHandle highlightPicture;
     int highlightX = 0;
     std::uint8_t highlightShown = 0;
 
@@ -63,7 +63,7 @@ private:
     bool anyColumnAlive() const;
     void enterGameOver(SDL_Surface* target);
 
-    BallPictures ballSprites{};
+    BallPictures ballSprites;
     Box box{BallSize, BallSize};
 };
 

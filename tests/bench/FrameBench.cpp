@@ -128,7 +128,7 @@ BENCHMARK(Construction)->Unit(benchmark::kMillisecond)->UseRealTime();
 void Present(benchmark::State& state) {
     startPlayWithBalls();
     game().composeFrame();
-    for (auto _ : state) presentFrame(game().backBuffer, screen);
+    for (auto _ : state) presentFrame(game().backBuffer.get(), screen);
 }
 BENCHMARK(Present);
 
@@ -143,7 +143,7 @@ void PresentTo32Bits(benchmark::State& state) {
     game().composeFrame();
     SDL_Surface* window = makeWindowOf32Bits();
     preparePresent(window);
-    for (auto _ : state) presentFrame(game().backBuffer, window);
+    for (auto _ : state) presentFrame(game().backBuffer.get(), window);
     preparePresent(screen);
     SDL_FreeSurface(window);
 }
@@ -153,7 +153,7 @@ void PresentTo32BitsBySdl(benchmark::State& state) {
     startPlayWithBalls();
     game().composeFrame();
     SDL_Surface* window = makeWindowOf32Bits();
-    for (auto _ : state) SDL_BlitSurface(game().backBuffer, nullptr, window, nullptr);
+    for (auto _ : state) SDL_BlitSurface(game().backBuffer.get(), nullptr, window, nullptr);
     SDL_FreeSurface(window);
 }
 BENCHMARK(PresentTo32BitsBySdl);
@@ -172,7 +172,7 @@ void presentEnlarged(benchmark::State& state, int depth) {
                                            0x07E0, 0x001F, 0);
     preparePresent(window);
     for (auto _ : state) {
-        presentFrame(game().backBuffer, window);
+        presentFrame(game().backBuffer.get(), window);
         benchmark::ClobberMemory();
     }
     preparePresent(screen);
@@ -189,7 +189,7 @@ template <typename Tint>
 void tintFrames(benchmark::State& state, Tint tint) {
     startPlayWithBalls();
     game().composeFrame();
-    SDL_Surface* frame = SDL_ConvertSurface(game().backBuffer, game().backBuffer->format, SDL_SWSURFACE);
+    SDL_Surface* frame = SDL_ConvertSurface(game().backBuffer.get(), game().backBuffer->format, SDL_SWSURFACE);
     int shift = 0;
     for (auto _ : state) tint(frame, shift += 3);
     SDL_FreeSurface(frame);

@@ -360,7 +360,7 @@ void ScriptRunner::runPass() {
     const PassResult result = runMainLoopPass();
     if (result.composedFrame) ++harness_.frames;
     if (result.composedFrame && checksums_.active()) {
-        const std::string mismatch = checksums_.frameComposed(game().backBuffer);
+        const std::string mismatch = checksums_.frameComposed(game().backBuffer.get());
         if (!mismatch.empty()) throw ExpectFailure("frame-checksums: " + mismatch);
     }
     // The main loop ends here; the game then deletes its unpacked files, once.
