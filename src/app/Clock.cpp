@@ -8,8 +8,6 @@ const TimeSource* activeSource = nullptr;
 
 Ticks currentTicks() { return activeSource != nullptr ? activeSource->ticks() : SDL_GetTicks(); }
 
-std::time_t wallClockSeconds() {
-    return activeSource != nullptr ? activeSource->wallSeconds() : std::time(nullptr);
-}
+std::time_t wallClockSeconds() { return activeSource != nullptr ? activeSource->wallSeconds() : std::time(nullptr); }
 
 void setTimeSource(const TimeSource* source) { activeSource = source; }

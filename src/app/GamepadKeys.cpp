@@ -23,7 +23,10 @@ struct HatArrow {
 };
 
 constexpr HatArrow HatArrows[] = {
-    {SDL_HAT_UP, SDLK_UP}, {SDL_HAT_RIGHT, SDLK_RIGHT}, {SDL_HAT_DOWN, SDLK_DOWN}, {SDL_HAT_LEFT, SDLK_LEFT},
+    {SDL_HAT_UP, SDLK_UP},
+    {SDL_HAT_RIGHT, SDLK_RIGHT},
+    {SDL_HAT_DOWN, SDLK_DOWN},
+    {SDL_HAT_LEFT, SDLK_LEFT},
 };
 
 SDLKey keyOfButton(Uint8 button) {
@@ -42,9 +45,7 @@ SDLKey arrowOfStick(Uint8 axis, Sint16 value) {
     return negative ? SDLK_UP : SDLK_DOWN;
 }
 
-bool buttonEvent(const SDL_Event& event) {
-    return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP;
-}
+bool buttonEvent(const SDL_Event& event) { return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP; }
 
 }  // namespace
 
@@ -55,7 +56,8 @@ std::vector<KeyAction> GamepadKeys::translate(const SDL_Event& event) {
         return {{key, event.type == SDL_JOYBUTTONDOWN}};
     }
     if (event.type == SDL_JOYAXISMOTION && event.jaxis.which == FirstJoystick) return stickMoved(event.jaxis);
-    if (event.type == SDL_JOYHATMOTION && event.jhat.which == FirstJoystick && event.jhat.hat == FirstHat) return hatMoved(event.jhat);
+    if (event.type == SDL_JOYHATMOTION && event.jhat.which == FirstJoystick && event.jhat.hat == FirstHat)
+        return hatMoved(event.jhat);
     return {};
 }
 

@@ -139,5 +139,6 @@ void runMainLoop() {
 
 void removeUnpackedFiles() {
     std::remove(hostPath(UnpackedCreditsPath).c_str());
-    for (const std::string& packed : storyPackedFiles()) std::remove(hostPath((packed + UnpackedSuffix).c_str()).c_str());
+    for (const std::string& packed : storyPackedFiles())
+        std::remove(hostPath((packed + UnpackedSuffix).c_str()).c_str());
 }

@@ -23,9 +23,9 @@ constexpr int LoopForever = -1;
 constexpr std::uintmax_t MusicSignatureBytes = 12;
 
 constexpr const char* EffectPaths[SoundEffectCount] = {
-    "sound/bonus.wav", "sound/newball.wav",  "sound/newround.wav",     "sound/releasedestroied.wav",
-    "sound/right.wav", "sound/wrong.wav",    "sound/select.wav",       "sound/tiledestroied.wav",
-    "sound/ach.wav",   "sound/bonussel.wav", "sound/gridsel.wav",      "sound/releasesel.wav",
+    "sound/bonus.wav", "sound/newball.wav",  "sound/newround.wav", "sound/releasedestroied.wav",
+    "sound/right.wav", "sound/wrong.wav",    "sound/select.wav",   "sound/tiledestroied.wav",
+    "sound/ach.wav",   "sound/bonussel.wav", "sound/gridsel.wav",  "sound/releasesel.wav",
     "sound/bang.wav",
 };
 

@@ -75,4 +75,3 @@ private:
     void slowDown();
     void move();
 };
-

@@ -14,8 +14,8 @@ constexpr int CellCount = GridColumns * GridRows;
 constexpr int CellSize = 59;
 constexpr int GridOriginX = 20;
 constexpr int GridOriginY = 88;
-constexpr int GridRight = GridOriginX + CellSize * GridColumns - 1;   // 373
-constexpr int GridBottom = GridOriginY + CellSize * GridRows - 1;     // 441
+constexpr int GridRight = GridOriginX + CellSize * GridColumns - 1;  // 373
+constexpr int GridBottom = GridOriginY + CellSize * GridRows - 1;    // 441
 
 // The top edge of the grid: a ball above it is still queued in its column.
 constexpr int ReleaseLine = GridOriginY;

@@ -10,8 +10,8 @@ constexpr int PathKindCount = 7;
 
 // The shaft is exactly a ball wide and sits where released balls fall
 // (x = 43 + 59k is local column 23); the corridor is exactly a ball high.
-constexpr int ShaftLeft = columnBallX(0) - GridOriginX;   // 23
-constexpr int ShaftRight = ShaftLeft + BallSize - 1;      // 39
+constexpr int ShaftLeft = columnBallX(0) - GridOriginX;  // 23
+constexpr int ShaftRight = ShaftLeft + BallSize - 1;     // 39
 constexpr int CorridorTop = 21;
 constexpr int CorridorBottom = CorridorTop + BallSize - 1;  // 37
 constexpr int TileLast = CellSize - 1;
@@ -42,13 +42,13 @@ struct KindTrack {
 };
 
 constexpr std::array<KindTrack, PathKindCount> KindTracks{{
-    {1, {FullShaft, {}}},                // 0: top to bottom
-    {2, {FullShaft, FullCorridor}},      // 1: funnel, the sides drop into the shaft
-    {1, {FullCorridor, {}}},             // 2: left and right, closed top
-    {2, {UpperShaft, RightCorridor}},    // 3: top to right
-    {2, {UpperShaft, LeftCorridor}},     // 4: top to left
-    {2, {LeftCorridor, LowerShaft}},     // 5: left to bottom, closed top
-    {2, {RightCorridor, LowerShaft}},    // 6: right to bottom, closed top
+    {1, {FullShaft, {}}},              // 0: top to bottom
+    {2, {FullShaft, FullCorridor}},    // 1: funnel, the sides drop into the shaft
+    {1, {FullCorridor, {}}},           // 2: left and right, closed top
+    {2, {UpperShaft, RightCorridor}},  // 3: top to right
+    {2, {UpperShaft, LeftCorridor}},   // 4: top to left
+    {2, {LeftCorridor, LowerShaft}},   // 5: left to bottom, closed top
+    {2, {RightCorridor, LowerShaft}},  // 6: right to bottom, closed top
 }};
 
 // Whether the pixel (x, y) of a tile of path kind 0..6 is track.

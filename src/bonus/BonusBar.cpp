@@ -100,15 +100,9 @@ void BonusBar::apply(BonusKind kind) {
     Game& g = game();
     TileGrid& grid = g.tileGrid;
     switch (kind) {
-        case BonusRerollTile:
-            grid.tile(grid.cursor).setKind(randomRange(FirstPathKind, PathKindCount));
-            break;
-        case BonusRemoveTile:
-            grid.tile(grid.cursor).setKind(EmptySlot);
-            break;
-        case BonusNewGrid:
-            grid.fill(randomRange(FirstNewGridEmptyCount, PastLastNewGridEmptyCount), 0);
-            break;
+        case BonusRerollTile: grid.tile(grid.cursor).setKind(randomRange(FirstPathKind, PathKindCount)); break;
+        case BonusRemoveTile: grid.tile(grid.cursor).setKind(EmptySlot); break;
+        case BonusNewGrid: grid.fill(randomRange(FirstNewGridEmptyCount, PastLastNewGridEmptyCount), 0); break;
         case BonusReviveDead: {
             const int dead = firstDeadTile();
             if (dead != -1) grid.tile(dead).setKind(randomRange(FirstPathKind, PathKindCount));
@@ -119,21 +113,14 @@ void BonusBar::apply(BonusKind kind) {
             if (dead != -1) grid.tile(dead).setKind(EmptySlot);
             break;
         }
-        case BonusClearColumn:
-            g.ballRelease.clearSelectedColumn();
-            break;
+        case BonusClearColumn: g.ballRelease.clearSelectedColumn(); break;
         case BonusSlowMotion:
             g.ballRelease.setSlowMode(true);
             slowMotionEnd = timerMoment(currentTicks(), SlowMotionLengthMs);
             break;
-        case BonusPlusColumn:
-            g.ballRelease.setQueuedMinus(false);
-            break;
-        case BonusMinusColumn:
-            g.ballRelease.setQueuedMinus(true);
-            break;
-        default:
-            break;
+        case BonusPlusColumn: g.ballRelease.setQueuedMinus(false); break;
+        case BonusMinusColumn: g.ballRelease.setQueuedMinus(true); break;
+        default: break;
     }
 }
 

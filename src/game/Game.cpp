@@ -10,8 +10,8 @@
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
 #include "gfx/Picture.h"
-#include "gfx/Present.h"
 #include "gfx/PixelEffects.h"
+#include "gfx/Present.h"
 #include "menu/Menu.h"
 
 #include <algorithm>
@@ -30,8 +30,8 @@ namespace {
 
 constexpr const char* BackdropPicturePath = "sprites\\backdrop.bmp";
 constexpr const char* BackPicturePath = "sprites\\back.bmp";
-constexpr const char* FocusPicturePaths[FocusCount] = {
-    "sprites\\focus\\tilegrid.bmp", "sprites\\focus\\ballrelease.bmp", "sprites\\focus\\bonus.bmp"};
+constexpr const char* FocusPicturePaths[FocusCount] = {"sprites\\focus\\tilegrid.bmp",
+                                                       "sprites\\focus\\ballrelease.bmp", "sprites\\focus\\bonus.bmp"};
 constexpr const char* CursorPicturePath = "sprites/ach/cursor/0.bmp";
 constexpr const char* TitleMusicPath = "sound/intro.xm";
 
@@ -179,8 +179,8 @@ void Game::composeFrame() {
 
 void Game::drawGridCursor() {
     const TileGrid::Offset& pos = tileGrid.tilePos[static_cast<std::size_t>(tileGrid.cursor)];
-    const Rect marker = makeRect(tileGrid.originX + pos.x + CursorMarkerInset, tileGrid.originY + pos.y + CursorMarkerInset,
-                                 CursorMarkerSize, CursorMarkerSize);
+    const Rect marker = makeRect(tileGrid.originX + pos.x + CursorMarkerInset,
+                                 tileGrid.originY + pos.y + CursorMarkerInset, CursorMarkerSize, CursorMarkerSize);
     tintBrightPixels(backBuffer.get(), marker, CursorTintRed, CursorTintGreen, CursorTintBlue);
 }
 
@@ -204,10 +204,10 @@ void Game::drawScoreBars() {
     const double height = shown * static_cast<double>(ScoreBarScale);
     // The right column uses the height rounded to a float: it can sit one pixel lower.
     scoreBarHeight = static_cast<float>(height);
-    tintHud(backBuffer.get(), makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth,
-                                 static_cast<int>(height)));
+    tintHud(backBuffer.get(),
+            makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth, static_cast<int>(height)));
     tintHud(backBuffer.get(), makeRect(RightScoreBarX, static_cast<int>(ScoreBarBase - scoreBarHeight), ScoreBarWidth,
-                                 static_cast<int>(scoreBarHeight)));
+                                       static_cast<int>(scoreBarHeight)));
 }
 
 void Game::startTimedOverlays() {

@@ -82,7 +82,6 @@ bool writeDigits(int descriptor, int score) {
     return length > 0 && write(descriptor, digits, static_cast<std::size_t>(length)) == length;
 }
 
-
 }  // namespace
 
 int readHighScore() { return parseScore(readStoredText()); }
@@ -103,8 +102,8 @@ HighScoreWriter::HighScoreWriter(int score) : score_(score), target_(resolvedSco
         temp_.clear();
         return;
     }
-    const bool written = fchmod(descriptor, exists ? status.st_mode & 07777 : newFileMode()) == 0 &&
-                         writeDigits(descriptor, score);
+    const bool written =
+        fchmod(descriptor, exists ? status.st_mode & 07777 : newFileMode()) == 0 && writeDigits(descriptor, score);
     if (close(descriptor) != 0 || !written) {
         fail();
         return;

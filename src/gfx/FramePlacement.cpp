@@ -11,9 +11,7 @@ namespace {
 constexpr int DesktopShareNumerator = 9;
 constexpr int DesktopShareDenominator = 10;
 
-int largestFactor(int width, int height) {
-    return std::min(width / ScreenWidth, height / ScreenHeight);
-}
+int largestFactor(int width, int height) { return std::min(width / ScreenWidth, height / ScreenHeight); }
 
 int centred(int outer, int inner) { return std::max(0, (outer - inner) / 2); }
 

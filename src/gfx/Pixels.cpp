@@ -5,8 +5,7 @@
 namespace {
 
 std::uint8_t* pixelAddress(const SDL_Surface* surface, int x, int y) {
-    return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch +
-           x * surface->format->BytesPerPixel;
+    return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
 }
 
 }  // namespace
@@ -14,8 +13,7 @@ std::uint8_t* pixelAddress(const SDL_Surface* surface, int x, int y) {
 std::uint32_t getPixel(const SDL_Surface* surface, int x, int y) {
     const std::uint8_t* p = pixelAddress(surface, x, y);
     switch (surface->format->BytesPerPixel) {
-        case 1:
-            return *p;
+        case 1: return *p;
         case 2: {
             std::uint16_t word;
             std::memcpy(&word, p, sizeof word);
@@ -30,17 +28,14 @@ std::uint32_t getPixel(const SDL_Surface* surface, int x, int y) {
             std::memcpy(&word, p, sizeof word);
             return word;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
 void putPixel(SDL_Surface* surface, int x, int y, std::uint32_t pixel) {
     std::uint8_t* p = pixelAddress(surface, x, y);
     switch (surface->format->BytesPerPixel) {
-        case 1:
-            *p = static_cast<std::uint8_t>(pixel);
-            break;
+        case 1: *p = static_cast<std::uint8_t>(pixel); break;
         case 2: {
             const auto word = static_cast<std::uint16_t>(pixel);
             std::memcpy(p, &word, sizeof word);
@@ -51,10 +46,7 @@ void putPixel(SDL_Surface* surface, int x, int y, std::uint32_t pixel) {
             p[1] = static_cast<std::uint8_t>(pixel >> 8);
             p[2] = static_cast<std::uint8_t>(pixel >> 16);
             break;
-        case 4:
-            std::memcpy(p, &pixel, sizeof pixel);
-            break;
-        default:
-            break;
+        case 4: std::memcpy(p, &pixel, sizeof pixel); break;
+        default: break;
     }
 }

@@ -44,8 +44,8 @@ std::vector<std::uint32_t> conversionTable(const SDL_PixelFormat* window) {
     if (SDL_BlitSurface(values.get(), nullptr, converted.get(), nullptr) != 0) return {};
     std::vector<std::uint32_t> table(Values565);
     for (int y = 0; y < ValueSide; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(converted->pixels) + y * converted->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(converted->pixels) +
+                                                                 y * converted->pitch);
         for (int x = 0; x < ValueSide; ++x) table[static_cast<std::size_t>(y * ValueSide + x)] = row[x];
     }
     return table;
@@ -162,8 +162,8 @@ void enlargeFrame(SDL_Surface* frame, SDL_Surface* window, RowBand rows, const F
 }
 
 bool converts(const SDL_Surface* frame, const SDL_Surface* window) {
-    return !windowPixels.empty() && rgb565::isRgb565(frame) && window->format->BytesPerPixel == ConvertedBytesPerPixel &&
-           frame->w <= window->w && frame->h <= window->h;
+    return !windowPixels.empty() && rgb565::isRgb565(frame) &&
+           window->format->BytesPerPixel == ConvertedBytesPerPixel && frame->w <= window->w && frame->h <= window->h;
 }
 
 // The frame as it is, one game pixel a window pixel from the corner: the
@@ -177,7 +177,8 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
     } else {
         copyWholeSurface(frame, window);
     }
-    if (toScreen) SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
+    if (toScreen)
+        SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ static_assert(sizeof(Rect) == sizeof(SDL_Rect), "Rect must match SDL_Rect");
 
 // Each value is cut to its 16-bit field; nothing is clipped.
 constexpr Rect makeRect(int x, int y, int w, int h) {
-    return Rect{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)};
+    return Rect{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(w),
+                static_cast<std::uint16_t>(h)};
 }
 
 // The part of rect inside a width x height surface whose corner is (0, 0);

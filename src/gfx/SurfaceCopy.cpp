@@ -12,8 +12,8 @@ bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
 }  // namespace
 
 bool copiesWhole(const SDL_Surface* from, const SDL_Surface* to) {
-    return from != nullptr && to != nullptr && from->w == to->w && from->h == to->h && from->pitch == to->pitch && sameFormat(from->format, to->format) &&
-           (from->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) == 0;
+    return from != nullptr && to != nullptr && from->w == to->w && from->h == to->h && from->pitch == to->pitch &&
+           sameFormat(from->format, to->format) && (from->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) == 0;
 }
 
 void copyWholeSurface(SDL_Surface* from, SDL_Surface* to) {

@@ -11,9 +11,8 @@
 namespace {
 
 constexpr const char* TilePicturePaths[TilePictureCount] = {
-    "sprites\\squares\\1.bmp", "sprites\\squares\\2.bmp", "sprites\\squares\\3.bmp",
-    "sprites\\squares\\4.bmp", "sprites\\squares\\5.bmp", "sprites\\squares\\6.bmp",
-    "sprites\\squares\\7.bmp", "sprites\\squares\\dead.bmp",
+    "sprites\\squares\\1.bmp", "sprites\\squares\\2.bmp", "sprites\\squares\\3.bmp", "sprites\\squares\\4.bmp",
+    "sprites\\squares\\5.bmp", "sprites\\squares\\6.bmp", "sprites\\squares\\7.bmp", "sprites\\squares\\dead.bmp",
 };
 constexpr const char* GridPicturePath = "sprites\\grid.bmp";
 constexpr const char* GridOverlayPath = "sprites\\grido.bmp";
@@ -164,7 +163,8 @@ void TileGrid::dragHeldTile(int mx, int my) {
 void TileGrid::hoverCursor(int mx, int my) {
     for (int i = 0; i < CellCount; ++i) {
         const Offset corner = cellCorner(i);
-        if (squaredDistanceToCellCentre(mx, my, corner.x, corner.y) < CellPickRadiusSquared && isPathKind(tile(i).kind())) {
+        if (squaredDistanceToCellCentre(mx, my, corner.x, corner.y) < CellPickRadiusSquared &&
+            isPathKind(tile(i).kind())) {
             cursor = i;
             return;
         }

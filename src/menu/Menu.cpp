@@ -127,8 +127,7 @@ void Menu::choose() {
                 requestQuit();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

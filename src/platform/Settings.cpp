@@ -95,7 +95,8 @@ std::string readLine(const std::string& line, StoredSettings& settings) {
     const std::string value = trimSpaces(text.substr(separator + 1));
     const SettingField* field = fieldNamed(key);
     if (field == nullptr) return "unknown setting \"" + key + "\"";
-    if (!field->read(value, settings)) return std::string(field->key) + " takes " + field->expected + ", not \"" + value + "\"";
+    if (!field->read(value, settings))
+        return std::string(field->key) + " takes " + field->expected + ", not \"" + value + "\"";
     return "";
 }
 
@@ -144,7 +145,8 @@ StoredSettings parseSettings(const std::string& text, const std::string& fileNam
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string why = readLine(text.substr(start, end - start), settings);
-        if (!why.empty()) warnings.push_back(fileName + ":" + std::to_string(lineNumber) + ": " + why + ", line skipped");
+        if (!why.empty())
+            warnings.push_back(fileName + ":" + std::to_string(lineNumber) + ": " + why + ", line skipped");
         start = end + 1;
     }
     return settings;
@@ -152,7 +154,8 @@ StoredSettings parseSettings(const std::string& text, const std::string& fileNam
 
 std::string formatSettings(const StoredSettings& settings) {
     std::string text = FileHeading;
-    for (const SettingField& field : SettingFields) text += std::string(field.key) + " = " + field.write(settings) + "\n";
+    for (const SettingField& field : SettingFields)
+        text += std::string(field.key) + " = " + field.write(settings) + "\n";
     return text;
 }
 

@@ -169,7 +169,8 @@ bool BallRelease::destroyTouching(bool minusFlag, int x, int y) {
     bool destroyed = false;
     for (BallColumn& column : columns) {
         for (Ball& ball : column) {
-            if (ball.active && ball.isMinus() == minusFlag && squaredDistance(x, y, ball.x, ball.y) < HitRadiusSquared) {
+            if (ball.active && ball.isMinus() == minusFlag &&
+                squaredDistance(x, y, ball.x, ball.y) < HitRadiusSquared) {
                 ball.active = 0;
                 destroyed = true;
             }

@@ -39,7 +39,7 @@ void saveBalls() {
     for (int k = 0; k < ReleaseColumns; ++k) {
         for (int i = 0; i < BallsPerColumn; ++i) {
             const Ball& ball = game().ballRelease.columns[k][i];
-            startingBalls[k][i] = SavedBall{ball.active, ball.x,     ball.y,       ball.kind,
+            startingBalls[k][i] = SavedBall{ball.active,    ball.x,     ball.y,       ball.kind,
                                             ball.direction, ball.minus, ball.falling, ball.settled};
         }
     }

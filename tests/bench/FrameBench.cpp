@@ -54,41 +54,53 @@ void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
 }
 
 void FrameTitle(benchmark::State& state) {
-    composeFrames(state, [] { showTitle(false); }, false);
+    composeFrames(
+        state, [] { showTitle(false); }, false);
 }
 BENCHMARK(FrameTitle);
 
 void FrameTitleWithDisc(benchmark::State& state) {
-    composeFrames(state, [] { showTitle(true); }, false);
+    composeFrames(
+        state, [] { showTitle(true); }, false);
 }
 BENCHMARK(FrameTitleWithDisc);
 
 void FramePlay(benchmark::State& state) {
-    composeFrames(state, [] { startPlayWithBalls(); }, true);
+    composeFrames(
+        state, [] { startPlayWithBalls(); }, true);
 }
 BENCHMARK(FramePlay);
 
 void FrameFlash(benchmark::State& state) {
-    composeFrames(state, [] {
-        startPlayWithBalls();
-        showFlash();
-    }, true);
+    composeFrames(
+        state,
+        [] {
+            startPlayWithBalls();
+            showFlash();
+        },
+        true);
 }
 BENCHMARK(FrameFlash);
 
 void FrameMenuOverBoard(benchmark::State& state) {
-    composeFrames(state, [] {
-        startPlayWithBalls();
-        openMenuOverBoard();
-    }, true);
+    composeFrames(
+        state,
+        [] {
+            startPlayWithBalls();
+            openMenuOverBoard();
+        },
+        true);
 }
 BENCHMARK(FrameMenuOverBoard);
 
 void FrameStoryPage(benchmark::State& state) {
-    composeFrames(state, [] {
-        startPlayWithBalls();
-        showStoryPage();
-    }, false);
+    composeFrames(
+        state,
+        [] {
+            startPlayWithBalls();
+            showStoryPage();
+        },
+        false);
 }
 BENCHMARK(FrameStoryPage);
 
@@ -165,11 +177,10 @@ void presentEnlarged(benchmark::State& state, int depth) {
     startPlayWithBalls();
     game().composeFrame();
     const int scale = static_cast<int>(state.range(0));
-    SDL_Surface* window =
-        depth == 32 ? SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale, 32, 0xFF0000,
-                                           0x00FF00, 0x0000FF, 0)
-                    : SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale, 16, 0xF800,
-                                           0x07E0, 0x001F, 0);
+    SDL_Surface* window = depth == 32 ? SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale,
+                                                             32, 0xFF0000, 0x00FF00, 0x0000FF, 0)
+                                      : SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth * scale, ScreenHeight * scale,
+                                                             16, 0xF800, 0x07E0, 0x001F, 0);
     preparePresent(window);
     for (auto _ : state) {
         presentFrame(game().backBuffer.get(), window);

@@ -175,9 +175,10 @@ int askToClose(Display* display, Window window) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n"
-                             "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
-                             "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
+        std::fprintf(stderr,
+                     "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n"
+                     "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
+                     "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
         return ExitUsage;
     }
     Display* display = XOpenDisplay(nullptr);

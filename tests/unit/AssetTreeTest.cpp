@@ -52,9 +52,10 @@ struct PictureCase {
 
 std::ostream& operator<<(std::ostream& out, const PictureCase& picture) { return out << picture.path; }
 
-void addNumbered(std::vector<PictureCase>& cases, const std::string& prefix, int first, int last, const std::string& suffix,
-                 int width, int height, Green green, Packing packing = Packing::Plain) {
-    for (int i = first; i <= last; ++i) cases.push_back({prefix + std::to_string(i) + suffix, width, height, green, packing});
+void addNumbered(std::vector<PictureCase>& cases, const std::string& prefix, int first, int last,
+                 const std::string& suffix, int width, int height, Green green, Packing packing = Packing::Plain) {
+    for (int i = first; i <= last; ++i)
+        cases.push_back({prefix + std::to_string(i) + suffix, width, height, green, packing});
 }
 
 const std::vector<PictureCase>& pictureCases() {
@@ -107,11 +108,16 @@ struct Placement {
 
 const std::vector<Placement>& placements() {
     static const std::vector<Placement> list = {
-        {"sprites/menu1.bmp", 30, 450},          {"sprites/settings.bmp", 30, 450},
-        {"sprites/credits.vrn", 30, 450},        {"sprites/deadrelease.bmp", 24 + 59 * 5, 0},
-        {"sprites/focus/tilegrid.bmp", 34, 105}, {"sprites/focus/ballrelease.bmp", 29, 5},
-        {"sprites/focus/bonus.bmp", 3, 492},     {"sprites/focus/br.bmp", 320 + 6, 5},
-        {"sprites/x.bmp", 1, 1},                 {"sprites/bonuses/1.bmp", 333, 497},
+        {"sprites/menu1.bmp", 30, 450},
+        {"sprites/settings.bmp", 30, 450},
+        {"sprites/credits.vrn", 30, 450},
+        {"sprites/deadrelease.bmp", 24 + 59 * 5, 0},
+        {"sprites/focus/tilegrid.bmp", 34, 105},
+        {"sprites/focus/ballrelease.bmp", 29, 5},
+        {"sprites/focus/bonus.bmp", 3, 492},
+        {"sprites/focus/br.bmp", 320 + 6, 5},
+        {"sprites/x.bmp", 1, 1},
+        {"sprites/bonuses/1.bmp", 333, 497},
     };
     return list;
 }

@@ -57,7 +57,8 @@ std::string dataPath(const std::string& relative) { return std::string(VORN_DATA
 
 // A picture as the game loads it: the file's own format, pure green as key.
 struct Picture {
-    explicit Picture(const std::string& relative, bool keyed = true) : surface(SDL_LoadBMP(dataPath(relative).c_str())) {
+    explicit Picture(const std::string& relative, bool keyed = true)
+        : surface(SDL_LoadBMP(dataPath(relative).c_str())) {
         if (surface != nullptr && keyed) {
             SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 255, 0));
         }
@@ -71,7 +72,8 @@ struct Picture {
 
 // The game's back buffer: 16 bits per pixel, cleared to black each frame.
 struct BackBuffer {
-    BackBuffer() : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, BackBufferDepth, 0, 0, 0, 0)) {
+    BackBuffer()
+        : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, BackBufferDepth, 0, 0, 0, 0)) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
     ~BackBuffer() { SDL_FreeSurface(surface); }
@@ -85,8 +87,8 @@ struct BackBuffer {
     }
 
     void tintCursor(int cellLeft, int cellTop) {
-        tintBrightPixels(surface, makeRect(cellLeft + CursorInset, cellTop + CursorInset, CursorSize, CursorSize), CursorRed,
-                         CursorGreen, CursorBlue);
+        tintBrightPixels(surface, makeRect(cellLeft + CursorInset, cellTop + CursorInset, CursorSize, CursorSize),
+                         CursorRed, CursorGreen, CursorBlue);
     }
 
     // How the balls read a pixel: all three components 0 is a wall.
@@ -119,7 +121,8 @@ private:
     std::string where_;
 };
 
-void expectTrackEverywhere(const BackBuffer& buffer, int left, int top, int right, int bottom, const std::string& what) {
+void expectTrackEverywhere(const BackBuffer& buffer, int left, int top, int right, int bottom,
+                           const std::string& what) {
     Mismatches walls;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) walls.check(true, buffer.isTrack(x, y), x, y);
@@ -157,7 +160,8 @@ void expectTileGeometry(const TileCase& tile, bool underCursor) {
     if (underCursor) buffer.tintCursor(GridOriginX, GridOriginY);
     Mismatches wrong;
     for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < CellSize; ++x) wrong.check(isKindTrack(tile.kind, x, y), buffer.isTrack(GridOriginX + x, GridOriginY + y), x, y);
+        for (int x = 0; x < CellSize; ++x)
+            wrong.check(isKindTrack(tile.kind, x, y), buffer.isTrack(GridOriginX + x, GridOriginY + y), x, y);
     }
     EXPECT_EQ(wrong.count(), 0) << tile.picture << (underCursor ? " under the cursor" : "")
                                 << ": pixels off the table at" << wrong.where();
@@ -267,11 +271,15 @@ TEST(BoardFrame, BackgroundAloneAlreadyHoldsTheWallsAndTracks) {
         const int left = columnBallX(k);
         expectTrackEverywhere(buffer, left, 0, left + BallSize - 1, GridOriginY - 1, "chute in the background");
         expectWallEverywhere(buffer, left - 1, 0, left - 1, GridOriginY - 1, "chute wall in the background");
-        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridOriginY - 1, "chute wall in the background");
+        expectWallEverywhere(buffer, left + BallSize, 0, left + BallSize, GridOriginY - 1,
+                             "chute wall in the background");
     }
-    expectWallEverywhere(buffer, GridOriginX - 1, GridOriginY, GridOriginX - 1, GridBottom, "left of the grid in the background");
-    expectWallEverywhere(buffer, GridRight + 1, GridOriginY, GridRight + 1, GridBottom, "right of the grid in the background");
-    expectTrackEverywhere(buffer, GridOriginX, GridBottom + 1, GridRight, FallZoneBottom, "below the grid in the background");
+    expectWallEverywhere(buffer, GridOriginX - 1, GridOriginY, GridOriginX - 1, GridBottom,
+                         "left of the grid in the background");
+    expectWallEverywhere(buffer, GridRight + 1, GridOriginY, GridRight + 1, GridBottom,
+                         "right of the grid in the background");
+    expectTrackEverywhere(buffer, GridOriginX, GridBottom + 1, GridRight, FallZoneBottom,
+                          "below the grid in the background");
 }
 
 }  // namespace

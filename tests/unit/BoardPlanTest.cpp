@@ -114,7 +114,8 @@ TEST(TrackPlan, LaysTracksForTheColumnsOfEachSign) {
             std::swap(replay[static_cast<std::size_t>(slide.to)], replay[static_cast<std::size_t>(slide.from)]);
         }
         ASSERT_EQ(replay, plan.arrangement.after);
-        for (int column = 0; column < boardplan::Columns; ++column) gold += boardplan::goldColumn(replay, minus, column);
+        for (int column = 0; column < boardplan::Columns; ++column)
+            gold += boardplan::goldColumn(replay, minus, column);
     }
     EXPECT_GE(gold, 2 * Boards - 1);
 }

@@ -16,8 +16,8 @@ TEST(FramePlacement, TheWindowTakesTheLargestFactorThatLeavesRoomOnTheDesktop) {
         int width, height, scale;
     };
     const Case cases[] = {
-        {1366, 768, 1}, {1920, 1080, 1}, {2560, 1440, 2}, {3840, 2160, 3}, {800, 600, 1},
-        {0, 0, 1}, {640, 480, 1}, {7680, 4320, 6},
+        {1366, 768, 1}, {1920, 1080, 1}, {2560, 1440, 2}, {3840, 2160, 3},
+        {800, 600, 1},  {0, 0, 1},       {640, 480, 1},   {7680, 4320, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fittingScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
@@ -66,7 +66,8 @@ TEST(Pointer, WindowPositionsMapBackToGamePixels) {
             EXPECT_EQ(mapped(left + scale, top + scale), std::make_pair(1, 1)) << where;
             EXPECT_EQ(mapped(left + 100 * scale + scale - 1, top + 200 * scale), std::make_pair(100, 200)) << where;
             EXPECT_EQ(mapped(right, bottom), std::make_pair(ScreenWidth - 1, ScreenHeight - 1)) << where;
-            EXPECT_EQ(mapped(right - scale, bottom - scale), std::make_pair(ScreenWidth - 2, ScreenHeight - 2)) << where;
+            EXPECT_EQ(mapped(right - scale, bottom - scale), std::make_pair(ScreenWidth - 2, ScreenHeight - 2))
+                << where;
             EXPECT_EQ(mapped(right + 30, bottom + 30), std::make_pair(ScreenWidth - 1, ScreenHeight - 1)) << where;
             EXPECT_EQ(mapped(0, 0), std::make_pair(0, 0)) << where;
         }

@@ -59,8 +59,13 @@ TEST(GamepadKeys, OtherButtonsJoysticksAndEventsAreNoKeys) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
-    const SDL_Event ignored[] = {button(4, true), button(6, true), button(0, true, 1), stick(0, -32768, 1),
-                                 stick(2, 32767),  hat(SDL_HAT_UP, 1), key};
+    const SDL_Event ignored[] = {button(4, true),
+                                 button(6, true),
+                                 button(0, true, 1),
+                                 stick(0, -32768, 1),
+                                 stick(2, 32767),
+                                 hat(SDL_HAT_UP, 1),
+                                 key};
     for (const SDL_Event& event : ignored) EXPECT_EQ(pad.translate(event), Keys{}) << int(event.type);
 }
 

@@ -1,6 +1,6 @@
+#include "LiteralPixelEffects.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Pixels.h"
-#include "LiteralPixelEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@ struct Rgb {
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 // 32-bit surfaces keep every 8-bit component exactly.
 SurfacePtr makeSurface(int w, int h) {
@@ -114,8 +116,8 @@ TEST(TintBrightPixels, WorksThroughTheFiveSixFiveLayout) {
     SDL_GetRGB(getPixel(s.get(), 0, 0), s->format, &r, &g, &b);
     tintBrightPixels(s.get(), makeRect(0, 0, 1, 1), 20, 20, -80);
     // The shift applies to the components as SDL reads them back from 5-6-5.
-    EXPECT_EQ(getPixel(s.get(), 0, 0),
-              SDL_MapRGB(s->format, static_cast<Uint8>(r + 20), static_cast<Uint8>(g + 20), static_cast<Uint8>(b - 80)));
+    EXPECT_EQ(getPixel(s.get(), 0, 0), SDL_MapRGB(s->format, static_cast<Uint8>(r + 20), static_cast<Uint8>(g + 20),
+                                                  static_cast<Uint8>(b - 80)));
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ namespace {
 
 SurfacePtr makeEvery565Value() {
     SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
-    for (int value = 0; value < 65536; ++value) putPixel(surface.get(), value % 256, value / 256, static_cast<Uint32>(value));
+    for (int value = 0; value < 65536; ++value)
+        putPixel(surface.get(), value % 256, value / 256, static_cast<Uint32>(value));
     return surface;
 }
 
@@ -147,8 +150,8 @@ int firstDifference(SDL_Surface* a, SDL_Surface* b) {
 struct Shift {
     int r, g, b;
 };
-constexpr Shift Shifts[] = {{0, 0, 0},     {20, 20, -80},  {-100, -21, 110}, {25, -10, -45}, {20, -20, -65},
-                            {1, 2, 3},     {255, 256, 257}, {300, -300, 511}, {-256, -1, -513}, {1000, 77, -999}};
+constexpr Shift Shifts[] = {{0, 0, 0}, {20, 20, -80},   {-100, -21, 110}, {25, -10, -45},   {20, -20, -65},
+                            {1, 2, 3}, {255, 256, 257}, {300, -300, 511}, {-256, -1, -513}, {1000, 77, -999}};
 
 // The whole surface goes through a table of all 65,536 results; a smaller
 // rectangle through the small per-component tables.
@@ -160,7 +163,8 @@ TEST(FastTints, MatchTheLiteralShiftsOnEvery565Value) {
             SurfacePtr reference = copyOf(every.get());
             tintRect(fast.get(), area, s.r, s.g, s.b);
             literal::tintRect(reference.get(), area, s.r, s.g, s.b);
-            EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1) << "tintRect " << s.r << " " << s.g << " " << s.b;
+            EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1)
+                << "tintRect " << s.r << " " << s.g << " " << s.b;
             fast = copyOf(every.get());
             reference = copyOf(every.get());
             tintBrightPixels(fast.get(), area, s.r, s.g, s.b);
@@ -201,9 +205,9 @@ struct GuardedSurface {
 
     explicit GuardedSurface(int depth)
         : bytes(static_cast<std::size_t>(Width * 4 * (Height + 2 * GuardRows)), Guard),
-          surface(SDL_CreateRGBSurfaceFrom(bytes.data() + Width * 4 * GuardRows, Width, Height, depth, Width * depth / 8,
-                                           depth == 16 ? 0xF800 : 0xFF0000, depth == 16 ? 0x07E0 : 0xFF00,
-                                           depth == 16 ? 0x001F : 0xFF, 0),
+          surface(SDL_CreateRGBSurfaceFrom(bytes.data() + Width * 4 * GuardRows, Width, Height, depth,
+                                           Width * depth / 8, depth == 16 ? 0xF800 : 0xFF0000,
+                                           depth == 16 ? 0x07E0 : 0xFF00, depth == 16 ? 0x001F : 0xFF, 0),
                   SDL_FreeSurface) {
         paintAll(surface.get(), {100, 100, 100});
     }
@@ -253,7 +257,8 @@ TEST(Tints, ShiftOnlyThePartInsideTheSurface) {
             GuardedSurface bright(depth);
             tintBrightPixels(bright.surface.get(), o.rect, 40, 40, 40);
             EXPECT_TRUE(bright.guardKept()) << "tintBrightPixels " << o.name << ", depth " << depth;
-            EXPECT_EQ(changedPixels(bright.surface.get()), o.tinted) << "tintBrightPixels " << o.name << ", depth " << depth;
+            EXPECT_EQ(changedPixels(bright.surface.get()), o.tinted)
+                << "tintBrightPixels " << o.name << ", depth " << depth;
         }
     }
 }

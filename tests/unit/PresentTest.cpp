@@ -26,8 +26,10 @@ TEST(Present, ConvertsEvery565ValueAsSdlDoes) {
         Uint32 r, g, b;
     };
     for (const Format format : {Format{0xFF0000, 0x00FF00, 0x0000FF}, Format{0x0000FF, 0x00FF00, 0xFF0000}}) {
-        SurfacePtr window(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0), SDL_FreeSurface);
-        SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0), SDL_FreeSurface);
+        SurfacePtr window(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0),
+                          SDL_FreeSurface);
+        SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0),
+                         SDL_FreeSurface);
         preparePresent(window.get());
         presentFrame(frame.get(), window.get());
         SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
@@ -100,8 +102,8 @@ void expectEnlarged(const SDL_Surface* bySdl, const SDL_Surface* window, const s
         for (int x = 0; x < window->w; ++x) {
             const int gameX = (x - placement.offsetX) / placement.scale;
             const int gameY = (y - placement.offsetY) / placement.scale;
-            const bool inFrame = x >= placement.offsetX && y >= placement.offsetY && gameX < ScreenWidth &&
-                                 gameY < ScreenHeight;
+            const bool inFrame =
+                x >= placement.offsetX && y >= placement.offsetY && gameX < ScreenWidth && gameY < ScreenHeight;
             const std::uint32_t expected = inFrame ? pixelAt(bySdl, gameX, gameY) : 0;
             ASSERT_EQ(pixelAt(window, x, y), expected) << what << " at " << x << ", " << y;
         }
@@ -122,11 +124,14 @@ TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
     struct Size {
         int width, height;
     };
-    const Format formats[] = {{32, 0xFF0000, 0x00FF00, 0x0000FF}, {32, 0x0000FF, 0x00FF00, 0xFF0000},
-                              {16, 0xF800, 0x07E0, 0x001F}};
-    const Size sizes[] = {{ScreenWidth * 2, ScreenHeight * 2}, {ScreenWidth * 3, ScreenHeight * 3},
-                          {ScreenWidth * 4, ScreenHeight * 4}, {ScreenWidth * 6, ScreenHeight * 6},
-                          {1920, 1080}, {3840, 2160}};
+    const Format formats[] = {
+        {32, 0xFF0000, 0x00FF00, 0x0000FF}, {32, 0x0000FF, 0x00FF00, 0xFF0000}, {16, 0xF800, 0x07E0, 0x001F}};
+    const Size sizes[] = {{ScreenWidth * 2, ScreenHeight * 2},
+                          {ScreenWidth * 3, ScreenHeight * 3},
+                          {ScreenWidth * 4, ScreenHeight * 4},
+                          {ScreenWidth * 6, ScreenHeight * 6},
+                          {1920, 1080},
+                          {3840, 2160}};
     for (const Format format : formats) {
         SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, format.depth, format.r,
                                               format.g, format.b, 0),

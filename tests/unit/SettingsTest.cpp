@@ -55,7 +55,8 @@ TEST(Settings, FormattedTextReadsBackTheSame) {
     };
     for (const StoredSettings& settings : cases) {
         std::vector<std::string> warnings;
-        EXPECT_EQ(parseSettings(formatSettings(settings), "settings.ini", warnings), settings) << formatSettings(settings);
+        EXPECT_EQ(parseSettings(formatSettings(settings), "settings.ini", warnings), settings)
+            << formatSettings(settings);
         EXPECT_TRUE(warnings.empty()) << formatSettings(settings);
     }
 }
@@ -104,7 +105,8 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithOneWarningEach) {
         const StoredSettings read =
             parseSettings("difficulty = 1\n" + c.line + "\nfullscreen = true\n", "/cfg/vorn/settings.ini", warnings);
         EXPECT_EQ(read, (StoredSettings{1, true, AutoScale, true})) << c.line;
-        EXPECT_EQ(warnings, std::vector<std::string>{"/cfg/vorn/settings.ini:2: " + c.warning + ", line skipped"}) << c.line;
+        EXPECT_EQ(warnings, std::vector<std::string>{"/cfg/vorn/settings.ini:2: " + c.warning + ", line skipped"})
+            << c.line;
     }
 }
 

@@ -121,20 +121,13 @@ constexpr double EffectMax = 0.5;
 constexpr double LongEffectMax = 1.6;
 
 const Clip Clips[] = {
-    {"sound/bonus.wav", false, 0.1, EffectMax},
-    {"sound/newball.wav", false, 0.05, EffectMax},
-    {"sound/newround.wav", false, 0.5, LongEffectMax},
-    {"sound/releasedestroied.wav", false, 0.1, EffectMax},
-    {"sound/right.wav", false, 0.1, EffectMax},
-    {"sound/wrong.wav", false, 0.1, EffectMax},
-    {"sound/select.wav", false, 0.03, TickMax},
-    {"sound/tiledestroied.wav", false, 0.1, EffectMax},
-    {"sound/ach.wav", false, 0.5, LongEffectMax},
-    {"sound/bonussel.wav", false, 0.03, TickMax},
-    {"sound/gridsel.wav", false, 0.03, TickMax},
-    {"sound/releasesel.wav", false, 0.03, TickMax},
-    {"sound/bang.wav", false, 0.5, LongEffectMax},
-    {StoryClipPath, true, 1.0, 2.0},
+    {"sound/bonus.wav", false, 0.1, EffectMax},        {"sound/newball.wav", false, 0.05, EffectMax},
+    {"sound/newround.wav", false, 0.5, LongEffectMax}, {"sound/releasedestroied.wav", false, 0.1, EffectMax},
+    {"sound/right.wav", false, 0.1, EffectMax},        {"sound/wrong.wav", false, 0.1, EffectMax},
+    {"sound/select.wav", false, 0.03, TickMax},        {"sound/tiledestroied.wav", false, 0.1, EffectMax},
+    {"sound/ach.wav", false, 0.5, LongEffectMax},      {"sound/bonussel.wav", false, 0.03, TickMax},
+    {"sound/gridsel.wav", false, 0.03, TickMax},       {"sound/releasesel.wav", false, 0.03, TickMax},
+    {"sound/bang.wav", false, 0.5, LongEffectMax},     {StoryClipPath, true, 1.0, 2.0},
 };
 
 // Names a clip by its path in test messages.

@@ -1,5 +1,5 @@
-#include "gfx/SurfaceCopy.h"
 #include "gfx/Pixels.h"
+#include "gfx/SurfaceCopy.h"
 
 #include <gtest/gtest.h>
 

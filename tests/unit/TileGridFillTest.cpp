@@ -73,7 +73,7 @@ TEST(TileIndexAt, PicksTheLowestCellWithinTwentyNinePixels) {
     EXPECT_EQ(grid.tileIndexAt(50, 118), 0);
     EXPECT_EQ(grid.tileIndexAt(79, 118), 0);
     EXPECT_EQ(grid.tileIndexAt(80, 118), 1);
-    EXPECT_EQ(grid.tileIndexAt(GridOriginX, GridOriginY), -1);   // a cell's corner is about 42 px from its centre
+    EXPECT_EQ(grid.tileIndexAt(GridOriginX, GridOriginY), -1);  // a cell's corner is about 42 px from its centre
     EXPECT_EQ(grid.tileIndexAt(5, 300), -1);
     for (int c = 0; c < GridColumns; ++c) EXPECT_EQ(grid.tileIndexAt(columnBallX(c), 128), c);
 }

@@ -90,7 +90,8 @@ Bytes encodeBmp(const Canvas& canvas, Transparency transparency, Depth depth) {
     const int width = canvas.width();
     const int height = canvas.height();
     Bytes out;
-    out.reserve(FileHeaderSize + InfoHeaderSize + MasksSize + static_cast<std::size_t>(paddedRowSize(width, depth)) * height);
+    out.reserve(FileHeaderSize + InfoHeaderSize + MasksSize +
+                static_cast<std::size_t>(paddedRowSize(width, depth)) * height);
     putHeaders(out, width, height, depth);
     const int padding = paddedRowSize(width, depth) - width * bytesPerPixel(depth);
     for (int y = height - 1; y >= 0; --y) {

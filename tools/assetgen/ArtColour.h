@@ -33,9 +33,7 @@ inline Rgb added(Rgb a, Rgb b) { return Rgb{a.r + b.r, a.g + b.g, a.b + b.b}; }
 
 inline float brightest(Rgb c) { return std::max({c.r, c.g, c.b}); }
 
-inline std::uint8_t roundedComponent(float value) {
-    return static_cast<std::uint8_t>(clampComponent(value) + 0.5f);
-}
+inline std::uint8_t roundedComponent(float value) { return static_cast<std::uint8_t>(clampComponent(value) + 0.5f); }
 
 // The one-colour-per-component form that the pictures store.
 struct Rgb8 {

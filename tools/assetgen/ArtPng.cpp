@@ -1,8 +1,8 @@
 #include "ArtPng.h"
 
+#include <png.h>
 #include <cstdio>
 #include <cstdlib>
-#include <png.h>
 
 namespace art {
 

@@ -20,9 +20,8 @@ float distanceToSegment(Point p, Point a, Point b) {
     const float abx = b.x - a.x;
     const float aby = b.y - a.y;
     const float lengthSquared = abx * abx + aby * aby;
-    const float t = lengthSquared > 0.0f
-                        ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / lengthSquared, 0.0f, 1.0f)
-                        : 0.0f;
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / lengthSquared, 0.0f, 1.0f) : 0.0f;
     return length(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
 }
 
@@ -119,7 +118,8 @@ Mask blurred(const Mask& mask, int radius) {
     }
     Mask result(out);
     for (int y = 0; y < out.h; ++y) {
-        for (int x = 0; x < out.w; ++x) result.set(out.x + x, out.y + y, values[static_cast<std::size_t>(y) * out.w + x]);
+        for (int x = 0; x < out.w; ++x)
+            result.set(out.x + x, out.y + y, values[static_cast<std::size_t>(y) * out.w + x]);
     }
     return result;
 }

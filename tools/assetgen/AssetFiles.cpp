@@ -1,10 +1,10 @@
 #include "AssetFiles.h"
 
+#include <sys/stat.h>
+#include <zlib.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <zlib.h>
 
 namespace {
 
@@ -16,8 +16,7 @@ namespace {
 }  // namespace
 
 void makeParentFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
         if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) fail("cannot create", folder);
     }
@@ -36,7 +35,7 @@ void writeGzipFile(const std::string& path, const Bytes& bytes) {
     // gzopen writes a header with a zero time stamp and no file name.
     gzFile file = gzopen(path.c_str(), "wb9");
     if (file == nullptr) fail("cannot write", path);
-    const bool written = bytes.empty() ||
-        gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+    const bool written = bytes.empty() || gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) ==
+                                              static_cast<int>(bytes.size());
     if (gzclose(file) != Z_OK || !written) fail("cannot write", path);
 }

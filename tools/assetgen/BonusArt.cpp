@@ -22,7 +22,8 @@ const Bounds Whole{0, 0, BonusPictureSize, BonusPictureSize};
 // A path tile in miniature: black with a neon bend.
 void paintMiniTile(Canvas& canvas, Point centre, float size) {
     const float half = size * 0.5f;
-    const Mask tile = rasterize(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), Whole);
+    const Mask tile =
+        rasterize(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), Whole);
     fill(canvas, tile, solid(rgb(4, 3, 10)));
     // A bend from the top to the right, like tile kind 3.
     const float r = size * 0.3f;
@@ -30,20 +31,25 @@ void paintMiniTile(Canvas& canvas, Point centre, float size) {
                                  arc(Point{centre.x + r, centre.y - r}, r, 0.0f, 90.0f, 180.0f)),
                            segment(Point{centre.x + r, centre.y}, Point{centre.x + half, centre.y}, 0.0f));
     paintInside(canvas, tile, [&](Canvas& inside) { paintNeonTube(inside, bend, size * 0.1f, Whole); });
-    fill(canvas, rasterize(outline(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), 0.5f), Whole),
+    fill(canvas,
+         rasterize(outline(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), 0.5f),
+                   Whole),
          solid(palette::SteelLight), 0.8f);
 }
 
 // A dead tile in miniature: dull slate with cracks.
 void paintMiniDeadTile(Canvas& canvas, Point centre, float size) {
     const float half = size * 0.5f;
-    const Mask tile = rasterize(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), Whole);
+    const Mask tile =
+        rasterize(roundedBox(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 2.5f), Whole);
     fill(canvas, tile, radialGradient(centre, size * 0.7f, rgb(44, 40, 58), rgb(84, 82, 108)));
     bevel(canvas, tile, 2, 0.7f);
-    const Sdf cracks = unite(polyline({{centre.x - half * 0.8f, centre.y - half * 0.5f}, {centre.x - 1.0f, centre.y + 1.0f},
+    const Sdf cracks = unite(polyline({{centre.x - half * 0.8f, centre.y - half * 0.5f},
+                                       {centre.x - 1.0f, centre.y + 1.0f},
                                        {centre.x + half * 0.3f, centre.y + half * 0.8f}},
                                       0.55f),
-                             polyline({{centre.x - 1.0f, centre.y + 1.0f}, {centre.x + half * 0.5f, centre.y - half * 0.2f},
+                             polyline({{centre.x - 1.0f, centre.y + 1.0f},
+                                       {centre.x + half * 0.5f, centre.y - half * 0.2f},
                                        {centre.x + half * 0.8f, centre.y - half * 0.7f}},
                                       0.55f));
     fill(canvas, rasterize(cracks, Whole), solid(rgb(10, 8, 16)));
@@ -53,8 +59,9 @@ void paintMiniDeadTile(Canvas& canvas, Point centre, float size) {
 void paintBadge(Canvas& canvas, Point centre, Rgb colour, const Sdf& sign) {
     const Mask badge = rasterize(circle(centre, 6.5f), Whole);
     dropShadow(canvas, badge, 1, 1, 1, 0.6f);
-    fill(canvas, badge, radialGradient(Point{centre.x - 2.0f, centre.y - 2.0f}, 9.0f, mix(colour, rgb(255, 255, 255), 0.4f),
-                                       mix(colour, rgb(0, 0, 0), 0.3f)));
+    fill(canvas, badge,
+         radialGradient(Point{centre.x - 2.0f, centre.y - 2.0f}, 9.0f, mix(colour, rgb(255, 255, 255), 0.4f),
+                        mix(colour, rgb(0, 0, 0), 0.3f)));
     fill(canvas, rasterize(sign, Whole), solid(rgb(255, 255, 255)));
 }
 
@@ -106,8 +113,11 @@ void paintRevive(Canvas& canvas) {
 void paintClearDead(Canvas& canvas) {
     // The dead tile lifts out of its cell, leaving the slot empty.
     const float half = 12.0f;
-    fill(canvas, rasterize(outline(roundedBox(Middle - half - 4.0f, IconY - half + 3.0f, Middle + half - 4.0f, IconY + half + 3.0f, 2.5f), 0.7f),
-                           Whole),
+    fill(canvas,
+         rasterize(outline(roundedBox(Middle - half - 4.0f, IconY - half + 3.0f, Middle + half - 4.0f,
+                                      IconY + half + 3.0f, 2.5f),
+                           0.7f),
+                   Whole),
          solid(palette::SteelLight), 0.9f);
     paintMiniDeadTile(canvas, Point{Middle + 4.0f, IconY - 4.0f}, 22.0f);
     const Point badge{Middle + 12.0f, IconY + 10.0f};
@@ -118,8 +128,10 @@ void paintEmptyColumn(Canvas& canvas) { paintMiniChute(canvas, 3, false, true); 
 
 void paintSlowMotion(Canvas& canvas) {
     const Point centre{Middle, IconY};
-    const Mask sandTop = rasterize(polygon({{Middle - 7.0f, IconY - 9.0f}, {Middle + 7.0f, IconY - 9.0f}, {Middle, IconY - 1.0f}}), Whole);
-    const Mask sandBottom = rasterize(polygon({{Middle - 9.0f, IconY + 13.5f}, {Middle + 9.0f, IconY + 13.5f}, {Middle, IconY + 6.0f}}), Whole);
+    const Mask sandTop = rasterize(
+        polygon({{Middle - 7.0f, IconY - 9.0f}, {Middle + 7.0f, IconY - 9.0f}, {Middle, IconY - 1.0f}}), Whole);
+    const Mask sandBottom = rasterize(
+        polygon({{Middle - 9.0f, IconY + 13.5f}, {Middle + 9.0f, IconY + 13.5f}, {Middle, IconY + 6.0f}}), Whole);
     const Mask stream = rasterize(segment(Point{Middle, IconY - 1.0f}, Point{Middle, IconY + 12.0f}, 0.6f), Whole);
     fill(canvas, sandTop, solid(palette::Warm));
     fill(canvas, sandBottom, solid(palette::Warm));

@@ -77,7 +77,8 @@ Sdf socketOpening(int slot) {
 
 Sdf hudOpenings() {
     Sdf hud = unite(boundsBox(LeftScoreColumn), boundsBox(RightScoreColumn));
-    for (const Bounds& mark : {LeftFootMark, RightFootMark, LeftTopMark, RightTopMark}) hud = unite(hud, boundsBox(mark));
+    for (const Bounds& mark : {LeftFootMark, RightFootMark, LeftTopMark, RightTopMark})
+        hud = unite(hud, boundsBox(mark));
     return hud;
 }
 
@@ -210,9 +211,10 @@ void paintBin(Canvas& back, float centre, const BinLight& light) {
     constexpr int RingStep = 6;
     constexpr int LastRing = 470;
     for (int y = FirstRing; y <= LastRing; y += RingStep) {
-        const Mask ringLine = rasterize(box(centre - BinHalfWidth, static_cast<float>(y), centre + BinHalfWidth, y + 1.0f),
-                                        WholeScreen);
-        fill(back, ringLine, solid(light.dark), 0.5f * (1.0f - static_cast<float>(y - FirstRing) / (LastRing - FirstRing + RingStep)));
+        const Mask ringLine =
+            rasterize(box(centre - BinHalfWidth, static_cast<float>(y), centre + BinHalfWidth, y + 1.0f), WholeScreen);
+        fill(back, ringLine, solid(light.dark),
+             0.5f * (1.0f - static_cast<float>(y - FirstRing) / (LastRing - FirstRing + RingStep)));
     }
     const Mask sign = centredTextMask(TextStyle{Face::SansBold, 26}, light.sign, static_cast<int>(centre),
                                       static_cast<int>(BinSignY) - 16);
@@ -278,7 +280,8 @@ void paintGridHole(Canvas& grid, int left, int top) {
     fill(grid, pit, radialGradient(centre, CellSize * 0.55f, HoleFloor, HoleWall));
     constexpr float RingRadii[] = {8.0f, 15.0f, 22.0f};
     constexpr float RingOpacity[] = {0.45f, 0.3f, 0.18f};
-    for (int i = 0; i < 3; ++i) fill(grid, rasterize(ring(centre, RingRadii[i], 0.5f), cell), solid(HoleRing), RingOpacity[i]);
+    for (int i = 0; i < 3; ++i)
+        fill(grid, rasterize(ring(centre, RingRadii[i], 0.5f), cell), solid(HoleRing), RingOpacity[i]);
     bevel(grid, pit, 3, -0.6f);
 }
 
@@ -332,10 +335,12 @@ Canvas paintBack() {
     // Under the frame the background is black, so that it alone already
     // walls the balls in where the frame does.
     Canvas back(ScreenWidth, ScreenHeight, Wall, true);
-    fillRect(back, Bounds{GridOriginX, GridOriginY, GridRight - GridOriginX + 1, GridBottom - GridOriginY + 1}, solid(palette::Night));
+    fillRect(back, Bounds{GridOriginX, GridOriginY, GridRight - GridOriginX + 1, GridBottom - GridOriginY + 1},
+             solid(palette::Night));
     paintChutes(back);
     paintDrain(back);
-    paintBin(back, LeftBinCentre, BinLight{palette::WarmCore, palette::Warm, palette::WarmDeep, palette::WarmDark, "+"});
+    paintBin(back, LeftBinCentre,
+             BinLight{palette::WarmCore, palette::Warm, palette::WarmDeep, palette::WarmDark, "+"});
     paintBin(back, RightBinCentre,
              BinLight{palette::CoolCore, palette::Cool, palette::CoolDeep, palette::CoolDark, "\xE2\x88\x92"});
     paintSockets(back);

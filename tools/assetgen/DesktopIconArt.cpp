@@ -62,7 +62,8 @@ const IconDetail& detailFor(int size) {
 // Maps shares of the plate's side to canvas pixels.
 class PlateFrame {
 public:
-    PlateFrame(int size, int margin) : margin_(static_cast<float>(margin)), side_(static_cast<float>(size - 2 * margin)) {}
+    PlateFrame(int size, int margin)
+        : margin_(static_cast<float>(margin)), side_(static_cast<float>(size - 2 * margin)) {}
 
     float side() const { return side_; }
     Point at(float u, float v) const { return Point{margin_ + u * side_, margin_ + v * side_}; }
@@ -83,7 +84,9 @@ private:
 
 // Thin lines that cut the plate into the board's six by six cells.
 void paintBoardGrid(Canvas& canvas, const PlateFrame& frame, Bounds whole) {
-    const auto across = [&](float share) { return segment(frame.at(0.0f, share), frame.at(1.0f, share), GridHalfWidth); };
+    const auto across = [&](float share) {
+        return segment(frame.at(0.0f, share), frame.at(1.0f, share), GridHalfWidth);
+    };
     const auto down = [&](float share) { return segment(frame.at(share, 0.0f), frame.at(share, 1.0f), GridHalfWidth); };
     constexpr float CellShare = 1.0f / BoardCells;
     Sdf lines = unite(across(CellShare), down(CellShare));

@@ -69,7 +69,8 @@ void paintTag(Canvas& canvas, const std::string& text) {
 
 // The cursor arrow, tip at the top-left pixel.
 Sdf arrowShape() {
-    return polygon({{0.5f, 0.5f}, {0.5f, 13.5f}, {3.8f, 10.4f}, {6.4f, 15.6f}, {8.6f, 14.6f}, {6.1f, 9.6f}, {10.6f, 9.6f}});
+    return polygon(
+        {{0.5f, 0.5f}, {0.5f, 13.5f}, {3.8f, 10.4f}, {6.4f, 15.6f}, {8.6f, 14.6f}, {6.1f, 9.6f}, {10.6f, 9.6f}});
 }
 
 // Diagonal warning stripes over a band of the canvas.
@@ -109,8 +110,8 @@ Canvas paintColumnHighlight() {
     const Bounds whole{0, 0, Width, Height};
     const Sdf frame = outline(roundedBox(FrameLeft, 1.5f, FrameRight, Height - 12.0f, 5.0f), BracketHalfWidth);
     const float middle = (FrameLeft + FrameRight) * 0.5f;
-    const Sdf chevron = polyline({{middle - 8.0f, Height - 9.0f}, {middle, Height - 2.5f}, {middle + 8.0f, Height - 9.0f}},
-                                 BracketHalfWidth);
+    const Sdf chevron = polyline(
+        {{middle - 8.0f, Height - 9.0f}, {middle, Height - 2.5f}, {middle + 8.0f, Height - 9.0f}}, BracketHalfWidth);
     const Sdf shape = unite(frame, chevron);
     fill(highlight, rasterize(grown(shape, BracketOutline), whole), solid(palette::Void));
     fill(highlight, rasterize(shape, whole), solid(palette::Warm));
@@ -126,11 +127,15 @@ Canvas paintDeadColumn() {
     // The chute behind, dark and cracked: its light went out.
     const float chuteLeft = static_cast<float>(FirstColumnX - DeadColumnFirstX);
     const Sdf chute = roundedBox(chuteLeft, -4.0f, chuteLeft + BallSize, Height + 4.0f, 3.0f);
-    fill(dead, rasterize(chute, whole), horizontalGradient(chuteLeft, rgb(40, 36, 56), chuteLeft + BallSize, rgb(14, 12, 24)));
-    fill(dead, rasterize(polyline({{chuteLeft + 4.0f, 20.0f}, {chuteLeft + 9.0f, 27.0f}, {chuteLeft + 6.0f, 34.0f},
-                                   {chuteLeft + 12.0f, 41.0f}},
-                                  0.6f),
-                         whole),
+    fill(dead, rasterize(chute, whole),
+         horizontalGradient(chuteLeft, rgb(40, 36, 56), chuteLeft + BallSize, rgb(14, 12, 24)));
+    fill(dead,
+         rasterize(polyline({{chuteLeft + 4.0f, 20.0f},
+                             {chuteLeft + 9.0f, 27.0f},
+                             {chuteLeft + 6.0f, 34.0f},
+                             {chuteLeft + 12.0f, 41.0f}},
+                            0.6f),
+                   whole),
          solid(rgb(120, 116, 150)), 0.8f);
     paintHazardBand(dead, 6, 10);
     paintHazardBand(dead, Height - 18, 10);
@@ -179,7 +184,8 @@ Canvas paintCursor(int variant) {
     Canvas cursor(Size, Size, palette::Void, false);
     fill(cursor, rasterize(grown(arrowShape(), 1.0f), whole), solid(palette::Void));
     const Rgb face = variant == 0 ? palette::Ink : palette::Warm;
-    fill(cursor, rasterize(arrowShape(), whole), verticalGradient(0.0f, mix(face, rgb(255, 255, 255), 0.5f), Size, face));
+    fill(cursor, rasterize(arrowShape(), whole),
+         verticalGradient(0.0f, mix(face, rgb(255, 255, 255), 0.5f), Size, face));
     return cursor;
 }
 
@@ -190,7 +196,8 @@ Canvas paintWindowIcon() {
     const Mask plate = rasterize(roundedBox(0.5f, 0.5f, Size - 0.5f, Size - 0.5f, 6.0f), whole);
     fill(iconPicture, plate, verticalGradient(0.0f, palette::Dusk, Size, palette::Void));
     const Sdf bend = unite(segment(Point{11.0f, -2.0f}, Point{11.0f, 14.0f}, 0.0f),
-                           unite(arc(Point{19.0f, 14.0f}, 8.0f, 0.0f, 90.0f, 180.0f), segment(Point{19.0f, 22.0f}, Point{34.0f, 22.0f}, 0.0f)));
+                           unite(arc(Point{19.0f, 14.0f}, 8.0f, 0.0f, 90.0f, 180.0f),
+                                 segment(Point{19.0f, 22.0f}, Point{34.0f, 22.0f}, 0.0f)));
     paintNeonTube(iconPicture, bend, 3.2f, whole);
     paintLargeBall(iconPicture, Point{11.5f, 9.0f}, 6.5f, false, 0);
     return iconPicture;

@@ -71,7 +71,8 @@ Sdf info(Point centre, float size) {
 
 Sdf power(Point centre, float size) {
     const float stroke = strokeOf(size);
-    return unite(arc(centre, size * 0.34f, stroke, 300.0f, 240.0f), bar(centre, size, 0.0f, -0.45f, 0.0f, -0.05f, stroke));
+    return unite(arc(centre, size * 0.34f, stroke, 300.0f, 240.0f),
+                 bar(centre, size, 0.0f, -0.45f, 0.0f, -0.05f, stroke));
 }
 
 Sdf back(Point centre, float size) {
@@ -96,7 +97,8 @@ Sdf soundWaves(Point centre, float size) {
 
 Sdf cross(Point centre, float size) {
     const float stroke = strokeOf(size);
-    return unite(bar(centre, size, -0.25f, -0.25f, 0.25f, 0.25f, stroke), bar(centre, size, -0.25f, 0.25f, 0.25f, -0.25f, stroke));
+    return unite(bar(centre, size, -0.25f, -0.25f, 0.25f, 0.25f, stroke),
+                 bar(centre, size, -0.25f, 0.25f, 0.25f, -0.25f, stroke));
 }
 
 Sdf padlock(Point centre, float size) {
@@ -120,7 +122,7 @@ Sdf refresh(Point centre, float size) {
 
 Sdf hourglass(Point centre, float size) {
     const float stroke = strokeOf(size) * 0.8f;
-    std::vector<Point> line{{-0.28f, -0.4f}, {0.28f, -0.4f}, {0.05f, 0.0f}, {0.28f, 0.4f},
+    std::vector<Point> line{{-0.28f, -0.4f}, {0.28f, -0.4f}, {0.05f, 0.0f},  {0.28f, 0.4f},
                             {-0.28f, 0.4f},  {-0.05f, 0.0f}, {-0.28f, -0.4f}};
     for (Point& point : line) point = at(centre, size, point.x, point.y);
     Sdf glass = polyline(line, stroke);

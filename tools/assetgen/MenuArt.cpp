@@ -16,8 +16,8 @@ namespace {
 using namespace layout;
 
 constexpr float IconSize = 26.0f;
-constexpr float IconRise = 22.0f;     // icon centre below the item's top
-constexpr int LabelTop = 40;          // label line below the item's top
+constexpr float IconRise = 22.0f;  // icon centre below the item's top
+constexpr int LabelTop = 40;       // label line below the item's top
 constexpr int LabelMargin = 3;
 constexpr int LargestLabel = 9;
 constexpr int SmallestLabel = 7;
@@ -74,9 +74,7 @@ void paintDisabledItem(Canvas& canvas, const Bounds& item) {
 }
 
 // A socket for the picture the menu draws into the item.
-void paintItemSocket(Canvas& canvas, const Bounds& item) {
-    paintDisabledButton(canvas, item);
-}
+void paintItemSocket(Canvas& canvas, const Bounds& item) { paintDisabledButton(canvas, item); }
 
 // ---- faces ---------------------------------------------------------------------
 
@@ -100,7 +98,9 @@ Sdf mouthOf(int level) {
         case 2: return segment(faceAt(-5.5f, 7.0f), faceAt(5.5f, 7.0f), Stroke);
         case 3: return arc(faceAt(0.0f, 14.0f), 7.0f, Stroke, 240.0f, 300.0f);
         case 4: return arc(faceAt(0.0f, 15.0f), 8.0f, Stroke, 215.0f, 325.0f);
-        default: return roundedBox(FaceCentre.x - 6.5f, FaceCentre.y + 3.5f, FaceCentre.x + 6.5f, FaceCentre.y + 10.0f, 3.0f);
+        default:
+            return roundedBox(FaceCentre.x - 6.5f, FaceCentre.y + 3.5f, FaceCentre.x + 6.5f, FaceCentre.y + 10.0f,
+                              3.0f);
     }
 }
 
@@ -108,7 +108,8 @@ Sdf eyesOf(int level) {
     constexpr float EyeRadius = 2.1f;
     if (level == 0) {
         // Eyes closed in content.
-        return unite(arc(faceAt(-5.5f, -2.0f), 2.6f, 1.0f, 190.0f, 350.0f), arc(faceAt(5.5f, -2.0f), 2.6f, 1.0f, 190.0f, 350.0f));
+        return unite(arc(faceAt(-5.5f, -2.0f), 2.6f, 1.0f, 190.0f, 350.0f),
+                     arc(faceAt(5.5f, -2.0f), 2.6f, 1.0f, 190.0f, 350.0f));
     }
     return unite(circle(faceAt(-5.5f, -3.0f), EyeRadius), circle(faceAt(5.5f, -3.0f), EyeRadius));
 }
@@ -129,7 +130,10 @@ void paintFaceFeatures(Canvas& face, int level, const Bounds& whole) {
     constexpr int Furious = DifficultyCount - 1;
     if (level == Furious) {
         // Teeth bared in the shout.
-        fill(face, rasterize(roundedBox(FaceCentre.x - 5.0f, FaceCentre.y + 4.5f, FaceCentre.x + 5.0f, FaceCentre.y + 6.2f, 0.5f), whole),
+        fill(face,
+             rasterize(
+                 roundedBox(FaceCentre.x - 5.0f, FaceCentre.y + 4.5f, FaceCentre.x + 5.0f, FaceCentre.y + 6.2f, 0.5f),
+                 whole),
              solid(rgb(250, 240, 230)));
     }
 }
@@ -138,8 +142,8 @@ void paintFaceFeatures(Canvas& face, int level, const Bounds& whole) {
 
 Canvas paintMenuPanel() {
     const MenuItemLook items[MenuItemCount] = {
-        {"NEW GAME", palette::Neon, icon::play},    {"SETTINGS", palette::SteelLight, icon::gear},
-        {"AWARDS", palette::Warm, icon::star},      {"CREDITS", palette::Cool, icon::info},
+        {"NEW GAME", palette::Neon, icon::play}, {"SETTINGS", palette::SteelLight, icon::gear},
+        {"AWARDS", palette::Warm, icon::star},   {"CREDITS", palette::Cool, icon::info},
         {"QUIT", palette::Alarm, icon::power},
     };
     Canvas panel = emptyPanel(MenuPanelHeight);
@@ -175,7 +179,8 @@ Canvas paintCreditsPanel() {
     constexpr int BodyTop = 38;
     constexpr int LineStep = 12;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        paintLabel(panel, textMask(body, lines[i], TextLeft, BodyTop + static_cast<int>(i) * LineStep), palette::InkDim);
+        paintLabel(panel, textMask(body, lines[i], TextLeft, BodyTop + static_cast<int>(i) * LineStep),
+                   palette::InkDim);
     }
     const Bounds back = menuItem(MenuItemCount - 1);
     paintItem(panel, back, MenuItemLook{"BACK", palette::SteelLight, icon::back});
@@ -189,8 +194,9 @@ Canvas paintDifficultyFace(int level) {
     paintButton(face, whole, FaceColours[level]);
     const Mask head = rasterize(circle(FaceCentre, FaceRadius), whole);
     dropShadow(face, head, 1, 2, 1, 0.6f);
-    fill(face, head, radialGradient(faceAt(-5.0f, -6.0f), FaceRadius * 1.6f, mix(FaceColours[level], rgb(255, 255, 255), 0.45f),
-                                    mix(FaceColours[level], rgb(0, 0, 0), 0.35f)));
+    fill(face, head,
+         radialGradient(faceAt(-5.0f, -6.0f), FaceRadius * 1.6f, mix(FaceColours[level], rgb(255, 255, 255), 0.45f),
+                        mix(FaceColours[level], rgb(0, 0, 0), 0.35f)));
     paintFaceFeatures(face, level, whole);
     paintItemLabel(face, whole, LevelLabels[level], palette::Ink);
     steadyAreaUnderTint(face, whole, MenuItemTint);
@@ -204,7 +210,8 @@ Canvas paintSoundSwitch(bool on) {
     const Point centre{FaceSize * 0.5f + 2.0f, IconRise};
     paintIcon(button, rasterize(icon::speaker(centre, IconSize), whole), palette::Ink);
     const Point marks{centre.x + IconSize * 0.22f, centre.y};
-    const Sdf sign = on ? icon::soundWaves(Point{centre.x + 2.0f, centre.y}, IconSize) : icon::cross(marks, IconSize * 0.5f);
+    const Sdf sign =
+        on ? icon::soundWaves(Point{centre.x + 2.0f, centre.y}, IconSize) : icon::cross(marks, IconSize * 0.5f);
     paintIcon(button, rasterize(sign, whole), on ? palette::Mint : palette::Alarm);
     paintItemLabel(button, whole, on ? "SOUND ON" : "SOUND OFF", palette::Ink);
     steadyAreaUnderTint(button, whole, MenuItemTint);

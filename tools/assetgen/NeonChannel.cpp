@@ -94,8 +94,8 @@ Rgb channelPixel(const TrackTest& isTrack, const Sdf& path, const NeonLook& look
 NeonLook trackNeon() {
     // A tube thinner than its channel, so the channel's walls show beside it.
     constexpr float TrackTubeRadius = 5.2f;
-    return NeonLook{palette::Groove, rgb(70, 50, 132), rgb(30, 20, 62), palette::NeonCore, palette::Neon, palette::NeonDeep,
-                    TrackTubeRadius};
+    return NeonLook{palette::Groove, rgb(70, 50, 132),  rgb(30, 20, 62), palette::NeonCore,
+                    palette::Neon,   palette::NeonDeep, TrackTubeRadius};
 }
 
 void paintNeonChannel(Canvas& canvas, Bounds area, const TrackTest& isTrack, const Sdf& path, const NeonLook& look) {

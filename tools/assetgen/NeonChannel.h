@@ -11,13 +11,13 @@
 namespace art {
 
 struct NeonLook {
-    Rgb groove;       // the channel floor
-    Rgb rimLit;       // the channel wall that faces the light
-    Rgb rimShaded;    // the wall turned away from it
-    Rgb core;         // the white-hot middle of the tube
-    Rgb neon;         // its colour
-    Rgb deep;         // its glass edge
-    float tubeRadius; // pixels from the path to the glass edge
+    Rgb groove;        // the channel floor
+    Rgb rimLit;        // the channel wall that faces the light
+    Rgb rimShaded;     // the wall turned away from it
+    Rgb core;          // the white-hot middle of the tube
+    Rgb neon;          // its colour
+    Rgb deep;          // its glass edge
+    float tubeRadius;  // pixels from the path to the glass edge
 };
 
 // The board's violet track tubes.

@@ -9,8 +9,8 @@
 #include "HudArt.h"
 #include "MenuArt.h"
 #include "StoryArt.h"
-#include "TitleArt.h"
 #include "TileArt.h"
+#include "TitleArt.h"
 
 #include <string>
 
@@ -56,7 +56,8 @@ void writeMenu(const std::string& dataDir) {
 void writeOverlays(const std::string& dataDir) {
     savePicture(dataDir, "sprites/menuback.bmp", paintTitleScreen(), Transparency::Opaque);
     savePicture(dataDir, "sprites/focus/tilegrid.bmp", paintFocusOutline(FocusPanel::TileGrid), Transparency::Keyed);
-    savePicture(dataDir, "sprites/focus/ballrelease.bmp", paintFocusOutline(FocusPanel::BallRelease), Transparency::Keyed);
+    savePicture(dataDir, "sprites/focus/ballrelease.bmp", paintFocusOutline(FocusPanel::BallRelease),
+                Transparency::Keyed);
     savePicture(dataDir, "sprites/focus/bonus.bmp", paintFocusOutline(FocusPanel::BonusBar), Transparency::Keyed);
     savePicture(dataDir, "sprites/focus/br.bmp", paintColumnHighlight(), Transparency::Keyed);
     savePicture(dataDir, "sprites/deadrelease.bmp", paintDeadColumn(), Transparency::Opaque);
@@ -70,7 +71,8 @@ void writeOverlays(const std::string& dataDir) {
 
 void writeBonuses(const std::string& dataDir) {
     for (int kind = 1; kind <= BonusKindCount; ++kind) {
-        savePicture(dataDir, "sprites/bonuses/" + std::to_string(kind) + ".bmp", paintBonus(kind), Transparency::Opaque);
+        savePicture(dataDir, "sprites/bonuses/" + std::to_string(kind) + ".bmp", paintBonus(kind),
+                    Transparency::Opaque);
     }
 }
 
@@ -78,7 +80,8 @@ void writeAchievements(const std::string& dataDir) {
     savePicture(dataDir, "sprites/ach/back.bmp", paintAchievementIndex(), Transparency::Opaque);
     for (int story = 0; story < StoryCount; ++story) {
         for (int page = 0; page < StoryPageCounts[static_cast<std::size_t>(story)]; ++page) {
-            savePackedPicture(dataDir, storyPagePath(story, page + 1), paintStoryPage(story, page), Transparency::Opaque);
+            savePackedPicture(dataDir, storyPagePath(story, page + 1), paintStoryPage(story, page),
+                              Transparency::Opaque);
         }
     }
 }

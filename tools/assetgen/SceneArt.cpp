@@ -73,7 +73,7 @@ void paintNeonTube(Canvas& canvas, const Sdf& path, float radius, Bounds area) {
                 continue;
             }
             const float t = d / radius;
-            const Rgb colour = t < 0.2f ? palette::NeonCore
+            const Rgb colour = t < 0.2f    ? palette::NeonCore
                                : t < 0.55f ? mix(palette::NeonCore, palette::Neon, (t - 0.2f) / 0.35f)
                                            : mix(palette::Neon, palette::NeonDeep, (t - 0.55f) / 0.45f);
             canvas.blend(x, y, colour, std::clamp(radius + 0.5f - d, 0.0f, 1.0f));
@@ -89,7 +89,8 @@ void paintLargeBin(Canvas& canvas, Bounds area, bool minus) {
     // A chute with a round bottom and an open, square-cut top.
     const float corner = area.w * 0.22f;
     const Sdf rounded = roundedBox(area.x, area.y - corner, area.x + area.w, area.y + area.h, corner);
-    const Sdf shape = intersect(rounded, roundedBox(area.x - 1.0f, area.y, area.x + area.w + 1.0f, area.y + area.h + 1.0f, 0.0f));
+    const Sdf shape =
+        intersect(rounded, roundedBox(area.x - 1.0f, area.y, area.x + area.w + 1.0f, area.y + area.h + 1.0f, 0.0f));
     const Bounds around{area.x - 12, area.y - 12, area.w + 24, area.h + 24};
     const Mask opening = rasterize(shape, around);
     fill(canvas, opening, verticalGradient(area.y, dark, area.y + area.h, deep));
@@ -111,9 +112,13 @@ void paintLargeBin(Canvas& canvas, Bounds area, bool minus) {
 
 void paintSpark(Canvas& canvas, Point centre, float size, Rgb colour) {
     const Bounds around = boxAround(centre, size);
-    const Sdf rays = unite(polygon({{centre.x - size, centre.y}, {centre.x, centre.y - size * 0.14f}, {centre.x + size, centre.y},
+    const Sdf rays = unite(polygon({{centre.x - size, centre.y},
+                                    {centre.x, centre.y - size * 0.14f},
+                                    {centre.x + size, centre.y},
                                     {centre.x, centre.y + size * 0.14f}}),
-                           polygon({{centre.x, centre.y - size}, {centre.x + size * 0.14f, centre.y}, {centre.x, centre.y + size},
+                           polygon({{centre.x, centre.y - size},
+                                    {centre.x + size * 0.14f, centre.y},
+                                    {centre.x, centre.y + size},
                                     {centre.x - size * 0.14f, centre.y}}));
     const Mask spark = rasterize(rays, around);
     glow(canvas, spark, colour, std::max(1, static_cast<int>(size * 0.2f)), 1.2f);

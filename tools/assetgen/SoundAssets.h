@@ -133,8 +133,8 @@ struct XmPattern {
 struct XmModule {
     std::string name;
     int channels = 4;
-    int speed = 6;    // ticks per row
-    int bpm = 125;    // a tick lasts 2.5 / bpm seconds
+    int speed = 6;  // ticks per row
+    int bpm = 125;  // a tick lasts 2.5 / bpm seconds
     int restartPosition = 0;
     std::vector<std::uint8_t> order;
     std::vector<XmPattern> patterns;

@@ -48,7 +48,9 @@ Signal finish(Signal signal, double peak) {
 // A struck metal bar: a few slightly stretched partials, the higher ones
 // dying sooner, which reads as "chime" rather than "beep".
 Signal bell(double hz, double seconds, double decaySeconds) {
-    struct Partial { double ratio, gain, decayShare; };
+    struct Partial {
+        double ratio, gain, decayShare;
+    };
     constexpr Partial Partials[] = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {3.01, 0.22, 0.4}, {4.2, 0.12, 0.3}};
     Signal out(samplesFor(seconds, Rate), 0.0f);
     for (const Partial& partial : Partials) {
@@ -84,8 +86,8 @@ Signal noiseBurst(NoiseSource& noise, double seconds, double decaySeconds) {
 }
 
 // High glassy pings scattered over a time span, fading as they go.
-void addSparkles(Signal& target, NoiseSource& noise, int count, double from, double to,
-                 double lowHz, double highHz, double gain) {
+void addSparkles(Signal& target, NoiseSource& noise, int count, double from, double to, double lowHz, double highHz,
+                 double gain) {
     for (int i = 0; i < count; ++i) {
         const double at = noise.nextIn(from, to);
         const double hz = noise.nextIn(lowHz, highHz);
@@ -306,7 +308,9 @@ Signal cheerVoice(NoiseSource& noise) {
 // The jingle of the clip: a bouncy square-wave tune up the C major triad
 // over a plucked bass.
 Signal triumphJingle() {
-    struct Note { double note, at, length; };
+    struct Note {
+        double note, at, length;
+    };
     constexpr Note Melody[] = {{G5, 0.00, 0.11}, {C6, 0.12, 0.11}, {E6, 0.24, 0.11},
                                {G6, 0.36, 0.22}, {E6, 0.60, 0.11}, {G6, 0.72, 0.95}};
     constexpr Note Bass[] = {{C4, 0.00, 0.34}, {G3, 0.36, 0.34}, {C4, 0.72, 0.95}};
@@ -335,18 +339,12 @@ Signal triumphJingle() {
 
 const std::vector<EffectAsset>& soundEffects() {
     static const std::vector<EffectAsset> effects = {
-        {"bonus.wav", makeBonus},
-        {"newball.wav", makeNewBall},
-        {"newround.wav", makeNewRound},
-        {"releasedestroied.wav", makeReleaseDestroyed},
-        {"right.wav", makeRight},
-        {"wrong.wav", makeWrong},
-        {"select.wav", makeSelect},
-        {"tiledestroied.wav", makeTileDestroyed},
-        {"ach.wav", makeAchievement},
-        {"bonussel.wav", makeBonusSelect},
-        {"gridsel.wav", makeGridSelect},
-        {"releasesel.wav", makeReleaseSelect},
+        {"bonus.wav", makeBonus},        {"newball.wav", makeNewBall},
+        {"newround.wav", makeNewRound},  {"releasedestroied.wav", makeReleaseDestroyed},
+        {"right.wav", makeRight},        {"wrong.wav", makeWrong},
+        {"select.wav", makeSelect},      {"tiledestroied.wav", makeTileDestroyed},
+        {"ach.wav", makeAchievement},    {"bonussel.wav", makeBonusSelect},
+        {"gridsel.wav", makeGridSelect}, {"releasesel.wav", makeReleaseSelect},
         {"bang.wav", makeBang},
     };
     return effects;
@@ -366,8 +364,7 @@ Signal makeTriumphClip() {
         const double swell = (at - CrowdFrom) / (CrowdTo - CrowdFrom);
         mixAt(out, clap(noise), at, 0.25 + 0.35 * swell, Rate);
     }
-    for (int i = 0; i < Voices; ++i)
-        mixAt(out, cheerVoice(noise), noise.nextIn(0.4, 0.9), 0.12, Rate);
+    for (int i = 0; i < Voices; ++i) mixAt(out, cheerVoice(noise), noise.nextIn(0.4, 0.9), 0.12, Rate);
     fadeEdges(out, 0.0, 0.25, Rate);
     return finish(out, LoudPeak);
 }

@@ -31,14 +31,14 @@ constexpr std::size_t SweepStep = 16;
 double harmonicAmplitude(Wave wave, int harmonic) {
     const bool odd = harmonic % 2 == 1;
     switch (wave) {
-    case Wave::Sine: return harmonic == 1 ? 1.0 : 0.0;
-    case Wave::Triangle: {
-        if (!odd) return 0.0;
-        const double sign = (harmonic / 2) % 2 == 0 ? 1.0 : -1.0;
-        return sign * 8.0 / (Pi * Pi * harmonic * harmonic);
-    }
-    case Wave::Square: return odd ? 4.0 / (Pi * harmonic) : 0.0;
-    case Wave::Saw: return (odd ? 2.0 : -2.0) / (Pi * harmonic);
+        case Wave::Sine: return harmonic == 1 ? 1.0 : 0.0;
+        case Wave::Triangle: {
+            if (!odd) return 0.0;
+            const double sign = (harmonic / 2) % 2 == 0 ? 1.0 : -1.0;
+            return sign * 8.0 / (Pi * Pi * harmonic * harmonic);
+        }
+        case Wave::Square: return odd ? 4.0 / (Pi * harmonic) : 0.0;
+        case Wave::Saw: return (odd ? 2.0 : -2.0) / (Pi * harmonic);
     }
     return 0.0;
 }
@@ -74,25 +74,35 @@ public:
         const double alpha = std::sin(w0) / (2.0 * q);
         const double a0 = 1.0 + alpha;
         switch (kind) {
-        case Kind::LowPass:
-            b0 = (1.0 - cosW0) / 2.0; b1 = 1.0 - cosW0; b2 = b0;
-            break;
-        case Kind::HighPass:
-            b0 = (1.0 + cosW0) / 2.0; b1 = -(1.0 + cosW0); b2 = b0;
-            break;
-        case Kind::BandPass:
-            b0 = alpha; b1 = 0.0; b2 = -alpha;
-            break;
+            case Kind::LowPass:
+                b0 = (1.0 - cosW0) / 2.0;
+                b1 = 1.0 - cosW0;
+                b2 = b0;
+                break;
+            case Kind::HighPass:
+                b0 = (1.0 + cosW0) / 2.0;
+                b1 = -(1.0 + cosW0);
+                b2 = b0;
+                break;
+            case Kind::BandPass:
+                b0 = alpha;
+                b1 = 0.0;
+                b2 = -alpha;
+                break;
         }
-        b0 /= a0; b1 /= a0; b2 /= a0;
+        b0 /= a0;
+        b1 /= a0;
+        b2 /= a0;
         a1 = -2.0 * cosW0 / a0;
         a2 = (1.0 - alpha) / a0;
     }
 
     double process(double x) {
         const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x;
-        y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return y;
     }
 
@@ -151,9 +161,7 @@ Signal glideTone(Wave wave, double fromHz, double toHz, double seconds, int rate
     return signal;
 }
 
-Signal tone(Wave wave, double hz, double seconds, int rate) {
-    return glideTone(wave, hz, hz, seconds, rate);
-}
+Signal tone(Wave wave, double hz, double seconds, int rate) { return glideTone(wave, hz, hz, seconds, rate); }
 
 Signal whiteNoise(double seconds, NoiseSource& noise, int rate) {
     Signal signal(samplesFor(seconds, rate));
@@ -216,9 +224,7 @@ void lowPassSweep(Signal& signal, double fromHz, double toHz, double q, int rate
     }
 }
 
-void lowPass(Signal& signal, double hz, double q, int rate) {
-    filterFixed(signal, Biquad::Kind::LowPass, hz, q, rate);
-}
+void lowPass(Signal& signal, double hz, double q, int rate) { filterFixed(signal, Biquad::Kind::LowPass, hz, q, rate); }
 
 void highPass(Signal& signal, double hz, double q, int rate) {
     filterFixed(signal, Biquad::Kind::HighPass, hz, q, rate);

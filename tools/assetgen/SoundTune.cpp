@@ -286,9 +286,9 @@ std::vector<std::uint8_t> parseMelody(const char* column) {
 
 struct Chord {
     const char* name;
-    const char* bass;                  // root, low octave
-    std::array<const char*, 3> pad;    // close voicing around middle C
-    std::array<const char*, 3> arp;    // the triad an octave up
+    const char* bass;                // root, low octave
+    std::array<const char*, 3> pad;  // close voicing around middle C
+    std::array<const char*, 3> arp;  // the triad an octave up
 };
 
 constexpr Chord Chords[] = {
@@ -343,10 +343,8 @@ struct Section {
 };
 
 constexpr Section Song[] = {
-    {{"Am", "F", "C", "G"}, nullptr, true, false},
-    {{"Am", "F", "C", "G"}, VerseMelody, false, false},
-    {{"Dm", "F", "C", "E"}, BridgeMelody, true, false},
-    {{"Am", "F", "C", "G"}, HighVerseMelody, true, false},
+    {{"Am", "F", "C", "G"}, nullptr, true, false},      {{"Am", "F", "C", "G"}, VerseMelody, false, false},
+    {{"Dm", "F", "C", "E"}, BridgeMelody, true, false}, {{"Am", "F", "C", "G"}, HighVerseMelody, true, false},
     {{"Dm", "F", "C", "E"}, FinalMelody, false, true},
 };
 
@@ -366,7 +364,7 @@ constexpr int HatVolume = 16;
 constexpr int HatAccentVolume = 30;
 constexpr int CrashVolume = 36;
 
-constexpr std::uint8_t SetVolume = 0x10;  // volume column: 0x10 + level
+constexpr std::uint8_t SetVolume = 0x10;   // volume column: 0x10 + level
 constexpr std::uint8_t SetPanning = 0x08;  // effect 8xx
 
 XmCell noteCell(std::uint8_t note, std::uint8_t instrument, int volume) {
@@ -474,12 +472,12 @@ void writeLead(PatternBuilder& builder, const Section& section) {
 
 XmCell drumCell(char hit) {
     switch (hit) {
-    case 'k': return noteCell(DrumNote, KickInstrument, KickVolume);
-    case 's': return noteCell(DrumNote, SnareInstrument, SnareVolume);
-    case 'g': return noteCell(DrumNote, SnareInstrument, GhostVolume);
-    case 'h': return noteCell(DrumNote, HatInstrument, HatVolume);
-    case 'H': return noteCell(DrumNote, HatInstrument, HatAccentVolume);
-    default: return XmCell{};
+        case 'k': return noteCell(DrumNote, KickInstrument, KickVolume);
+        case 's': return noteCell(DrumNote, SnareInstrument, SnareVolume);
+        case 'g': return noteCell(DrumNote, SnareInstrument, GhostVolume);
+        case 'h': return noteCell(DrumNote, HatInstrument, HatVolume);
+        case 'H': return noteCell(DrumNote, HatInstrument, HatAccentVolume);
+        default: return XmCell{};
     }
 }
 

@@ -30,8 +30,7 @@ void putLe32(Bytes& out, std::uint32_t value) {
 }
 
 void putText(Bytes& out, const std::string& text, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i)
-        out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+    for (std::size_t i = 0; i < width; ++i) out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
 }
 
 std::vector<std::int16_t> toPcm16(const Signal& signal) {

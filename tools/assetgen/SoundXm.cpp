@@ -67,8 +67,7 @@ void putSongHeader(Bytes& out, const XmModule& module) {
     putLe16(out, LinearFrequencyTable);
     putLe16(out, static_cast<std::uint16_t>(module.speed));
     putLe16(out, static_cast<std::uint16_t>(module.bpm));
-    for (std::size_t i = 0; i < OrderTableSize; ++i)
-        out.push_back(i < module.order.size() ? module.order[i] : 0);
+    for (std::size_t i = 0; i < OrderTableSize; ++i) out.push_back(i < module.order.size() ? module.order[i] : 0);
 }
 
 // A cell packs to a flag byte naming the fields that follow; an empty cell
@@ -118,8 +117,7 @@ std::uint8_t volumeEnvelopeType(const XmInstrument& instrument) {
 // envelopes, vibrato, fadeout and the reserved tail.
 void putInstrumentBody(Bytes& out, const XmInstrument& instrument) {
     const std::vector<XmEnvelopePoint> noPanning;
-    const auto volumePoints = static_cast<std::uint8_t>(
-        std::min(instrument.volumeEnvelope.size(), EnvelopePointSlots));
+    const auto volumePoints = static_cast<std::uint8_t>(std::min(instrument.volumeEnvelope.size(), EnvelopePointSlots));
     putLe32(out, SampleHeaderSize);
     out.insert(out.end(), KeymapSize, 0);
     putEnvelope(out, instrument.volumeEnvelope);

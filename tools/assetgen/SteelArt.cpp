@@ -34,7 +34,8 @@ void paintSteel(Canvas& canvas, const Mask& mask, std::uint64_t seed) {
     const float height = static_cast<float>(canvas.height());
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
-            const float grain = rowGrain[static_cast<std::size_t>(y - area.y)] + random.between(-PixelGrain, PixelGrain);
+            const float grain =
+                rowGrain[static_cast<std::size_t>(y - area.y)] + random.between(-PixelGrain, PixelGrain);
             const float coverage = mask.at(x, y);
             if (coverage <= 0.0f) continue;
             const Rgb base = steelShade(x + 0.5f, y + 0.5f, width, height);
@@ -48,10 +49,11 @@ void paintScrew(Canvas& canvas, Point centre) {
     const Bounds around{static_cast<int>(centre.x) - 6, static_cast<int>(centre.y) - 6, 13, 13};
     const Mask head = rasterize(circle(centre, ScrewRadius), around);
     dropShadow(canvas, head, 1, 1, 1, 0.6f);
-    fill(canvas, head, radialGradient(Point{centre.x - 1.0f, centre.y - 1.0f}, ScrewRadius * 1.6f, palette::SteelShine,
-                                      palette::SteelDark));
-    const Mask slot = rasterize(segment(Point{centre.x - 2.0f, centre.y + 1.2f}, Point{centre.x + 2.0f, centre.y - 1.2f}, 0.5f),
-                                around);
+    fill(canvas, head,
+         radialGradient(Point{centre.x - 1.0f, centre.y - 1.0f}, ScrewRadius * 1.6f, palette::SteelShine,
+                        palette::SteelDark));
+    const Mask slot = rasterize(
+        segment(Point{centre.x - 2.0f, centre.y + 1.2f}, Point{centre.x + 2.0f, centre.y - 1.2f}, 0.5f), around);
     fill(canvas, slot, solid(palette::SteelShadow), 0.9f);
 }
 

@@ -39,8 +39,9 @@ const char* const StoryTitles[StoryCount] = {"THE BALLS", "THE TILES", "THE BINS
 
 Canvas emptyScene() {
     Canvas scene(SceneWidth, SceneHeight, palette::Void, true);
-    fillRect(scene, SceneWhole, radialGradient(Point{SceneMiddleX, SceneMiddleY * 0.8f}, SceneWidth * 0.75f, palette::Dusk,
-                                               palette::Void));
+    fillRect(
+        scene, SceneWhole,
+        radialGradient(Point{SceneMiddleX, SceneMiddleY * 0.8f}, SceneWidth * 0.75f, palette::Dusk, palette::Void));
     return scene;
 }
 
@@ -48,7 +49,8 @@ Canvas emptyScene() {
 void pasteScaled(Canvas& target, const Canvas& picture, int x, int y, int scale) {
     for (int py = 0; py < picture.height() * scale; ++py) {
         for (int px = 0; px < picture.width() * scale; ++px) {
-            target.blend(x + px, y + py, picture.colour(px / scale, py / scale), picture.coverage(px / scale, py / scale));
+            target.blend(x + px, y + py, picture.colour(px / scale, py / scale),
+                         picture.coverage(px / scale, py / scale));
         }
     }
 }
@@ -80,9 +82,10 @@ void paintArrow(Canvas& scene, Point from, Point to, Rgb colour) {
     const float uy = dy / length;
     constexpr float Head = 12.0f;
     const Point base{to.x - ux * Head, to.y - uy * Head};
-    const Sdf arrow = unite(segment(from, base, 2.5f),
-                            polygon({to, {base.x - uy * Head * 0.6f, base.y + ux * Head * 0.6f},
-                                     {base.x + uy * Head * 0.6f, base.y - ux * Head * 0.6f}}));
+    const Sdf arrow =
+        unite(segment(from, base, 2.5f), polygon({to,
+                                                  {base.x - uy * Head * 0.6f, base.y + ux * Head * 0.6f},
+                                                  {base.x + uy * Head * 0.6f, base.y - ux * Head * 0.6f}}));
     const Mask shape = rasterize(arrow, SceneWhole);
     glow(scene, shape, colour, 3, 0.7f);
     fill(scene, shape, solid(mix(colour, rgb(255, 255, 255), 0.3f)));
@@ -90,7 +93,8 @@ void paintArrow(Canvas& scene, Point from, Point to, Rgb colour) {
 
 void paintBigText(Canvas& scene, const std::string& text, Point centre, int size, Rgb colour) {
     const TextStyle style{Face::SansBold, size};
-    const Mask glyphs = centredTextMask(style, text, static_cast<int>(centre.x), static_cast<int>(centre.y) - textHeight(style) / 2);
+    const Mask glyphs =
+        centredTextMask(style, text, static_cast<int>(centre.x), static_cast<int>(centre.y) - textHeight(style) / 2);
     dropShadow(scene, glyphs, 2, 3, 2, 0.7f);
     paintNeon(scene, glyphs, colour);
 }
@@ -116,8 +120,9 @@ void paintGrate(Canvas& scene, Bounds area) {
 }
 
 void paintMusicNote(Canvas& scene, Point at, Rgb colour) {
-    const Sdf note = unite(unite(circle(at, 5.0f), segment(Point{at.x + 4.2f, at.y}, Point{at.x + 4.2f, at.y - 20.0f}, 1.3f)),
-                           segment(Point{at.x + 4.2f, at.y - 20.0f}, Point{at.x + 11.0f, at.y - 15.0f}, 1.3f));
+    const Sdf note =
+        unite(unite(circle(at, 5.0f), segment(Point{at.x + 4.2f, at.y}, Point{at.x + 4.2f, at.y - 20.0f}, 1.3f)),
+              segment(Point{at.x + 4.2f, at.y - 20.0f}, Point{at.x + 11.0f, at.y - 15.0f}, 1.3f));
     paintNeon(scene, rasterize(note, SceneWhole), colour);
 }
 
@@ -129,7 +134,8 @@ void sceneBallsWaiting(Canvas& scene) {
     for (int chute = 0; chute < 3; ++chute) {
         paintNeonTube(scene, verticalLine(ChuteX[chute], -20.0f, SceneHeight + 20.0f), 15.0f, SceneWhole);
         for (int i = 0; i < 4; ++i) {
-            paintLargeBall(scene, Point{ChuteX[chute], 320.0f - i * 29.0f}, 14.0f, Minus[chute][i], 1 + (chute + i) % 4);
+            paintLargeBall(scene, Point{ChuteX[chute], 320.0f - i * 29.0f}, 14.0f, Minus[chute][i],
+                           1 + (chute + i) % 4);
         }
     }
 }
@@ -138,7 +144,8 @@ void paintBallRow(Canvas& scene, bool minus) {
     for (int value = 1; value <= BallValueCount; ++value) {
         const Point centre{45.0f + (value - 1) * 90.0f, 160.0f};
         paintLargeBall(scene, centre, 32.0f, minus, value);
-        paintSmallText(scene, value == 1 ? "1 POINT" : std::to_string(value) + " POINTS", Point{centre.x, 214.0f}, palette::Ink);
+        paintSmallText(scene, value == 1 ? "1 POINT" : std::to_string(value) + " POINTS", Point{centre.x, 214.0f},
+                       palette::Ink);
     }
 }
 
@@ -154,11 +161,13 @@ void sceneFalling(Canvas& scene) {
 void sceneTurning(Canvas& scene) {
     constexpr float Radius = 70.0f;
     const Point bendCentre{180.0f, 150.0f};
-    const Sdf path = unite(unite(verticalLine(bendCentre.x - Radius, -20.0f, bendCentre.y), arc(bendCentre, Radius, 0.0f, 90.0f, 180.0f)),
-                           segment(Point{bendCentre.x, bendCentre.y + Radius}, Point{SceneWidth + 20.0f, bendCentre.y + Radius}, 0.0f));
+    const Sdf path = unite(
+        unite(verticalLine(bendCentre.x - Radius, -20.0f, bendCentre.y), arc(bendCentre, Radius, 0.0f, 90.0f, 180.0f)),
+        segment(Point{bendCentre.x, bendCentre.y + Radius}, Point{SceneWidth + 20.0f, bendCentre.y + Radius}, 0.0f));
     paintNeonTube(scene, path, 16.0f, SceneWhole);
     const float a = 135.0f * 3.14159265f / 180.0f;
-    paintLargeBall(scene, Point{bendCentre.x + Radius * std::cos(a), bendCentre.y + Radius * std::sin(a)}, 15.0f, true, 2);
+    paintLargeBall(scene, Point{bendCentre.x + Radius * std::cos(a), bendCentre.y + Radius * std::sin(a)}, 15.0f, true,
+                   2);
     paintArrow(scene, Point{150.0f, 250.0f}, Point{250.0f, 250.0f}, palette::Mint);
 }
 
@@ -188,7 +197,8 @@ void sceneSevenTiles(Canvas& scene) {
         const int rowWidth = (row == 0 ? 4 : 3) * Step - (Step - CellSize);
         const int x = (SceneWidth - rowWidth) / 2 + inRow * Step;
         const int y = 90 + row * 110;
-        const Mask plate = rasterize(roundedBox(x - 4.0f, y - 4.0f, x + CellSize + 4.0f, y + CellSize + 4.0f, 4.0f), SceneWhole);
+        const Mask plate =
+            rasterize(roundedBox(x - 4.0f, y - 4.0f, x + CellSize + 4.0f, y + CellSize + 4.0f, 4.0f), SceneWhole);
         fill(scene, plate, solid(palette::SteelDark));
         bevel(scene, plate, 2, 0.7f);
         paintTileAt(scene, kind, x, y, 1);
@@ -223,8 +233,8 @@ void sceneFunnel(Canvas& scene) {
     const float middleY = y + 29.5f * Scale;
     paintArrow(scene, Point{10.0f, middleY}, Point{x + 40.0f, middleY}, palette::Mint);
     paintArrow(scene, Point{SceneWidth - 10.0f, middleY}, Point{x + CellSize * Scale - 40.0f, middleY}, palette::Mint);
-    paintArrow(scene, Point{SceneMiddleX, y + CellSize * Scale - 30.0f}, Point{SceneMiddleX, y + CellSize * Scale + 40.0f},
-               palette::Mint);
+    paintArrow(scene, Point{SceneMiddleX, y + CellSize * Scale - 30.0f},
+               Point{SceneMiddleX, y + CellSize * Scale + 40.0f}, palette::Mint);
 }
 
 void sceneClosedTop(Canvas& scene) {
@@ -272,7 +282,8 @@ void sceneBinWithBall(Canvas& scene, bool binMinus, bool ballMinus, int value, b
     if (!scored) return;
     const bool right = binMinus == ballMinus;
     const std::string sign = right ? "+" : "\xE2\x88\x92";
-    paintBigText(scene, sign + std::to_string(value), Point{285.0f, 110.0f}, 40, right ? palette::Mint : palette::Alarm);
+    paintBigText(scene, sign + std::to_string(value), Point{285.0f, 110.0f}, 40,
+                 right ? palette::Mint : palette::Alarm);
 }
 
 void sceneLeftBin(Canvas& scene) { sceneBinWithBall(scene, false, false, 2, false); }
@@ -315,8 +326,10 @@ void sceneRounds(Canvas& scene) {
         const Mask bar = rasterize(roundedBox(x, Base - height, x + BarWidth, Base, 6.0f), SceneWhole);
         glow(scene, bar, palette::Neon, 5, 0.5f);
         fill(scene, bar, verticalGradient(Base - height, palette::NeonCore, Base, palette::NeonDeep));
-        paintSmallText(scene, std::to_string(Targets[i]), Point{x + BarWidth * 0.5f, Base - height - 20.0f}, palette::Ink);
-        paintSmallText(scene, "ROUND " + std::to_string(i + 1), Point{x + BarWidth * 0.5f, Base + 8.0f}, palette::InkDim);
+        paintSmallText(scene, std::to_string(Targets[i]), Point{x + BarWidth * 0.5f, Base - height - 20.0f},
+                       palette::Ink);
+        paintSmallText(scene, "ROUND " + std::to_string(i + 1), Point{x + BarWidth * 0.5f, Base + 8.0f},
+                       palette::InkDim);
     }
 }
 
@@ -351,10 +364,11 @@ void sceneLitChutes(Canvas& scene) {
 }
 
 void sceneGlowingTracks(Canvas& scene) {
-    const Sdf maze = unite(unite(unite(verticalLine(70.0f, -20.0f, 120.0f), arc(Point{120.0f, 120.0f}, 50.0f, 0.0f, 90.0f, 180.0f)),
-                                 unite(segment(Point{120.0f, 170.0f}, Point{240.0f, 170.0f}, 0.0f),
-                                       arc(Point{240.0f, 220.0f}, 50.0f, 0.0f, 270.0f, 360.0f))),
-                           verticalLine(290.0f, 220.0f, SceneHeight + 20.0f));
+    const Sdf maze =
+        unite(unite(unite(verticalLine(70.0f, -20.0f, 120.0f), arc(Point{120.0f, 120.0f}, 50.0f, 0.0f, 90.0f, 180.0f)),
+                    unite(segment(Point{120.0f, 170.0f}, Point{240.0f, 170.0f}, 0.0f),
+                          arc(Point{240.0f, 220.0f}, 50.0f, 0.0f, 270.0f, 360.0f))),
+              verticalLine(290.0f, 220.0f, SceneHeight + 20.0f));
     paintNeonTube(scene, maze, 14.0f, SceneWhole);
     paintNeonTube(scene, verticalLine(180.0f, 230.0f, SceneHeight + 20.0f), 10.0f, SceneWhole);
     paintLargeBall(scene, Point{180.0f, 170.0f}, 13.0f, false, 4);
@@ -428,8 +442,9 @@ void paintPageHeader(Canvas& page, int story, int pageIndex) {
 void paintCaption(Canvas& page, const std::vector<const char*>& lines) {
     const TextStyle style{Face::SansBold, 15};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        paintLabel(page, centredTextMask(style, lines[i], ScreenWidth / 2, CaptionTop + static_cast<int>(i) * CaptionLineStep),
-                   palette::Ink);
+        paintLabel(
+            page, centredTextMask(style, lines[i], ScreenWidth / 2, CaptionTop + static_cast<int>(i) * CaptionLineStep),
+            palette::Ink);
     }
 }
 
@@ -443,7 +458,8 @@ void placeScene(Canvas& page, const Canvas& scene) {
     paintPanel(page, IllustrationFrame);
     const int x = IllustrationFrame.x + FrameInset;
     const int y = IllustrationFrame.y + FrameInset;
-    const Mask window = rasterize(roundedBox(0.0f, 0.0f, SceneWidth, SceneHeight, PanelCorner - FrameInset), SceneWhole);
+    const Mask window =
+        rasterize(roundedBox(0.0f, 0.0f, SceneWidth, SceneHeight, PanelCorner - FrameInset), SceneWhole);
     for (int sy = 0; sy < SceneHeight; ++sy) {
         for (int sx = 0; sx < SceneWidth; ++sx) page.blend(x + sx, y + sy, scene.colour(sx, sy), window.at(sx, sy));
     }
@@ -469,21 +485,29 @@ void paintIndexEntry(Canvas& page, int index) {
     const Bounds around{0, entry.top - Margin, ScreenWidth, entry.bottom - entry.top + 2 * Margin};
     const Mask disc = rasterize(circle(medal, 19.0f), around);
     dropShadow(page, disc, 1, 2, 1, 0.6f);
-    fill(page, disc, radialGradient(Point{medal.x - 6.0f, medal.y - 6.0f}, 30.0f, palette::WarmCore, palette::WarmDeep));
+    fill(page, disc,
+         radialGradient(Point{medal.x - 6.0f, medal.y - 6.0f}, 30.0f, palette::WarmCore, palette::WarmDeep));
     fill(page, rasterize(ring(medal, 15.5f, 0.8f), around), solid(palette::WarmDark), 0.7f);
     const TextStyle number{Face::SansBold, 18};
-    fill(page, centredTextMask(number, std::to_string(index + 1), static_cast<int>(medal.x), static_cast<int>(medal.y) - 11),
+    fill(page,
+         centredTextMask(number, std::to_string(index + 1), static_cast<int>(medal.x), static_cast<int>(medal.y) - 11),
          solid(palette::WarmDark));
     paintLabel(page, textMask(TextStyle{Face::SansBold, 15}, StoryTitles[index], 74, entry.top + 6), palette::Ink);
-    paintLabel(page, textMask(TextStyle{Face::Sans, 11}, "Finish a round on a total", 74, entry.top + 26), palette::InkDim);
-    paintLabel(page, textMask(TextStyle{Face::Sans, 11}, "of exactly " + std::to_string(entry.total) + " points.", 74, entry.top + 39),
+    paintLabel(page, textMask(TextStyle{Face::Sans, 11}, "Finish a round on a total", 74, entry.top + 26),
                palette::InkDim);
-    const Bounds button{EntryButtonLeft, entry.top, EntryButtonRight - EntryButtonLeft + 1, entry.bottom - entry.top + 1};
+    paintLabel(page,
+               textMask(TextStyle{Face::Sans, 11}, "of exactly " + std::to_string(entry.total) + " points.", 74,
+                        entry.top + 39),
+               palette::InkDim);
+    const Bounds button{EntryButtonLeft, entry.top, EntryButtonRight - EntryButtonLeft + 1,
+                        entry.bottom - entry.top + 1};
     paintButton(page, button, palette::Neon);
     const TextStyle total{Face::SansBold, 17};
-    paintLabel(page, centredTextMask(total, std::to_string(entry.total), button.x + button.w / 2, button.y + 6), palette::Ink);
-    paintLabel(page, centredTextMask(TextStyle{Face::CondensedBold, 10}, "OPEN STORY", button.x + button.w / 2, button.y + 30),
+    paintLabel(page, centredTextMask(total, std::to_string(entry.total), button.x + button.w / 2, button.y + 6),
                palette::Ink);
+    paintLabel(
+        page, centredTextMask(TextStyle{Face::CondensedBold, 10}, "OPEN STORY", button.x + button.w / 2, button.y + 30),
+        palette::Ink);
 }
 
 }  // namespace
@@ -494,7 +518,8 @@ Canvas paintAchievementIndex() {
     // The close mark sits at (1, 1); the heading starts clear of it.
     paintNeon(page, centredTextMask(TextStyle{Face::SansBold, 24}, "AWARDS", ScreenWidth / 2, 12), palette::Neon);
     for (int i = 0; i < StoryCount; ++i) paintIndexEntry(page, i);
-    paintLabel(page, centredTextMask(TextStyle{Face::Sans, 11}, "Reach a total to open its story.", ScreenWidth / 2, 534),
+    paintLabel(page,
+               centredTextMask(TextStyle{Face::Sans, 11}, "Reach a total to open its story.", ScreenWidth / 2, 534),
                palette::InkDim);
     return page;
 }

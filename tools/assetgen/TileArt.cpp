@@ -50,17 +50,20 @@ Sdf tubePathOf(int kind) {
         case 1: return unite(shaftLine(0.0f, TileEdge), corridorLine(0.0f, TileEdge));
         case 2: return corridorLine(0.0f, TileEdge);
         case 3:
-            return unite(unite(shaftLine(0.0f, CorridorMiddle - BendRadius), bend(1.0f, -1.0f, QuarterDown, QuarterLeft)),
-                         corridorLine(ShaftMiddle + BendRadius, TileEdge));
+            return unite(
+                unite(shaftLine(0.0f, CorridorMiddle - BendRadius), bend(1.0f, -1.0f, QuarterDown, QuarterLeft)),
+                corridorLine(ShaftMiddle + BendRadius, TileEdge));
         case 4:
             return unite(unite(shaftLine(0.0f, CorridorMiddle - BendRadius), bend(-1.0f, -1.0f, 0.0f, QuarterDown)),
                          corridorLine(0.0f, ShaftMiddle - BendRadius));
         case 5:
-            return unite(unite(corridorLine(0.0f, ShaftMiddle - BendRadius), bend(-1.0f, 1.0f, QuarterUp, QuarterRight)),
-                         shaftLine(CorridorMiddle + BendRadius, TileEdge));
+            return unite(
+                unite(corridorLine(0.0f, ShaftMiddle - BendRadius), bend(-1.0f, 1.0f, QuarterUp, QuarterRight)),
+                shaftLine(CorridorMiddle + BendRadius, TileEdge));
         case 6:
-            return unite(unite(corridorLine(ShaftMiddle + BendRadius, TileEdge), bend(1.0f, 1.0f, QuarterLeft, QuarterUp)),
-                         shaftLine(CorridorMiddle + BendRadius, TileEdge));
+            return unite(
+                unite(corridorLine(ShaftMiddle + BendRadius, TileEdge), bend(1.0f, 1.0f, QuarterLeft, QuarterUp)),
+                shaftLine(CorridorMiddle + BendRadius, TileEdge));
         default: return [](float, float) { return 1e9f; };
     }
 }
@@ -100,7 +103,8 @@ std::vector<std::vector<Point>> crackLines() {
         for (int step = 0; step < StepsPerCrack; ++step) {
             angle += random.between(-25.0f, 25.0f);
             const float reach = random.between(4.0f, 8.0f);
-            at = Point{at.x + reach * std::cos(angle * DegreesToRadians), at.y + reach * std::sin(angle * DegreesToRadians)};
+            at = Point{at.x + reach * std::cos(angle * DegreesToRadians),
+                       at.y + reach * std::sin(angle * DegreesToRadians)};
             line.push_back(at);
         }
         cracks.push_back(line);

@@ -55,9 +55,10 @@ void paintSun(Canvas& title) {
     for (int i = 0; i < StripeCount; ++i) {
         const float y = centre.y + 8.0f + i * 10.0f;
         const float thickness = 1.0f + i * 0.9f;
-        const Mask stripe = rasterize(intersect(roundedBox(centre.x - radius - 2, y, centre.x + radius + 2, y + thickness, 0.0f),
-                                                circle(centre, radius + 0.5f)),
-                                      around);
+        const Mask stripe =
+            rasterize(intersect(roundedBox(centre.x - radius - 2, y, centre.x + radius + 2, y + thickness, 0.0f),
+                                circle(centre, radius + 0.5f)),
+                      around);
         fill(title, stripe, verticalGradient(top, SkyTop, Horizon, SkyLow));
     }
 }
@@ -119,8 +120,8 @@ void paintFloatingBalls(Canvas& title) {
 void paintHint(Canvas& title) {
     const TextStyle hint{Face::Sans, 10};
     paintLabel(title,
-               centredTextMask(hint, "Arrows choose  \xE2\x80\xA2  Return selects  \xE2\x80\xA2  Esc: menu in play", ScreenWidth / 2,
-                               MenuLowY + MenuPanelHeight + 8),
+               centredTextMask(hint, "Arrows choose  \xE2\x80\xA2  Return selects  \xE2\x80\xA2  Esc: menu in play",
+                               ScreenWidth / 2, MenuLowY + MenuPanelHeight + 8),
                palette::InkDim);
 }
 

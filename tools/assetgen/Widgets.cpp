@@ -27,8 +27,8 @@ void paintPanel(Canvas& canvas, Bounds area) {
     paintSteel(canvas, cutOut(outer, glass), static_cast<std::uint64_t>(area.x * 7919 + area.y * 104729 + area.w));
     fill(canvas, glass, verticalGradient(area.y, palette::Dusk, area.y + area.h, palette::Void));
     bevel(canvas, glass, 3, -0.7f);
-    const Mask line = rasterize(outline(areaBox(area, BezelWidth + 2.0f, PanelCorner - BezelWidth), NeonLineHalfWidth),
-                                around);
+    const Mask line =
+        rasterize(outline(areaBox(area, BezelWidth + 2.0f, PanelCorner - BezelWidth), NeonLineHalfWidth), around);
     fill(canvas, line, solid(palette::NeonDeep), 0.9f);
 }
 

@@ -23,20 +23,23 @@ Move moveThrough(int kind, Entry entry) {
     switch (entry) {
         case Entry::Top:
             switch (kind) {
-                case 0: case 1: return Move::Down;
+                case 0:
+                case 1: return Move::Down;
                 case 3: return Move::ExitRight;
                 case 4: return Move::ExitLeft;
                 default: return Move::Stuck;
             }
         case Entry::Left:
             switch (kind) {
-                case 1: case 5: return Move::Down;
+                case 1:
+                case 5: return Move::Down;
                 case 2: return Move::ExitRight;
                 default: return Move::Back;
             }
         case Entry::Right:
             switch (kind) {
-                case 1: case 6: return Move::Down;
+                case 1:
+                case 6: return Move::Down;
                 case 2: return Move::ExitLeft;
                 default: return Move::Back;
             }
@@ -104,9 +107,9 @@ public:
 
     void meet(const Wish& wish) {
         Kinds& kinds = result_.after;
-        const bool met = accepts(wish.wanted, kinds[wish.cell]) ||
-                         ((wish.wanted & EmptyBit) != 0 ? bringEmpty(wish.cell, -1)
-                                                        : bringTile(wish) || bringTileIntoDeadEnd(wish));
+        const bool met =
+            accepts(wish.wanted, kinds[wish.cell]) ||
+            ((wish.wanted & EmptyBit) != 0 ? bringEmpty(wish.cell, -1) : bringTile(wish) || bringTileIntoDeadEnd(wish));
         if (met) fixed_[wish.cell] = true;
         else result_.unmetCells.push_back(wish.cell);
     }
@@ -297,8 +300,7 @@ Outcome traceRoute(const Kinds& kinds, int column, std::vector<int>* cells) {
                     entry = Entry::Right;
                 }
                 break;
-            default:
-                return Outcome::Stuck;
+            default: return Outcome::Stuck;
         }
     }
 }

@@ -5,16 +5,16 @@
 #include "HeadlessSession.h"
 
 #include "achievements/AchievementScreen.h"
-#include "audio/SoundBank.h"
 #include "app/Clock.h"
 #include "app/Singletons.h"
+#include "audio/SoundBank.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 #include "release/BallRelease.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -86,7 +86,8 @@ boardplan::ColumnSigns columnSigns() {
     for (int column = 0; column < ReleaseColumns; ++column) {
         const BallColumn& slots = game().ballRelease.columns[static_cast<std::size_t>(column)];
         int minusVotes = 0;
-        for (int slot = 0; slot < SlotsInUse; ++slot) minusVotes += slots[static_cast<std::size_t>(slot)].isMinus() ? 2 : 0;
+        for (int slot = 0; slot < SlotsInUse; ++slot)
+            minusVotes += slots[static_cast<std::size_t>(slot)].isMinus() ? 2 : 0;
         // Slot 0 breaks a tie: it comes first after every lull.
         minusVotes += slots[0].isMinus() ? 1 : 0;
         minus[static_cast<std::size_t>(column)] = minusVotes > SlotsInUse;
@@ -129,7 +130,8 @@ bool GuidedPlayer::tileCarriesBall(int cell) const {
     const int cellTop = GridOriginY + CellSize * (cell / GridColumns);
     for (const BallColumn& column : game().ballRelease.columns) {
         for (const Ball& ball : column) {
-            const std::int32_t distance = squaredDistanceToCellCentre(ball.x, ball.y, cellLeft, cellTop, RideCentreInset);
+            const std::int32_t distance =
+                squaredDistanceToCellCentre(ball.x, ball.y, cellLeft, cellTop, RideCentreInset);
             if (ball.active && distance < RideRadiusSquared) return true;
         }
     }
@@ -195,7 +197,8 @@ bool GuidedPlayer::throwAwayFromHighway(int column, const std::vector<const Ball
     for (int distance = 1; distance < GridColumns && aside.empty(); ++distance) {
         for (const int direction : {-1, 1}) {
             const int hole = column + direction * distance;
-            if (hole < 0 || hole >= GridColumns || kinds[static_cast<std::size_t>(hole)] != boardplan::EmptyKind) continue;
+            if (hole < 0 || hole >= GridColumns || kinds[static_cast<std::size_t>(hole)] != boardplan::EmptyKind)
+                continue;
             for (int cell = hole - direction; cell != column - direction; cell -= direction) {
                 aside.push_back(boardplan::Slide{cell, cell + direction});
             }
@@ -286,7 +289,6 @@ void GuidedPlayer::advanceFrame() {
     channel_.run("frames 1");
     ++frames_;
 }
-
 
 void GuidedPlayer::noteRoundEnds() {
     const Game& g = game();

@@ -67,8 +67,8 @@ constexpr int LongGameRounds = 7;
 constexpr Ticks LongestGameMs = 20 * 60 * 1000;
 constexpr double MillisecondsPerHour = 3600.0 * 1000.0;
 
-constexpr std::array<const char*, 15> RoutedKeys{"up", "down", "left", "right", "return", "e",  "r", "q",
-                                                 "escape", "f1", "f2", "f3", "f4", "f5", "f6"};
+constexpr std::array<const char*, 15> RoutedKeys{"up",     "down", "left", "right", "return", "e",  "r", "q",
+                                                 "escape", "f1",   "f2",   "f3",    "f4",     "f5", "f6"};
 
 std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
@@ -184,14 +184,16 @@ void Monkey::tour() {
 // its dead items 3 and 4).
 void Monkey::selectItem(int item) {
     const Menu& m = menu();
-    for (int i = 0; i < MostSelectionSteps && m.selected != item; ++i) channel_.run(m.selected < item ? "key right" : "key left");
+    for (int i = 0; i < MostSelectionSteps && m.selected != item; ++i)
+        channel_.run(m.selected < item ? "key right" : "key left");
 }
 
 // By the arrows and Return or e, or by pointing and pressing.
 void Monkey::chooseItem(int item) {
     const Menu& m = menu();
     if (chance(MouseChoiceEvery)) {
-        channel_.run("mouse move " + at(m.x + MenuFirstItemCentreX + MenuItemSpacing * (item - 1), m.y + MenuItemCentreY));
+        channel_.run("mouse move " +
+                     at(m.x + MenuFirstItemCentreX + MenuItemSpacing * (item - 1), m.y + MenuItemCentreY));
         if (m.selected == item) {
             channel_.run("mouse down left");
             channel_.run("mouse up left");
@@ -222,7 +224,8 @@ void Monkey::visitAchievements() {
     const AchievementScreen& screenOverlay = achievementScreen();
     for (int story = 1; story <= StoryCount; ++story) {
         if (screenOverlay.unlocked[static_cast<std::size_t>(story - 1)]) readStory(story);
-        else if (chance(LockedEntryEvery)) channel_.run("click " + at(StoryEntryX, StoryEntryY[static_cast<std::size_t>(story - 1)]));
+        else if (chance(LockedEntryEvery))
+            channel_.run("click " + at(StoryEntryX, StoryEntryY[static_cast<std::size_t>(story - 1)]));
     }
     channel_.run("click " + at(CloseMarkX, CloseMarkY));
 }
@@ -231,7 +234,8 @@ void Monkey::visitAchievements() {
 void Monkey::readStory(int story) {
     const AchievementScreen& screenOverlay = achievementScreen();
     channel_.run("click " + at(StoryEntryX, StoryEntryY[static_cast<std::size_t>(story - 1)]));
-    for (int picture = 0; picture < StoryPageCounts[static_cast<std::size_t>(story - 1)] && screenOverlay.page != 0; ++picture) {
+    for (int picture = 0; picture < StoryPageCounts[static_cast<std::size_t>(story - 1)] && screenOverlay.page != 0;
+         ++picture) {
         channel_.run("frames " + std::to_string(roll(1, 3)));
         channel_.run("click " + at(roll(0, ScreenWidth - 1), roll(0, ScreenHeight - 1)));
     }
@@ -336,9 +340,7 @@ void Monkey::aimBonus(int kind) {
 void Monkey::useSlot(int slot) {
     const BonusBar& bar = game().bonusBar;
     switch (roll(0, 2)) {
-        case 0:
-            channel_.run("key f" + std::to_string(slot + 1));
-            return;
+        case 0: channel_.run("key f" + std::to_string(slot + 1)); return;
         case 1:
             // Pointing moves the grid's cursor too: a tile bonus is aimed by the keys then.
             if (bar.slots[static_cast<std::size_t>(slot)] != BonusRerollTile &&
@@ -347,8 +349,7 @@ void Monkey::useSlot(int slot) {
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     for (int i = 0; i < FocusCount && focus != FocusBonusBar; ++i) channel_.run("key r");
     for (int i = 0; i < MostSelectionSteps && bar.selected != slot; ++i) {
@@ -404,9 +405,7 @@ void Monkey::randomEvent() {
             channel_.run(returnKeyDown_ ? "key up return" : "key down return");
             returnKeyDown_ = !returnKeyDown_;
             break;
-        case 4:
-            channel_.run("mouse move " + at(roll(0, ScreenWidth - 1), roll(0, ScreenHeight - 1)));
-            break;
+        case 4: channel_.run("mouse move " + at(roll(0, ScreenWidth - 1), roll(0, ScreenHeight - 1))); break;
         case 5:
             if (!leftButtonDown_ && wouldChooseQuit()) break;
             channel_.run(leftButtonDown_ ? "mouse up left" : "mouse down left");
@@ -418,18 +417,16 @@ void Monkey::randomEvent() {
             channel_.run("mouse move " + at(cellCentreX(cell), cellCentreY(cell)));
             if (wouldChooseQuit()) break;
             channel_.run("mouse down left");
-            channel_.run("mouse move " + at(std::clamp(cellCentreX(cell) + roll(-CellSize, CellSize), 0, ScreenWidth - 1),
-                                            std::clamp(cellCentreY(cell) + roll(-CellSize, CellSize), 0, ScreenHeight - 1)));
+            channel_.run("mouse move " +
+                         at(std::clamp(cellCentreX(cell) + roll(-CellSize, CellSize), 0, ScreenWidth - 1),
+                            std::clamp(cellCentreY(cell) + roll(-CellSize, CellSize), 0, ScreenHeight - 1)));
             channel_.run("mouse up left");
             break;
-        case 7:
-            channel_.run(chance(2) ? "mouse down right" : "mouse up right");
-            break;
-        case 8:
-            channel_.run("wait " + std::to_string(roll(1, LongestRandomWaitMs)));
-            break;
+        case 7: channel_.run(chance(2) ? "mouse down right" : "mouse up right"); break;
+        case 8: channel_.run("wait " + std::to_string(roll(1, LongestRandomWaitMs))); break;
         default:
-            channel_.run("mouse move " + at(columnBallX(roll(0, ReleaseColumns - 1)) + CellCentreOffset / 2, ColumnPressY));
+            channel_.run("mouse move " +
+                         at(columnBallX(roll(0, ReleaseColumns - 1)) + CellCentreOffset / 2, ColumnPressY));
             break;
     }
 }

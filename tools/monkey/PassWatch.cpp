@@ -68,7 +68,8 @@ void PassWatch::checkState() const {
     if (!inRange(focus, 0, FocusCount - 1)) fail("focus is " + std::to_string(focus));
     const TileGrid& grid = g.tileGrid;
     for (int i = 0; i < CellCount; ++i) {
-        if (!validTileKind(grid.tile(i).kind())) fail("grid.kinds[" + std::to_string(i) + "] is " + std::to_string(grid.tile(i).kind()));
+        if (!validTileKind(grid.tile(i).kind()))
+            fail("grid.kinds[" + std::to_string(i) + "] is " + std::to_string(grid.tile(i).kind()));
     }
     if (grid.dragging && !validTileKind(grid.dragKind)) fail("grid.dragKind is " + std::to_string(grid.dragKind));
     if (!inRange(grid.cursor, 0, CellCount - 1)) fail("grid.cursor is " + std::to_string(grid.cursor));
@@ -79,15 +80,18 @@ void PassWatch::checkState() const {
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
         for (int s = 0; s < BallsPerColumn; ++s) {
-            const std::string problem = ballProblem(release.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)]);
-            if (!problem.empty()) fail("release.balls[" + std::to_string(c) + "][" + std::to_string(s) + "] " + problem);
+            const std::string problem =
+                ballProblem(release.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)]);
+            if (!problem.empty())
+                fail("release.balls[" + std::to_string(c) + "][" + std::to_string(s) + "] " + problem);
         }
     }
     const BonusBar& bar = g.bonusBar;
     if (!inRange(bar.selected, NoSelection, BonusSlots - 1)) fail("bonus.selected is " + std::to_string(bar.selected));
     for (int s = 0; s < BonusSlots; ++s) {
         const BonusKind kind = bar.slots[static_cast<std::size_t>(s)];
-        if (!inRange(kind, NoBonus, BonusKindCount)) fail("bonus.slots[" + std::to_string(s) + "] is " + std::to_string(kind));
+        if (!inRange(kind, NoBonus, BonusKindCount))
+            fail("bonus.slots[" + std::to_string(s) + "] is " + std::to_string(kind));
     }
     if (!inRange(menu().selected, 0, MenuQuitItem)) fail("menu.selected is " + std::to_string(menu().selected));
     const AchievementScreen& a = achievementScreen();
@@ -99,9 +103,12 @@ void PassWatch::checkState() const {
 void PassWatch::checkFiles() {
     std::string bytes;
     if (fileExists(HighScoreFile) && readWholeFile(HighScoreFile, bytes)) {
-        if (!filechecks::wellFormedHighScore(bytes)) fail(std::string(HighScoreFile) + " holds \"" + encodeHex(bytes) + "\" (hex)");
+        if (!filechecks::wellFormedHighScore(bytes))
+            fail(std::string(HighScoreFile) + " holds \"" + encodeHex(bytes) + "\" (hex)");
         const int best = filechecks::highScoreValue(bytes);
-        if (best < bestScore_) fail(std::string(HighScoreFile) + " fell from " + std::to_string(bestScore_) + " to " + std::to_string(best));
+        if (best < bestScore_)
+            fail(std::string(HighScoreFile) + " fell from " + std::to_string(bestScore_) + " to " +
+                 std::to_string(best));
         bestScore_ = best;
     }
     if (fileExists(AchievementFile) && readWholeFile(AchievementFile, bytes) &&
@@ -123,7 +130,8 @@ void PassWatch::countProgress() {
         // The best score was written as the game ended.
         checkFiles();
         if (g.totalScore > bestScore_) {
-            fail("the game ended with " + std::to_string(g.totalScore) + " but the best score is " + std::to_string(bestScore_));
+            fail("the game ended with " + std::to_string(g.totalScore) + " but the best score is " +
+                 std::to_string(bestScore_));
         }
     }
     gameOver_ = gameOver;

@@ -2,9 +2,9 @@
 // What the monkey watches after every pass of the main loop: the game's
 // invariants, which must hold whatever input came, and how far into the game
 // the input has reached. It only reads the game.
+#include "achievements/AchievementScreen.h"
 #include "app/Shell.h"
 #include "bonus/BonusBar.h"
-#include "achievements/AchievementScreen.h"
 
 #include <array>
 #include <stdexcept>
@@ -19,8 +19,8 @@ public:
 // The pages a player can be looking at, in the order of the report.
 enum class Page { Play, Title, GameMenu, GameOver, Settings, Credits, Achievements, Story, Quit, Count };
 constexpr int PageCount = static_cast<int>(Page::Count);
-constexpr std::array<const char*, PageCount> PageNames{"play",     "title",   "game menu",    "game over", "settings",
-                                                        "credits", "achievements", "story", "quit"};
+constexpr std::array<const char*, PageCount> PageNames{"play",    "title",        "game menu", "game over", "settings",
+                                                       "credits", "achievements", "story",     "quit"};
 
 struct Coverage {
     long long roundEnds = 0;

@@ -45,7 +45,8 @@ constexpr long long DefaultEvents = 20000;
 constexpr const char* Usage =
     "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets]\n"
     "       vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
-    "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR ")\n"
+    "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR
+    ")\n"
     "  --seed N              the dice of the game and of the monkey (default 1)\n"
     "  --events N            play until this many input events were sent (default 20000)\n"
     "  --game-hours H        and until this much game time has passed (default 0)\n"
@@ -60,9 +61,9 @@ constexpr double TargetRoundEnds = 100;
 constexpr double TargetGameOvers = 50;
 constexpr double TargetBonusUses = 10;
 constexpr double MillionEvents = 1e6;
-constexpr std::array<const char*, BonusKindCount> BonusNames{
-    "reroll tile", "remove tile", "new grid", "revive dead", "clear dead",
-    "clear column", "slow motion", "plus column", "minus column"};
+constexpr std::array<const char*, BonusKindCount> BonusNames{"reroll tile", "remove tile", "new grid",
+                                                             "revive dead", "clear dead",  "clear column",
+                                                             "slow motion", "plus column", "minus column"};
 
 struct Options {
     std::string dataDirectory = VORN_DATA_DIR;
@@ -121,8 +122,8 @@ int recordStory(const Options& options, ScriptRunner& runner) {
         channel.run("expect-file ach.vrn hex \"ac\"");
     }
     std::string error;
-    const std::string path = options.storyScript.front() == '/' ? options.storyScript
-                                                                 : launchDirectory() + "/" + options.storyScript;
+    const std::string path =
+        options.storyScript.front() == '/' ? options.storyScript : launchDirectory() + "/" + options.storyScript;
     // A game that missed its goal is written all the same, to be looked into.
     if (!writeWholeFile(path, storyHeader(options.seed) + "\n" + transcript.text(), error)) {
         std::fprintf(stderr, "vorn-monkey: %s\n", error.c_str());
@@ -145,9 +146,11 @@ void printCounts(const char* title, const char* const* names, const long long* c
 // The coverage report; true when the run met the targets per million events.
 bool report(const Options& options, const Coverage& coverage, long long events, long long quits, double seconds) {
     const double gameSeconds = sessionHarness().clock.now / 1000.0;
-    std::printf("vorn-monkey: seed %u, %lld events, %.0f s of game time (%.2f h), %.0f s of wall time (%.0f events/s)\n",
-                options.seed, events, gameSeconds, gameSeconds / 3600, seconds, seconds > 0 ? events / seconds : 0.0);
-    std::printf("  round ends %lld, game overs %lld, quits checked %lld\n", coverage.roundEnds, coverage.gameOvers, quits);
+    std::printf(
+        "vorn-monkey: seed %u, %lld events, %.0f s of game time (%.2f h), %.0f s of wall time (%.0f events/s)\n",
+        options.seed, events, gameSeconds, gameSeconds / 3600, seconds, seconds > 0 ? events / seconds : 0.0);
+    std::printf("  round ends %lld, game overs %lld, quits checked %lld\n", coverage.roundEnds, coverage.gameOvers,
+                quits);
     printCounts("bonuses used", BonusNames.data(), coverage.bonusUses.data(), BonusNames.size());
     const std::array<const char*, StoryCount> storyNames{"1", "2", "3", "4"};
     printCounts("stories opened", storyNames.data(), coverage.storiesOpened.data(), storyNames.size());
@@ -173,7 +176,8 @@ int playLong(const Options& options, ScriptRunner& runner) {
         channel.run("seed " + std::to_string(options.seed));
         monkey.run(options.goals);
     } catch (const InvariantBroken& broken) {
-        std::fprintf(stderr, "vorn-monkey: seed %u, %lld events: %s\n", options.seed, runner.eventsSent(), broken.what());
+        std::fprintf(stderr, "vorn-monkey: seed %u, %lld events: %s\n", options.seed, runner.eventsSent(),
+                     broken.what());
         return ExitInvariantBroken;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -17,9 +17,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -102,8 +102,8 @@ StateNode pointerField(VirtualPointer& pointer) {
 
 // 0 plays as `vorn --no-gamepad` does: the joystick's events change nothing.
 StateNode gamepadField() {
-    return StateNode::number([] { return gamepadEnabled() ? 1.0 : 0.0; }, [](double value) { setGamepadEnabled(value != 0); },
-                             wholeNumberFrom(0, 1));
+    return StateNode::number([] { return gamepadEnabled() ? 1.0 : 0.0; },
+                             [](double value) { setGamepadEnabled(value != 0); }, wholeNumberFrom(0, 1));
 }
 
 // How the frame is shown: its factor in the window or full screen, and which.
@@ -148,9 +148,9 @@ StateNode gameState(Game& g) {
 StateNode tileKinds(TileGrid& grid) {
     std::vector<StateNode> kinds;
     for (int i = 0; i < CellCount; ++i) {
-        kinds.push_back(StateNode::number([&grid, i] { return static_cast<double>(grid.tile(i).kind()); },
-                                          [&grid, i](double value) { grid.tile(i).setKind(static_cast<TileKind>(value)); },
-                                          tileKindCheck()));
+        kinds.push_back(StateNode::number(
+            [&grid, i] { return static_cast<double>(grid.tile(i).kind()); },
+            [&grid, i](double value) { grid.tile(i).setKind(static_cast<TileKind>(value)); }, tileKindCheck()));
     }
     return StateNode::list(std::move(kinds));
 }
@@ -247,7 +247,6 @@ StateNode menuState(Menu& m) {
     node.addMember("settingsOpen", field(m.settingsOpen));
     return node;
 }
-
 
 StateNode achievementState(AchievementScreen& screenOverlay) {
     StateNode node = StateNode::record();

@@ -19,7 +19,9 @@ public:
     static constexpr Ticks MillisecondsPerSecond = 1000;
 
     Ticks ticks() const override { return now; }
-    std::time_t wallSeconds() const override { return WallClockStart + static_cast<std::time_t>(now / MillisecondsPerSecond); }
+    std::time_t wallSeconds() const override {
+        return WallClockStart + static_cast<std::time_t>(now / MillisecondsPerSecond);
+    }
 
     Ticks now = 0;
 };

@@ -20,19 +20,19 @@ void appendEscapedString(std::string& out, const std::string& text) {
     out += '"';
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
         }
     }
     out += '"';
@@ -40,27 +40,27 @@ void appendEscapedString(std::string& out, const std::string& text) {
 
 void appendJson(std::string& out, const JsonValue& value) {
     switch (value.kind()) {
-    case JsonValue::Kind::Null: out += "null"; break;
-    case JsonValue::Kind::Number: out += formatNumber(value.asNumber()); break;
-    case JsonValue::Kind::String: appendEscapedString(out, value.asString()); break;
-    case JsonValue::Kind::Array:
-        out += '[';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0) out += ',';
-            appendJson(out, value.at(i));
-        }
-        out += ']';
-        break;
-    case JsonValue::Kind::Object:
-        out += '{';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0) out += ',';
-            appendEscapedString(out, value.nameAt(i));
-            out += ':';
-            appendJson(out, value.at(i));
-        }
-        out += '}';
-        break;
+        case JsonValue::Kind::Null: out += "null"; break;
+        case JsonValue::Kind::Number: out += formatNumber(value.asNumber()); break;
+        case JsonValue::Kind::String: appendEscapedString(out, value.asString()); break;
+        case JsonValue::Kind::Array:
+            out += '[';
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (i > 0) out += ',';
+                appendJson(out, value.at(i));
+            }
+            out += ']';
+            break;
+        case JsonValue::Kind::Object:
+            out += '{';
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (i > 0) out += ',';
+                appendEscapedString(out, value.nameAt(i));
+                out += ':';
+                appendJson(out, value.at(i));
+            }
+            out += '}';
+            break;
     }
 }
 
@@ -166,7 +166,8 @@ private:
         while (pos_ < text_.size()) {
             const char c = text_[pos_++];
             if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return fail("a control character inside a string must be escaped");
+            if (static_cast<unsigned char>(c) < 0x20)
+                return fail("a control character inside a string must be escaped");
             if (c != '\\') {
                 out += c;
                 continue;
@@ -180,16 +181,16 @@ private:
         if (pos_ >= text_.size()) return fail("the string ends inside an escape");
         const char c = text_[pos_++];
         switch (c) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': return readUnicodeEscape(out);
-        default: return fail(std::string("unknown escape \\") + c);
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': return readUnicodeEscape(out);
+            default: return fail(std::string("unknown escape \\") + c);
         }
     }
 
@@ -264,7 +265,9 @@ private:
     }
 
     void skipSpace() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) ++pos_;
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+            ++pos_;
     }
 
     bool consume(char c) {
@@ -330,22 +333,22 @@ void JsonValue::addMember(std::string name, JsonValue value) {
 bool operator==(const JsonValue& a, const JsonValue& b) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-    case JsonValue::Kind::Null: return true;
-    case JsonValue::Kind::Number: return a.asNumber() == b.asNumber();
-    case JsonValue::Kind::String: return a.asString() == b.asString();
-    case JsonValue::Kind::Array:
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a.at(i) != b.at(i)) return false;
-        }
-        return true;
-    case JsonValue::Kind::Object:
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const JsonValue* other = b.member(a.nameAt(i));
-            if (other == nullptr || a.at(i) != *other) return false;
-        }
-        return true;
+        case JsonValue::Kind::Null: return true;
+        case JsonValue::Kind::Number: return a.asNumber() == b.asNumber();
+        case JsonValue::Kind::String: return a.asString() == b.asString();
+        case JsonValue::Kind::Array:
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a.at(i) != b.at(i)) return false;
+            }
+            return true;
+        case JsonValue::Kind::Object:
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const JsonValue* other = b.member(a.nameAt(i));
+                if (other == nullptr || a.at(i) != *other) return false;
+            }
+            return true;
     }
     return false;
 }

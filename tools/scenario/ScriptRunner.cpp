@@ -2,8 +2,8 @@
 
 #include "ScenarioFiles.h"
 
-#include "app/KeptSettings.h"
 #include "app/Display.h"
+#include "app/KeptSettings.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -48,12 +48,23 @@ struct KeyName {
 };
 
 constexpr KeyName KeyNames[] = {
-    {"return", SDLK_RETURN, KMOD_NONE}, {"escape", SDLK_ESCAPE, KMOD_NONE}, {"e", SDLK_e, KMOD_NONE},
-    {"q", SDLK_q, KMOD_NONE},           {"r", SDLK_r, KMOD_NONE},           {"up", SDLK_UP, KMOD_NONE},
-    {"down", SDLK_DOWN, KMOD_NONE},     {"left", SDLK_LEFT, KMOD_NONE},     {"right", SDLK_RIGHT, KMOD_NONE},
-    {"f1", SDLK_F1, KMOD_NONE},         {"f2", SDLK_F2, KMOD_NONE},         {"f3", SDLK_F3, KMOD_NONE},
-    {"f4", SDLK_F4, KMOD_NONE},         {"f5", SDLK_F5, KMOD_NONE},         {"f6", SDLK_F6, KMOD_NONE},
-    {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
+    {"return", SDLK_RETURN, KMOD_NONE},
+    {"escape", SDLK_ESCAPE, KMOD_NONE},
+    {"e", SDLK_e, KMOD_NONE},
+    {"q", SDLK_q, KMOD_NONE},
+    {"r", SDLK_r, KMOD_NONE},
+    {"up", SDLK_UP, KMOD_NONE},
+    {"down", SDLK_DOWN, KMOD_NONE},
+    {"left", SDLK_LEFT, KMOD_NONE},
+    {"right", SDLK_RIGHT, KMOD_NONE},
+    {"f1", SDLK_F1, KMOD_NONE},
+    {"f2", SDLK_F2, KMOD_NONE},
+    {"f3", SDLK_F3, KMOD_NONE},
+    {"f4", SDLK_F4, KMOD_NONE},
+    {"f5", SDLK_F5, KMOD_NONE},
+    {"f6", SDLK_F6, KMOD_NONE},
+    {"f11", SDLK_F11, KMOD_NONE},
+    {"alt+return", SDLK_RETURN, KMOD_LALT},
 };
 
 struct ButtonName {
@@ -86,9 +97,15 @@ struct HatName {
 };
 
 constexpr HatName HatNames[] = {
-    {"centred", SDL_HAT_CENTERED}, {"up", SDL_HAT_UP},          {"right", SDL_HAT_RIGHT},
-    {"down", SDL_HAT_DOWN},        {"left", SDL_HAT_LEFT},      {"up-right", SDL_HAT_RIGHTUP},
-    {"down-right", SDL_HAT_RIGHTDOWN}, {"up-left", SDL_HAT_LEFTUP}, {"down-left", SDL_HAT_LEFTDOWN},
+    {"centred", SDL_HAT_CENTERED},
+    {"up", SDL_HAT_UP},
+    {"right", SDL_HAT_RIGHT},
+    {"down", SDL_HAT_DOWN},
+    {"left", SDL_HAT_LEFT},
+    {"up-right", SDL_HAT_RIGHTUP},
+    {"down-right", SDL_HAT_RIGHTDOWN},
+    {"up-left", SDL_HAT_LEFTUP},
+    {"down-left", SDL_HAT_LEFTDOWN},
 };
 
 constexpr long long LargestPadButton = 255;
@@ -103,8 +120,8 @@ struct ComparisonName {
 };
 
 constexpr ComparisonName ComparisonNames[] = {
-    {"==", Comparison::Equal}, {"!=", Comparison::NotEqual},     {"<", Comparison::Less},
-    {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater}, {">=", Comparison::GreaterOrEqual},
+    {"==", Comparison::Equal},       {"!=", Comparison::NotEqual}, {"<", Comparison::Less},
+    {"<=", Comparison::LessOrEqual}, {">", Comparison::Greater},   {">=", Comparison::GreaterOrEqual},
 };
 
 // '#' starts a comment, except inside a quoted string (a file's text may
@@ -126,12 +143,12 @@ std::string withoutComment(const std::string& text) {
 
 bool holds(Comparison comparison, const JsonValue& actual, const JsonValue& expected) {
     switch (comparison) {
-    case Comparison::Equal: return actual == expected;
-    case Comparison::NotEqual: return actual != expected;
-    case Comparison::Less: return actual.asNumber() < expected.asNumber();
-    case Comparison::LessOrEqual: return actual.asNumber() <= expected.asNumber();
-    case Comparison::Greater: return actual.asNumber() > expected.asNumber();
-    case Comparison::GreaterOrEqual: return actual.asNumber() >= expected.asNumber();
+        case Comparison::Equal: return actual == expected;
+        case Comparison::NotEqual: return actual != expected;
+        case Comparison::Less: return actual.asNumber() < expected.asNumber();
+        case Comparison::LessOrEqual: return actual.asNumber() <= expected.asNumber();
+        case Comparison::Greater: return actual.asNumber() > expected.asNumber();
+        case Comparison::GreaterOrEqual: return actual.asNumber() >= expected.asNumber();
     }
     return false;
 }
@@ -147,8 +164,9 @@ const KeyName& keyNamed(const std::string& name) {
     for (const KeyName& entry : KeyNames) {
         if (name == entry.name) return entry;
     }
-    throw ScriptError("\"" + name +
-                      "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return)");
+    throw ScriptError(
+        "\"" + name +
+        "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return)");
 }
 
 Uint8 buttonNamed(const std::string& name) {
@@ -162,15 +180,17 @@ const WindowChange& windowChangeNamed(const std::string& name) {
     for (const WindowChange& entry : WindowChanges) {
         if (name == entry.name) return entry;
     }
-    throw ScriptError("\"" + name +
-                      "\" is not a window change (focus-lost, focus-gained, minimised, restored, mouse-left, mouse-entered)");
+    throw ScriptError(
+        "\"" + name +
+        "\" is not a window change (focus-lost, focus-gained, minimised, restored, mouse-left, mouse-entered)");
 }
 
 Uint8 hatNamed(const std::string& name) {
     for (const HatName& entry : HatNames) {
         if (name == entry.name) return entry.value;
     }
-    throw ScriptError("\"" + name + "\" is not a d-pad direction (centred, up, right, down, left, up-right, down-right, "
+    throw ScriptError("\"" + name +
+                      "\" is not a d-pad direction (centred, up, right, down, left, up-right, down-right, "
                       "up-left, down-left)");
 }
 
@@ -196,7 +216,8 @@ std::string parseTextArgument(const std::string& text) {
 
 std::string parseHexArgument(const std::string& text) {
     std::string bytes;
-    if (!decodeHex(parseTextArgument(text), bytes)) throw ScriptError("an even number of hex digits is expected in " + text);
+    if (!decodeHex(parseTextArgument(text), bytes))
+        throw ScriptError("an even number of hex digits is expected in " + text);
     return bytes;
 }
 
@@ -268,8 +289,12 @@ PointerPosition requireWindowPoint(LineReader& line) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness, const StateNode& state)
-    : scriptName_(std::move(scriptName)), launchDirectory_(std::move(launchDirectory)), harness_(harness), state_(state) {}
+ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness,
+                           const StateNode& state)
+    : scriptName_(std::move(scriptName)),
+      launchDirectory_(std::move(launchDirectory)),
+      harness_(harness),
+      state_(state) {}
 
 int ScriptRunner::run(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -526,7 +551,8 @@ void ScriptRunner::sendEvent(SDL_Event& event, bool passAfter) {
     // An earlier event of the same command made the game quit: its main loop
     // has ended, so nothing more reaches it.
     if (quitDone_) return;
-    if (SDL_PushEvent(&event) != 0) throw ScriptError(std::string("SDL's event queue refused the event: ") + SDL_GetError());
+    if (SDL_PushEvent(&event) != 0)
+        throw ScriptError(std::string("SDL's event queue refused the event: ") + SDL_GetError());
     ++eventsSent_;
     if (passAfter) runPass();
 }
@@ -602,7 +628,8 @@ void ScriptRunner::settingsFileCommand(LineReader& line) {
 void ScriptRunner::scaleCommand(LineReader& line) {
     const int scale = static_cast<int>(line.requireWhole("the scale", SmallestScale, LargestScale));
     line.requireEnd();
-    if (!openWindow(DisplayChoice{scale, false})) throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
+    if (!openWindow(DisplayChoice{scale, false}))
+        throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
 }
 
 // ---- State -----------------------------------------------------------------
@@ -729,7 +756,8 @@ void ScriptRunner::screenshotCommand(LineReader& line) {
     const std::string name = line.requireWord("the picture file name");
     line.requireEnd();
     const std::string path = name.front() == '/' ? name : launchDirectory_ + "/" + name;
-    if (SDL_SaveBMP(screen, path.c_str()) != 0) throw ScriptError("cannot save the window to " + path + ": " + SDL_GetError());
+    if (SDL_SaveBMP(screen, path.c_str()) != 0)
+        throw ScriptError("cannot save the window to " + path + ": " + SDL_GetError());
 }
 
 // A file named relative to the script, so that a script and its checksums

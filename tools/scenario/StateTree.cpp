@@ -145,18 +145,18 @@ void StateNode::addMember(std::string name, StateNode node) {
 
 JsonValue StateNode::read() const {
     switch (shape_) {
-    case Shape::Number: return JsonValue::number(readNumber_());
-    case Shape::ReadOnly: return readValue_();
-    case Shape::List: {
-        JsonValue value = JsonValue::array();
-        for (const StateNode& element : children_) value.append(element.read());
-        return value;
-    }
-    case Shape::Record: {
-        JsonValue value = JsonValue::object();
-        for (std::size_t i = 0; i < children_.size(); ++i) value.addMember(names_[i], children_[i].read());
-        return value;
-    }
+        case Shape::Number: return JsonValue::number(readNumber_());
+        case Shape::ReadOnly: return readValue_();
+        case Shape::List: {
+            JsonValue value = JsonValue::array();
+            for (const StateNode& element : children_) value.append(element.read());
+            return value;
+        }
+        case Shape::Record: {
+            JsonValue value = JsonValue::object();
+            for (std::size_t i = 0; i < children_.size(); ++i) value.addMember(names_[i], children_[i].read());
+            return value;
+        }
     }
     return JsonValue();
 }
@@ -220,24 +220,24 @@ std::string StateNode::checkRecord(const JsonValue& value) const {
 
 std::string StateNode::check(const JsonValue& value) const {
     switch (shape_) {
-    case Shape::Number: return checkNumber(value);
-    case Shape::ReadOnly: return "this part of the state can only be read";
-    case Shape::List: return checkList(value);
-    case Shape::Record: return checkRecord(value);
+        case Shape::Number: return checkNumber(value);
+        case Shape::ReadOnly: return "this part of the state can only be read";
+        case Shape::List: return checkList(value);
+        case Shape::Record: return checkRecord(value);
     }
     return "";
 }
 
 void StateNode::write(const JsonValue& value) const {
     switch (shape_) {
-    case Shape::Number: writeNumber_(value.asNumber()); break;
-    case Shape::ReadOnly: break;
-    case Shape::List:
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i].write(value.at(i));
-        break;
-    case Shape::Record:
-        // Only the fields the object names; the others keep their values.
-        for (std::size_t i = 0; i < value.size(); ++i) child(PathStep{value.nameAt(i), 0})->write(value.at(i));
-        break;
+        case Shape::Number: writeNumber_(value.asNumber()); break;
+        case Shape::ReadOnly: break;
+        case Shape::List:
+            for (std::size_t i = 0; i < children_.size(); ++i) children_[i].write(value.at(i));
+            break;
+        case Shape::Record:
+            // Only the fields the object names; the others keep their values.
+            for (std::size_t i = 0; i < value.size(); ++i) child(PathStep{value.nameAt(i), 0})->write(value.at(i));
+            break;
     }
 }

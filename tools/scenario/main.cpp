@@ -22,7 +22,8 @@ namespace {
 constexpr const char* DefaultDataDirectory = VORN_DATA_DIR;
 constexpr const char* Usage =
     "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn\n"
-    "  --data DIR     the asset tree to copy into a fresh scratch folder (default " VORN_DATA_DIR ")\n"
+    "  --data DIR     the asset tree to copy into a fresh scratch folder (default " VORN_DATA_DIR
+    ")\n"
     "  --workdir DIR  run inside DIR as it is, without a copy\n"
     "  --keep         leave the scratch folder in place and print its path\n"
     "  --write-checksums  write the files of `frame-checksums check` instead of checking them\n";
