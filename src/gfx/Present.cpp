@@ -51,6 +51,8 @@ std::vector<std::uint32_t> conversionTable(const SDL_PixelFormat* window) {
     return table;
 }
 
+std::uint32_t windowPixelOf(std::uint16_t value) { return windowPixels[value]; }
+
 const std::uint8_t* rowOf(const SDL_Surface* surface, int y) {
     return static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
 }
@@ -73,15 +75,6 @@ RowBand takeChangedRows(const SDL_Surface* frame) {
         band.bottom = y + 1;
     }
     return band;
-}
-
-void convertRows(const SDL_Surface* frame, SDL_Surface* window, RowBand rows) {
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const auto* from =
-            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch);
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(window->pixels) + y * window->pitch);
-        for (int x = 0; x < frame->w; ++x) to[x] = windowPixels[from[x]];
-    }
 }
 
 // One frame row written at the factor: each pixel factor times across, then
@@ -153,8 +146,7 @@ void enlargeFrame(SDL_Surface* frame, SDL_Surface* window, RowBand rows, const F
     const bool lock = SDL_MUSTLOCK(window) != 0;
     if (lock && SDL_LockSurface(window) != 0) return;
     if (byTable) {
-        enlargeRows<std::uint32_t>(frame, window, rows, placement,
-                                   [](std::uint16_t value) { return windowPixels[value]; });
+        enlargeRows<std::uint32_t>(frame, window, rows, placement, windowPixelOf);
     } else {
         enlargeRows<std::uint16_t>(frame, window, rows, placement, [](std::uint16_t value) { return value; });
     }
@@ -172,7 +164,7 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
     if (converts(frame, window)) {
         const bool lock = SDL_MUSTLOCK(window) != 0;
         if (lock && SDL_LockSurface(window) != 0) return;
-        convertRows(frame, window, rows);
+        enlargeRowsBy<1, std::uint32_t>(frame, window, rows, FramePlacement{}, windowPixelOf);
         if (lock) SDL_UnlockSurface(window);
     } else {
         copyWholeSurface(frame, window);
