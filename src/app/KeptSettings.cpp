@@ -48,8 +48,6 @@ StoredSettings connectSettingsFile(const std::string& path) {
     return kept;
 }
 
-StoredSettings keptSettings() { return kept; }
-
 void gameSettingsChanged() {
     StoredSettings changed = kept;
     changed.difficulty = game().difficulty;
@@ -60,12 +58,6 @@ void gameSettingsChanged() {
 void saveFullscreenSetting(bool fullscreen) {
     StoredSettings changed = kept;
     changed.fullscreen = fullscreen;
-    store(changed);
-}
-
-void saveScaleSetting(int scale) {
-    StoredSettings changed = kept;
-    changed.scale = scale;
     store(changed);
 }
 

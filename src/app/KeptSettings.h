@@ -15,18 +15,13 @@
 // Returns what the file holds.
 StoredSettings connectSettingsFile(const std::string& path);
 
-// What the file holds now: the defaults when unconnected. The display starts
-// from its scale and fullscreen unless the command line says otherwise.
-StoredSettings keptSettings();
-
 // The menu changed the difficulty or the sound: the file follows.
 void gameSettingsChanged();
 
-// The player changed the display (the fullscreen key; a scale of AutoScale or
-// 1 .. LargestScale): the file follows, its other keys as they were. Choices
-// made on the command line hold for one run and are never passed here.
+// The player switched full screen (F11, Alt+Return): the file follows, its
+// other keys as they were. Choices made on the command line hold for one run
+// and are never passed here.
 void saveFullscreenSetting(bool fullscreen);
-void saveScaleSetting(int scale);
 
 // The display a run starts with: the command line wins over the file, for
 // this run only.
