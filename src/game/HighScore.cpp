@@ -1,5 +1,7 @@
 #include "game/HighScore.h"
 
+#include "platform/TextSpaces.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +22,7 @@ constexpr std::size_t MostDigitsRead = 32;
 // A plain run of decimal digits that fits an int, or 0. White space around
 // the number is allowed, as a hand-edited file may end in a line break.
 int parseScore(const std::string& stored) {
-    const std::size_t first = stored.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
-    const std::string text = stored.substr(first, stored.find_last_not_of(" \t\r\n") - first + 1);
+    const std::string text = trimSpaces(stored);
     if (text.empty() || text.size() > MostDigitsRead) return 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return 0;

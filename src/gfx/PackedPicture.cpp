@@ -20,9 +20,6 @@ constexpr int CopyChunkBytes = 1 << 16;
 // One buffer for each thread that unpacks; no allocation per file.
 thread_local char copyBuffer[CopyChunkBytes];
 constexpr unsigned MostUnpackThreads = 3;
-}  // namespace
-
-namespace {
 
 // A fresh file at path: whatever was there (an older ".un", or a symbolic
 // link planted in its place) is removed first, never written through.
