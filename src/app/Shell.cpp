@@ -3,6 +3,7 @@
 #include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
+#include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
@@ -12,7 +13,6 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "gfx/SurfaceHandle.h"
-#include "platform/IdleWait.h"
 #include "platform/QuitSignals.h"
 
 #include <cstdio>

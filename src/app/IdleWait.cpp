@@ -1,4 +1,4 @@
-#include "platform/IdleWait.h"
+#include "app/IdleWait.h"
 
 #include <SDL/SDL_syswm.h>
 #include <poll.h>
