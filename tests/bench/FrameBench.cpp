@@ -6,6 +6,7 @@
 #include "LiteralPixelEffects.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/GameTap.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
@@ -14,6 +15,7 @@
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
 #include "menu/Menu.h"
+#include "replay/ReplayRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,32 @@ void FramePlay(benchmark::State& state) {
         state, [] { startPlayWithBalls(); }, true);
 }
 BENCHMARK(FramePlay);
+
+// The same frames as FramePlay with the game being recorded, as every game
+// is: the difference is what recording costs a frame.
+void FramePlayRecorded(benchmark::State& state) {
+    startPlayWithBalls();
+    ReplayRecorder recorder("", "bench");
+    setGameTap(&recorder);
+    beginTappedPass();
+    recorder.newGameStarted();
+    endTappedPass();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % FramesBetweenRestores == 0) {
+            state.PauseTiming();
+            restoreBalls();
+            state.ResumeTiming();
+        }
+        advanceOneFrame();
+        beginTappedPass();
+        game().composeFrame();
+        tapInPass()->frameComposed(game().backBuffer.get());
+        endTappedPass();
+    }
+    setGameTap(nullptr);
+}
+BENCHMARK(FramePlayRecorded);
 
 void FrameFlash(benchmark::State& state) {
     composeFrames(
