@@ -4,6 +4,7 @@
 #include "replay/ReplayStream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -101,9 +102,16 @@ bool readBody(Cursor& in, Replay& replay) {
 }
 
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe given as the file must not hang the start.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         problem = std::strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        problem = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a Vorn replay";
         return false;
     }
     gzFile file = gzdopen(descriptor, "rb");
