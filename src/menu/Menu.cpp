@@ -33,8 +33,6 @@ constexpr int SettingsItem = 2;
 constexpr int AchievementsItem = 3;
 constexpr int CreditsItem = 4;
 constexpr int QuitItem = 5;
-constexpr int SelectPrevious = 1;
-constexpr int SelectNext = 2;
 
 constexpr int ItemTop = 13;
 constexpr int ItemBottom = 68;
@@ -148,12 +146,12 @@ void Menu::startNewGame() {
     open = 0;
 }
 
-void Menu::moveSelection(int direction) {
+void Menu::moveSelection(SelectionStep step) {
     if (creditsOpen || achievementScreenShown()) return;
-    if (direction == SelectPrevious) {
+    if (step == SelectionStep::Previous) {
         if (selected == NoItem || selected == NewGameItem) return;
         selected = (settingsOpen && selected == QuitItem) ? SettingsItem : selected - 1;
-    } else if (direction == SelectNext) {
+    } else if (step == SelectionStep::Next) {
         if (selected >= QuitItem) return;
         selected = (settingsOpen && selected == SettingsItem) ? QuitItem : selected + 1;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -18,7 +19,7 @@ public:
 
     void setOpen(bool value);
     bool isOpen() const { return open != 0; }
-    void moveSelection(int direction);
+    void moveSelection(SelectionStep step);
     void choose();
     void hover();
     void click();

@@ -53,8 +53,6 @@ struct MouseArea {
 constexpr MouseArea ColumnAreas[ReleaseColumns] = {{25, 77}, {83, 138}, {144, 199}, {202, 257}, {261, 316}, {320, 375}};
 constexpr int AreaTop = 1;
 constexpr int AreaBottom = 88;
-constexpr int PressedButton = 0;
-constexpr int ReleasedButton = 1;
 
 constexpr int homeY(int slot) { return HomeY - RestingStep * slot; }
 
@@ -222,12 +220,12 @@ void BallRelease::setSlowMode(bool on) {
     }
 }
 
-void BallRelease::moveSelection(int direction) {
-    if (direction == 1 && selectedColumn > 0) --selectedColumn;
-    else if (direction == 2 && selectedColumn < ReleaseColumns - 1) ++selectedColumn;
+void BallRelease::moveSelection(SelectionStep step) {
+    if (step == SelectionStep::Previous && selectedColumn > 0) --selectedColumn;
+    else if (step == SelectionStep::Next && selectedColumn < ReleaseColumns - 1) ++selectedColumn;
 }
 
-void BallRelease::mouseButton(int released) {
+void BallRelease::mouseButton(ButtonAction action) {
     const int k = areaUnder(currentPointer());
     if (k != -1) {
         if (!columnAlive[k]) return;
@@ -238,10 +236,10 @@ void BallRelease::mouseButton(int released) {
         highlightShown = 0;
         return;
     }
-    if (released == PressedButton) {
+    if (action == ButtonAction::Pressed) {
         startRelease();
         highlightShown = 1;
-    } else if (released == ReleasedButton) {
+    } else {
         stopRelease();
         highlightShown = 0;
     }

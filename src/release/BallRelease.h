@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PanelInput.h"
 #include "balls/Ball.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"
@@ -35,8 +36,8 @@ public:
     void setQueuedMinus(bool minusFlag);
     void setSlowMode(bool on);
 
-    void moveSelection(int direction);
-    void mouseButton(int released);
+    void moveSelection(SelectionStep step);
+    void mouseButton(ButtonAction action);
 
     void draw(SDL_Surface* target);
 
