@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "board/Geometry.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 
@@ -14,9 +15,6 @@ Focus focus = FocusTileGrid;
 std::uint8_t actionKeyHeld = 0;
 
 namespace {
-
-constexpr int FirstReleaseColumn = 1;
-constexpr int PastLastReleaseColumn = 7;
 
 bool gamepadOn = true;
 GamepadKeys gamepad;
@@ -113,7 +111,7 @@ void routeBonusSlotKey(SDLKey key) {
 
 void callBall() {
     if (menuOpen()) return;
-    game().ballRelease.addBall(randomRange(FirstReleaseColumn, PastLastReleaseColumn));
+    game().ballRelease.addBall(randomRange(FirstColumnNumber, PastLastColumnNumber));
 }
 
 SoundId focusSound(Focus newFocus) {

@@ -115,9 +115,9 @@ void BallRelease::resetColumns() {
 }
 
 int BallRelease::queuedCount(int columnNumber) const {
-    if (columnNumber < 1 || columnNumber > ReleaseColumns) return 0;
+    if (!isColumnNumber(columnNumber)) return 0;
     int count = 0;
-    for (const Ball& ball : columns[columnNumber - 1]) {
+    for (const Ball& ball : columns[columnIndexOf(columnNumber)]) {
         if (ball.active == 1 && ball.y < ReleaseLine) ++count;
     }
     return count;
@@ -143,8 +143,8 @@ void BallRelease::addBall(int columnNumber) {
     const Ticks now = currentTicks();
     if (!tickPassed(now, lastAddTick + AddBallGateMs)) return;
     lastAddTick = now;
-    if (columnNumber < 1 || columnNumber > ReleaseColumns) return;
-    const int k = columnNumber - 1;
+    if (!isColumnNumber(columnNumber)) return;
+    const int k = columnIndexOf(columnNumber);
     if (!columnAlive[k]) return;
     if (queuedCount(columnNumber) >= MostQueuedBalls) {
         soundBank().play(SfxReleaseDestroyed);

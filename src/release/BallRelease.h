@@ -24,7 +24,7 @@ public:
     // Every ball back to a new one, in place, and every column alive with one
     // waiting ball. Safe while a ball of the old set is being stepped.
     void resetColumns();
-    // Active balls of column number 1..6 whose y is above the release line.
+    // Active balls of the numbered column whose y is above the release line.
     int queuedCount(int columnNumber) const;
 
     void startRelease();
