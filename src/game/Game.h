@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/InputRouter.h"
 #include "board/Geometry.h"
 #include "bonus/BonusBar.h"
 #include "gfx/SurfaceHandle.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 
 constexpr int ScreenDepth = 16;
-constexpr int FocusCount = 3;
 
 // The game singleton: the back buffer every frame is drawn into, the score,
 // round and difficulty of the game in progress, and the three board panels.
