@@ -57,6 +57,11 @@ AchievementScreen::AchievementScreen() {
     frame = 0;
 }
 
+void AchievementScreen::show() {
+    visible = 1;
+    reloadUnlocks();
+}
+
 void AchievementScreen::reloadUnlocks() { readAchievementUnlocks(unlocked); }
 
 void AchievementScreen::click(int x, int y) {

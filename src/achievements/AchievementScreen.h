@@ -16,6 +16,10 @@ public:
     AchievementScreen(const AchievementScreen&) = delete;
     AchievementScreen& operator=(const AchievementScreen&) = delete;
 
+    // Shown from the menu with the unlocks read afresh; hidden whenever the
+    // menu opens or closes.
+    void show();
+    void hide() { visible = 0; }
     void reloadUnlocks();
     void click(int x, int y);
     void draw(SDL_Surface* target);

@@ -50,6 +50,8 @@ public:
     void haltMusic();
     void haltChannels();
 
+    // The settings page's switch: with it off no effect or tune starts.
+    void setSoundOn(bool on) { soundOn = on ? 1 : 0; }
     void setListener(SoundListener* newListener) { listener = newListener; }
     // The path of the tune loaded and started, "" when none plays.
     const std::string& playingMusic() const { return musicPath; }

@@ -270,6 +270,8 @@ void Game::addTimedBall() {
     nextBallTick = now + static_cast<Ticks>(interval);
 }
 
+void Game::endTitleFlash() { flashState = OverlayOff; }
+
 void Game::setRoundPoints(int points) {
     roundPoints = std::max(points, 0);
     if (roundPoints < roundTarget) return;

@@ -27,6 +27,12 @@ public:
 
     void composeFrame();
     void setRoundPoints(int points);
+    // The level chosen on the settings page or kept in the settings file.
+    void setDifficulty(int level) { difficulty = level; }
+    // A column died: balls come faster from now on.
+    void raisePace(int step) { pace += step; }
+    // The title's flash stops when a game starts from the title.
+    void endTitleFlash();
 
     // Read by the frame checks and the benchmarks through backBuffer.get().
     SurfaceHandle backBuffer;

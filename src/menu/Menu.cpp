@@ -80,7 +80,13 @@ void Menu::setOpen(bool value) {
     creditsOpen = 0;
     settingsOpen = 0;
     selected = NoItem;
-    achievementScreen().visible = 0;
+    achievementScreen().hide();
+}
+
+void Menu::openAtGameOver() {
+    y = MenuLowY;
+    gameOverMode = 1;
+    setOpen(true);
 }
 
 bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
@@ -91,7 +97,7 @@ void Menu::choose() {
         case NewGameItem:
             if (settingsOpen) {
                 Game& g = game();
-                g.difficulty = g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1;
+                g.setDifficulty(g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1);
                 gameSettingsChanged();
             } else {
                 startNewGame();
@@ -99,7 +105,7 @@ void Menu::choose() {
             break;
         case SettingsItem:
             if (settingsOpen) {
-                soundBank().soundOn = soundBank().soundOn ? 0 : 1;
+                soundBank().setSoundOn(soundBank().soundOn == 0);
                 gameSettingsChanged();
             } else {
                 settingsOpen = 1;
@@ -107,8 +113,7 @@ void Menu::choose() {
             }
             break;
         case AchievementsItem:
-            achievementScreen().visible = 1;
-            achievementScreen().reloadUnlocks();
+            achievementScreen().show();
             break;
         case CreditsItem:
             creditsOpen = 1;
@@ -133,7 +138,7 @@ void Menu::startNewGame() {
     if (titleMode) {
         y = MenuPlayY;
         titleMode = 0;
-        game().flashState = OverlayOff;
+        game().endTitleFlash();
         soundBank().haltMusic();
     }
     if (gameOverMode) {

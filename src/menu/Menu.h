@@ -18,6 +18,8 @@ public:
     Menu& operator=(const Menu&) = delete;
 
     void setOpen(bool value);
+    // The last column died: the menu opens low, in its game-over mode.
+    void openAtGameOver();
     bool isOpen() const { return open != 0; }
     void moveSelection(SelectionStep step);
     void choose();

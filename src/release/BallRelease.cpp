@@ -149,7 +149,7 @@ void BallRelease::addBall(int columnNumber) {
     if (queuedCount(columnNumber) >= MostQueuedBalls) {
         soundBank().play(SfxReleaseDestroyed);
         columnAlive[k] = 0;
-        game().pace += PaceRisePerDeadColumn;
+        game().raisePace(PaceRisePerDeadColumn);
         return;
     }
     for (Ball& ball : columns[k]) {
@@ -288,9 +288,7 @@ void BallRelease::enterGameOver(SDL_Surface* target) {
     Menu& theMenu = menu();
     if (!theMenu.isOpen()) {
         recordHighScore(game().totalScore);
-        theMenu.y = MenuLowY;
-        theMenu.gameOverMode = 1;
-        theMenu.setOpen(true);
+        theMenu.openAtGameOver();
         soundBank().play(SfxBang);
     }
     drawPicture(gameOverPicture.get(), target, screenRect.x, screenRect.y);
