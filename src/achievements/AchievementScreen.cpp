@@ -50,11 +50,7 @@ AchievementScreen::AchievementScreen() {
     }
     closeMark.reset(loadPicture(CloseMarkPath));
     background.reset(loadPicture(BackgroundPath));
-    unlocked.fill(0);
     readAchievementUnlocks(unlocked);
-    visible = 0;
-    page = IndexPage;
-    frame = 0;
 }
 
 void AchievementScreen::show() {
