@@ -91,8 +91,8 @@ BallRelease::BallRelease() {
     deadColumnPicture.reset(loadPicture(DeadColumnPicturePath));
     highlightPicture.reset(loadKeyedPicture(HighlightPicturePath));
     gameOverPicture.reset(loadKeyedPicture(GameOverPicturePath));
-    for (std::size_t i = 0; i < ballSprites.size(); ++i) ballSprites[i].reset(loadKeyedPicture(BallPicturePaths[i]));
-    if (ballSprites[0] != nullptr) box = Box{ballSprites[0]->w, ballSprites[0]->h};
+    for (std::size_t i = 0; i < ballSprites_.size(); ++i) ballSprites_[i].reset(loadKeyedPicture(BallPicturePaths[i]));
+    if (ballSprites_[0] != nullptr) box_ = Box{ballSprites_[0]->w, ballSprites_[0]->h};
     // The balls themselves were built with the object, in column order.
     for (int k = 0; k < ReleaseColumns; ++k) {
         for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), homeY(i));
@@ -273,7 +273,7 @@ void BallRelease::draw(SDL_Surface* target) {
     // A round that ends in this loop resets the columns in place; the loop
     // then goes on with the new balls from the next slot.
     for (BallColumn& column : columns) {
-        for (Ball& ball : column) ball.draw(target, ballSprites);
+        for (Ball& ball : column) ball.draw(target, ballSprites_);
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
         if (!columnAlive[c]) drawPicture(deadColumnPicture.get(), target, DeadColumnX + CellSize * c, 0);

@@ -46,7 +46,7 @@ public:
         int h;
     };
     // The box of every ball: the size of the first ball picture.
-    Box ballBox() const { return box; }
+    Box ballBox() const { return box_; }
 
     // The copy of the board the balls steer by; read with collisionSurface.get().
     SurfaceHandle collisionSurface;
@@ -64,8 +64,8 @@ private:
     bool anyColumnAlive() const;
     void enterGameOver(SDL_Surface* target);
 
-    BallPictures ballSprites;
-    Box box{BallSize, BallSize};
+    BallPictures ballSprites_;
+    Box box_{BallSize, BallSize};
 };
 
 // The moment of the last addBall that passed the 800 ms gate, for the whole run.
