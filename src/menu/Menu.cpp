@@ -112,9 +112,7 @@ void Menu::choose() {
                 selected = QuitItem;
             }
             break;
-        case AchievementsItem:
-            achievementScreen().show();
-            break;
+        case AchievementsItem: achievementScreen().show(); break;
         case CreditsItem:
             creditsOpen = 1;
             selected = QuitItem;
