@@ -50,11 +50,12 @@ AchievementScreen::AchievementScreen() {
     }
     closeMark.reset(loadPicture(CloseMarkPath));
     background.reset(loadPicture(BackgroundPath));
-    unlocked.fill(0);
     readAchievementUnlocks(unlocked);
-    visible = 0;
-    page = IndexPage;
-    frame = 0;
+}
+
+void AchievementScreen::show() {
+    visible = 1;
+    reloadUnlocks();
 }
 
 void AchievementScreen::reloadUnlocks() { readAchievementUnlocks(unlocked); }

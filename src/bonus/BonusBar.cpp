@@ -32,8 +32,6 @@ constexpr int SelectTintBlue = -65;
 constexpr Ticks SlowMotionLengthMs = 40000;
 constexpr int FirstNewGridEmptyCount = 3;
 constexpr int PastLastNewGridEmptyCount = 8;
-constexpr int TowardsFirstSlot = 1;
-constexpr int TowardsLastSlot = 2;
 constexpr int LastSlot = BonusSlots - 1;
 
 // The dead tile with the lowest index, or -1.
@@ -124,8 +122,8 @@ void BonusBar::apply(BonusKind kind) {
     }
 }
 
-void BonusBar::moveSelection(int direction) {
-    if (direction == TowardsFirstSlot) {
+void BonusBar::moveSelection(SelectionStep step) {
+    if (step == SelectionStep::Previous) {
         // Steps left to the next slot holding a bonus, stopping at slot 0 either way.
         do {
             if (selected <= 0 || selected - 1 <= 0) {
@@ -134,7 +132,7 @@ void BonusBar::moveSelection(int direction) {
             }
             --selected;
         } while (!holdsBonus(selected));
-    } else if (direction == TowardsLastSlot) {
+    } else if (step == SelectionStep::Next) {
         // From no selection the search starts at slot 0 itself.
         if (selected == NoSelection) {
             selected = 0;

@@ -33,8 +33,6 @@ constexpr int SettingsItem = 2;
 constexpr int AchievementsItem = 3;
 constexpr int CreditsItem = 4;
 constexpr int QuitItem = 5;
-constexpr int SelectPrevious = 1;
-constexpr int SelectNext = 2;
 
 constexpr int ItemTop = 13;
 constexpr int ItemBottom = 68;
@@ -82,7 +80,13 @@ void Menu::setOpen(bool value) {
     creditsOpen = 0;
     settingsOpen = 0;
     selected = NoItem;
-    achievementScreen().visible = 0;
+    achievementScreen().hide();
+}
+
+void Menu::openAtGameOver() {
+    y = MenuLowY;
+    gameOverMode = 1;
+    setOpen(true);
 }
 
 bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
@@ -93,7 +97,7 @@ void Menu::choose() {
         case NewGameItem:
             if (settingsOpen) {
                 Game& g = game();
-                g.difficulty = g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1;
+                g.setDifficulty(g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1);
                 gameSettingsChanged();
             } else {
                 startNewGame();
@@ -101,17 +105,14 @@ void Menu::choose() {
             break;
         case SettingsItem:
             if (settingsOpen) {
-                soundBank().soundOn = soundBank().soundOn ? 0 : 1;
+                soundBank().setSoundOn(soundBank().soundOn == 0);
                 gameSettingsChanged();
             } else {
                 settingsOpen = 1;
                 selected = QuitItem;
             }
             break;
-        case AchievementsItem:
-            achievementScreen().visible = 1;
-            achievementScreen().reloadUnlocks();
-            break;
+        case AchievementsItem: achievementScreen().show(); break;
         case CreditsItem:
             creditsOpen = 1;
             selected = QuitItem;
@@ -135,7 +136,7 @@ void Menu::startNewGame() {
     if (titleMode) {
         y = MenuPlayY;
         titleMode = 0;
-        game().flashState = OverlayOff;
+        game().endTitleFlash();
         soundBank().haltMusic();
     }
     if (gameOverMode) {
@@ -148,12 +149,12 @@ void Menu::startNewGame() {
     open = 0;
 }
 
-void Menu::moveSelection(int direction) {
+void Menu::moveSelection(SelectionStep step) {
     if (creditsOpen || achievementScreenShown()) return;
-    if (direction == SelectPrevious) {
+    if (step == SelectionStep::Previous) {
         if (selected == NoItem || selected == NewGameItem) return;
         selected = (settingsOpen && selected == QuitItem) ? SettingsItem : selected - 1;
-    } else if (direction == SelectNext) {
+    } else if (step == SelectionStep::Next) {
         if (selected >= QuitItem) return;
         selected = (settingsOpen && selected == SettingsItem) ? QuitItem : selected + 1;
     }
