@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int MixFrequency = 22050;
-constexpr Uint16 MixFormat = AUDIO_S16LSB;
-constexpr int MixChannels = 2;
-constexpr int MixBufferFrames = 128;
 constexpr int FirstFreeChannel = -1;
 constexpr int AllChannels = -1;
 constexpr int PlayOnce = 0;

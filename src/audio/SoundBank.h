@@ -24,6 +24,13 @@ enum SoundId : int {
 };
 constexpr int SoundEffectCount = 13;
 
+// The audio format the bank opens the mixer with; the generated sounds are
+// made for it.
+constexpr int MixFrequency = 22050;
+constexpr Uint16 MixFormat = AUDIO_S16LSB;
+constexpr int MixChannels = 2;
+constexpr int MixBufferFrames = 128;
+
 // Told of every sound the bank starts or stops; lets a replay see the sound
 // without a sound card.
 class SoundListener {

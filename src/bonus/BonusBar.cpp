@@ -5,6 +5,7 @@
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "bonus/BonusSlotBoxes.h"
 #include "game/Game.h"
 #include "gfx/Picture.h"
 #include "gfx/PixelEffects.h"
@@ -20,11 +21,6 @@ constexpr const char* BonusPicturePaths[BonusKindCount] = {
 
 constexpr int SlotPictureX[BonusSlots] = {9, 74, 139, 203, 268, 333};
 constexpr int SlotPictureY = 497;
-// Mouse boxes, bounds included.
-constexpr int SlotBoxLeft[BonusSlots] = {8, 74, 137, 202, 267, 332};
-constexpr int SlotBoxRight[BonusSlots] = {63, 129, 192, 257, 322, 387};
-constexpr int SlotBoxTop = 497;
-constexpr int SlotBoxBottom = 552;
 
 constexpr int SelectTintRed = 20;
 constexpr int SelectTintGreen = -20;
@@ -43,14 +39,8 @@ int firstDeadTile() {
     return -1;
 }
 
-// The slot whose mouse box holds the point, or NoSelection.
-int slotUnder(PointerPosition pointer) {
-    if (pointer.y < SlotBoxTop || pointer.y > SlotBoxBottom) return NoSelection;
-    for (int slot = 0; slot < BonusSlots; ++slot) {
-        if (pointer.x >= SlotBoxLeft[slot] && pointer.x <= SlotBoxRight[slot]) return slot;
-    }
-    return NoSelection;
-}
+// The slot whose mouse box holds the pointer, or NoSelection.
+int slotUnder(PointerPosition pointer) { return bonusSlotAt(pointer.x, pointer.y); }
 
 }  // namespace
 

@@ -5,11 +5,11 @@
 //     vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn
 #include "GameState.h"
 #include "HeadlessSession.h"
+#include "ScenarioFiles.h"
 #include "ScriptRunner.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,17 +64,6 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
     }
     if (options.script.empty()) error = "no script given";
     return error.empty();
-}
-
-bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return !in.bad();
 }
 
 }  // namespace
