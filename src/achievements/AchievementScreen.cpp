@@ -1,5 +1,6 @@
 #include "achievements/AchievementScreen.h"
 
+#include "achievements/IndexPageBoxes.h"
 #include "app/AssetList.h"
 #include "app/Pointer.h"
 #include "app/Singletons.h"
@@ -21,14 +22,6 @@ constexpr int ClipStartFrame = 1;
 constexpr int ClipCutFrame = 2;
 constexpr int CloseMarkX = 1;
 constexpr int CloseMarkY = 1;
-constexpr int CloseBoxInset = 2;
-constexpr int EntryLeft = 269;
-constexpr int EntryRight = 374;
-struct EntryRows {
-    int top;
-    int bottom;
-};
-constexpr EntryRows EntryRowRanges[AchievementCount] = {{68, 117}, {199, 248}, {327, 376}, {463, 512}};
 
 }  // namespace
 
@@ -50,11 +43,12 @@ AchievementScreen::AchievementScreen() {
     }
     closeMark.reset(loadPicture(CloseMarkPath));
     background.reset(loadPicture(BackgroundPath));
-    unlocked.fill(0);
     readAchievementUnlocks(unlocked);
-    visible = 0;
-    page = IndexPage;
-    frame = 0;
+}
+
+void AchievementScreen::show() {
+    visible = 1;
+    reloadUnlocks();
 }
 
 void AchievementScreen::reloadUnlocks() { readAchievementUnlocks(unlocked); }
@@ -81,7 +75,7 @@ void AchievementScreen::clickStory() {
 bool AchievementScreen::inCloseMark(int x, int y) const {
     const int w = closeMark != nullptr ? closeMark->w : 0;
     const int h = closeMark != nullptr ? closeMark->h : 0;
-    return x >= CloseBoxInset && x <= w + CloseBoxInset && y >= CloseBoxInset && y <= h + CloseBoxInset;
+    return inCloseBox(x, y, w, h);
 }
 
 void AchievementScreen::clickIndex(int x, int y) {
@@ -92,16 +86,13 @@ void AchievementScreen::clickIndex(int x, int y) {
         frame = 0;
         return;
     }
-    if (x < EntryLeft || x > EntryRight) return;
-    for (int i = 0; i < AchievementCount; ++i) {
-        if (y < EntryRowRanges[i].top || y > EntryRowRanges[i].bottom) continue;
-        if (unlocked[static_cast<std::size_t>(i)]) {
-            page = i + 1;
-            soundBank().play(SfxSelect);
-        } else {
-            soundBank().play(SfxWrong);
-        }
-        return;
+    const int entry = achievementEntryAt(x, y);
+    if (entry == NoAchievementEntry) return;
+    if (unlocked[static_cast<std::size_t>(entry)]) {
+        page = entry + 1;
+        soundBank().play(SfxSelect);
+    } else {
+        soundBank().play(SfxWrong);
     }
 }
 

@@ -16,6 +16,10 @@ public:
     AchievementScreen(const AchievementScreen&) = delete;
     AchievementScreen& operator=(const AchievementScreen&) = delete;
 
+    // Shown from the menu with the unlocks read afresh; hidden whenever the
+    // menu opens or closes.
+    void show();
+    void hide() { visible = 0; }
     void reloadUnlocks();
     void click(int x, int y);
     void draw(SDL_Surface* target);
@@ -29,6 +33,7 @@ public:
     std::vector<SurfaceHandle> storyPictures;
     std::int32_t storyPicturesPage = 0;
     UnlockFlags unlocked{};
+    // 0 is the index of the four achievements, 1..4 their stories.
     std::int32_t page = 0;
     std::int32_t frame = 0;
     // Which cursor picture is drawn; nothing in the game sets it to anything but 0.

@@ -3,10 +3,12 @@
 #include "achievements/AchievementScreen.h"
 #include "app/GameTap.h"
 #include "app/GamepadKeys.h"
+#include "app/PanelInput.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "board/Geometry.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 
@@ -14,13 +16,6 @@ Focus focus = FocusTileGrid;
 std::uint8_t actionKeyHeld = 0;
 
 namespace {
-
-constexpr int SelectPrevious = 1;
-constexpr int SelectNext = 2;
-constexpr int PressedButton = 0;
-constexpr int ReleasedButton = 1;
-constexpr int FirstReleaseColumn = 1;
-constexpr int PastLastReleaseColumn = 7;
 
 bool gamepadOn = true;
 GamepadKeys gamepad;
@@ -48,8 +43,8 @@ bool isActionKey(SDLKey key) { return key == SDLK_RETURN || key == SDLK_e; }
 void routeLeftPress() {
     const PointerPosition pointer = currentPointer();
     if (menuOpen()) menu().click();
-    if (!menuOpen()) game().tileGrid.mouseButton(PressedButton);
-    if (!menuOpen()) game().ballRelease.mouseButton(PressedButton);
+    if (!menuOpen()) game().tileGrid.mouseButton(ButtonAction::Pressed);
+    if (!menuOpen()) game().ballRelease.mouseButton(ButtonAction::Pressed);
     if (!menuOpen()) game().bonusBar.click();
     if (achievementScreen().visible) achievementScreen().click(pointer.x, pointer.y);
 }
@@ -61,8 +56,8 @@ void routeMouseButtonDown(const SDL_MouseButtonEvent& button) {
 
 void routeMouseButtonUp(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return;
-    if (!menuOpen()) game().tileGrid.mouseButton(ReleasedButton);
-    if (!menuOpen()) game().ballRelease.mouseButton(ReleasedButton);
+    if (!menuOpen()) game().tileGrid.mouseButton(ButtonAction::Released);
+    if (!menuOpen()) game().ballRelease.mouseButton(ButtonAction::Released);
 }
 
 void routeMouseMotion() {
@@ -77,8 +72,8 @@ bool routeKeyToMenu(SDLKey key) {
     switch (key) {
         case SDLK_UP:
         case SDLK_DOWN: return true;
-        case SDLK_LEFT: menu().moveSelection(SelectPrevious); return true;
-        case SDLK_RIGHT: menu().moveSelection(SelectNext); return true;
+        case SDLK_LEFT: menu().moveSelection(SelectionStep::Previous); return true;
+        case SDLK_RIGHT: menu().moveSelection(SelectionStep::Next); return true;
         default: return false;
     }
 }
@@ -99,15 +94,15 @@ bool routeKeyToGrid(SDLKey key) {
 
 void routeKeyToRelease(SDLKey key) {
     if (focus != FocusBallRelease) return;
-    if (key == SDLK_LEFT) game().ballRelease.moveSelection(SelectPrevious);
-    else if (key == SDLK_RIGHT) game().ballRelease.moveSelection(SelectNext);
+    if (key == SDLK_LEFT) game().ballRelease.moveSelection(SelectionStep::Previous);
+    else if (key == SDLK_RIGHT) game().ballRelease.moveSelection(SelectionStep::Next);
     else if (isActionKey(key)) game().ballRelease.startRelease();
 }
 
 void routeKeyToBonusBar(SDLKey key) {
     if (focus != FocusBonusBar) return;
-    if (key == SDLK_LEFT) game().bonusBar.moveSelection(SelectPrevious);
-    else if (key == SDLK_RIGHT) game().bonusBar.moveSelection(SelectNext);
+    if (key == SDLK_LEFT) game().bonusBar.moveSelection(SelectionStep::Previous);
+    else if (key == SDLK_RIGHT) game().bonusBar.moveSelection(SelectionStep::Next);
     else if (isActionKey(key)) game().bonusBar.useSelected();
 }
 
@@ -117,7 +112,7 @@ void routeBonusSlotKey(SDLKey key) {
 
 void callBall() {
     if (menuOpen()) return;
-    game().ballRelease.addBall(randomRange(FirstReleaseColumn, PastLastReleaseColumn));
+    game().ballRelease.addBall(randomRange(FirstColumnNumber, PastLastColumnNumber));
 }
 
 SoundId focusSound(Focus newFocus) {

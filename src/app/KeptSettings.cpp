@@ -22,8 +22,8 @@ bool writeFailureReported = false;
 void warn(const std::string& line) { std::fprintf(stderr, "vorn: %s\n", line.c_str()); }
 
 void applyToGame(const StoredSettings& settings) {
-    game().difficulty = settings.difficulty;
-    soundBank().soundOn = settings.sound ? 1 : 0;
+    game().setDifficulty(settings.difficulty);
+    soundBank().setSoundOn(settings.sound);
 }
 
 // The game plays on when the file cannot be written; only this run remembers.

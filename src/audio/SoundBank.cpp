@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int MixFrequency = 22050;
-constexpr Uint16 MixFormat = AUDIO_S16LSB;
-constexpr int MixChannels = 2;
-constexpr int MixBufferFrames = 128;
 constexpr int FirstFreeChannel = -1;
 constexpr int AllChannels = -1;
 constexpr int PlayOnce = 0;
@@ -48,9 +44,9 @@ Mix_Chunk* loadEffect(const char* path) {
 void addSoundAssets(AssetPaths& paths) { paths.insert(paths.end(), std::begin(EffectPaths), std::end(EffectPaths)); }
 
 SoundBank::SoundBank() {
-    deviceOpen = Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames) == 0;
+    deviceOpen_ = Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames) == 0;
     // Without a device nothing can be decoded for it; every handle stays empty.
-    if (!deviceOpen) return;
+    if (!deviceOpen_) return;
     for (int id = 0; id < SoundEffectCount; ++id) {
         effects[static_cast<std::size_t>(id)].reset(loadEffect(EffectPaths[id]));
     }
@@ -62,20 +58,20 @@ SoundBank::~SoundBank() {
     music.reset();
     for (ChunkHandle& chunk : effects) chunk.reset();
     fileEffect.reset();
-    if (deviceOpen) Mix_CloseAudio();
+    if (deviceOpen_) Mix_CloseAudio();
 }
 
 void SoundBank::play(SoundId id) {
     if (!soundOn) return;
-    if (listener != nullptr) listener->effectPlayed(id);
+    if (listener_ != nullptr) listener_->effectPlayed(id);
     Mix_Chunk* chunk = effects[static_cast<std::size_t>(id)].get();
     if (chunk != nullptr) Mix_PlayChannelTimed(FirstFreeChannel, chunk, PlayOnce, NoTimeLimit);
 }
 
 void SoundBank::playFile(const char* path) {
     if (!soundOn) return;
-    if (listener != nullptr) listener->filePlayed(path);
-    if (!deviceOpen) return;
+    if (listener_ != nullptr) listener_->filePlayed(path);
+    if (!deviceOpen_) return;
     // The last clip is let go before the next one is loaded.
     fileEffect.reset();
     fileEffect.reset(loadEffect(path));
@@ -83,20 +79,20 @@ void SoundBank::playFile(const char* path) {
 }
 
 void SoundBank::playMusic(const char* path) {
-    if (!soundOn || !deviceOpen) return;
+    if (!soundOn || !deviceOpen_) return;
     music.reset();
     music.reset(loadMusic(path));
     if (music == nullptr) return;
-    if (Mix_PlayMusic(music.get(), LoopForever) == 0) musicPath = path;
+    if (Mix_PlayMusic(music.get(), LoopForever) == 0) musicPath_ = path;
 }
 
 void SoundBank::haltMusic() {
     Mix_HaltMusic();
-    musicPath.clear();
-    if (listener != nullptr) listener->musicHalted();
+    musicPath_.clear();
+    if (listener_ != nullptr) listener_->musicHalted();
 }
 
 void SoundBank::haltChannels() {
     Mix_HaltChannel(AllChannels);
-    if (listener != nullptr) listener->channelsHalted();
+    if (listener_ != nullptr) listener_->channelsHalted();
 }

@@ -24,6 +24,13 @@ enum SoundId : int {
 };
 constexpr int SoundEffectCount = 13;
 
+// The audio format the bank opens the mixer with; the generated sounds are
+// made for it.
+constexpr int MixFrequency = 22050;
+constexpr Uint16 MixFormat = AUDIO_S16LSB;
+constexpr int MixChannels = 2;
+constexpr int MixBufferFrames = 128;
+
 // Told of every sound the bank starts or stops; lets a replay see the sound
 // without a sound card.
 class SoundListener {
@@ -50,9 +57,11 @@ public:
     void haltMusic();
     void haltChannels();
 
-    void setListener(SoundListener* newListener) { listener = newListener; }
+    // The settings page's switch: with it off no effect or tune starts.
+    void setSoundOn(bool on) { soundOn = on ? 1 : 0; }
+    void setListener(SoundListener* newListener) { listener_ = newListener; }
     // The path of the tune loaded and started, "" when none plays.
-    const std::string& playingMusic() const { return musicPath; }
+    const std::string& playingMusic() const { return musicPath_; }
 
     std::uint8_t soundOn = 1;
     std::array<ChunkHandle, SoundEffectCount> effects{};
@@ -60,7 +69,7 @@ public:
     ChunkHandle fileEffect;
 
 private:
-    SoundListener* listener = nullptr;
-    std::string musicPath;
-    bool deviceOpen = false;
+    SoundListener* listener_ = nullptr;
+    std::string musicPath_;
+    bool deviceOpen_ = false;
 };

@@ -85,7 +85,7 @@ void Ball::setSlowMode(bool flag) {
 
 int Ball::column() const {
     for (int k = 0; k < ReleaseColumns; ++k) {
-        if (x == columnBallX(k)) return k + 1;
+        if (x == columnBallX(k)) return columnNumberOf(k);
     }
     return x;
 }

@@ -30,6 +30,16 @@ constexpr int ReleaseColumns = 6;
 constexpr int FirstColumnX = 43;
 constexpr int columnBallX(int columnIndex) { return FirstColumnX + CellSize * columnIndex; }
 
+// Where the game names a release column by number (a ball called into it, the
+// balls queued in it) it counts 1..6; the column arrays count from index 0.
+constexpr int FirstColumnNumber = 1;
+constexpr int LastColumnNumber = FirstColumnNumber + ReleaseColumns - 1;
+// One past the last number: the high end of a half-open random range.
+constexpr int PastLastColumnNumber = LastColumnNumber + 1;
+constexpr bool isColumnNumber(int number) { return number >= FirstColumnNumber && number <= LastColumnNumber; }
+constexpr int columnIndexOf(int number) { return number - FirstColumnNumber; }
+constexpr int columnNumberOf(int columnIndex) { return columnIndex + FirstColumnNumber; }
+
 // Below the grid the balls fall on into the bins or the drain; a ball leaves
 // play at y 463, and its probes reach 17 rows further down. The generator
 // keeps everything down to this row track.

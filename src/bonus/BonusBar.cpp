@@ -5,6 +5,7 @@
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "bonus/BonusSlotBoxes.h"
 #include "game/Game.h"
 #include "gfx/Picture.h"
 #include "gfx/PixelEffects.h"
@@ -20,11 +21,6 @@ constexpr const char* BonusPicturePaths[BonusKindCount] = {
 
 constexpr int SlotPictureX[BonusSlots] = {9, 74, 139, 203, 268, 333};
 constexpr int SlotPictureY = 497;
-// Mouse boxes, bounds included.
-constexpr int SlotBoxLeft[BonusSlots] = {8, 74, 137, 202, 267, 332};
-constexpr int SlotBoxRight[BonusSlots] = {63, 129, 192, 257, 322, 387};
-constexpr int SlotBoxTop = 497;
-constexpr int SlotBoxBottom = 552;
 
 constexpr int SelectTintRed = 20;
 constexpr int SelectTintGreen = -20;
@@ -32,8 +28,6 @@ constexpr int SelectTintBlue = -65;
 constexpr Ticks SlowMotionLengthMs = 40000;
 constexpr int FirstNewGridEmptyCount = 3;
 constexpr int PastLastNewGridEmptyCount = 8;
-constexpr int TowardsFirstSlot = 1;
-constexpr int TowardsLastSlot = 2;
 constexpr int LastSlot = BonusSlots - 1;
 
 // The dead tile with the lowest index, or -1.
@@ -45,14 +39,8 @@ int firstDeadTile() {
     return -1;
 }
 
-// The slot whose mouse box holds the point, or NoSelection.
-int slotUnder(PointerPosition pointer) {
-    if (pointer.y < SlotBoxTop || pointer.y > SlotBoxBottom) return NoSelection;
-    for (int slot = 0; slot < BonusSlots; ++slot) {
-        if (pointer.x >= SlotBoxLeft[slot] && pointer.x <= SlotBoxRight[slot]) return slot;
-    }
-    return NoSelection;
-}
+// The slot whose mouse box holds the pointer, or NoSelection.
+int slotUnder(PointerPosition pointer) { return bonusSlotAt(pointer.x, pointer.y); }
 
 }  // namespace
 
@@ -124,8 +112,8 @@ void BonusBar::apply(BonusKind kind) {
     }
 }
 
-void BonusBar::moveSelection(int direction) {
-    if (direction == TowardsFirstSlot) {
+void BonusBar::moveSelection(SelectionStep step) {
+    if (step == SelectionStep::Previous) {
         // Steps left to the next slot holding a bonus, stopping at slot 0 either way.
         do {
             if (selected <= 0 || selected - 1 <= 0) {
@@ -134,7 +122,7 @@ void BonusBar::moveSelection(int direction) {
             }
             --selected;
         } while (!holdsBonus(selected));
-    } else if (direction == TowardsLastSlot) {
+    } else if (step == SelectionStep::Next) {
         // From no selection the search starts at slot 0 itself.
         if (selected == NoSelection) {
             selected = 0;

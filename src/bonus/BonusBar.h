@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -34,7 +35,7 @@ public:
     void addRandomBonus();
     void useSelected();
     void useSlot(int slot);
-    void moveSelection(int direction);
+    void moveSelection(SelectionStep step);
     void hover();
     void click();
     void draw(SDL_Surface* target);

@@ -101,8 +101,6 @@ constexpr int RoundIntervalCut = 100;
 constexpr int PaceLowCut = 60;
 constexpr int PaceHighCut = 115;
 constexpr int MostPace = 100;
-constexpr int FirstColumnNumber = 1;
-constexpr int PastLastColumnNumber = 7;
 
 void tintHud(SDL_Surface* target, Rect area) { tintRect(target, area, HudTintRed, HudTintGreen, HudTintBlue); }
 
@@ -273,6 +271,8 @@ void Game::addTimedBall() {
     const int interval = high > low ? randomRange(low, high) : low;
     nextBallTick = now + static_cast<Ticks>(interval);
 }
+
+void Game::endTitleFlash() { flashState = OverlayOff; }
 
 void Game::setRoundPoints(int points) {
     roundPoints = std::max(points, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/InputRouter.h"
 #include "board/Geometry.h"
 #include "bonus/BonusBar.h"
 #include "gfx/SurfaceHandle.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 
 constexpr int ScreenDepth = 16;
-constexpr int FocusCount = 3;
 
 // The game singleton: the back buffer every frame is drawn into, the score,
 // round and difficulty of the game in progress, and the three board panels.
@@ -27,6 +27,12 @@ public:
 
     void composeFrame();
     void setRoundPoints(int points);
+    // The level chosen on the settings page or kept in the settings file.
+    void setDifficulty(int level) { difficulty = level; }
+    // A column died: balls come faster from now on.
+    void raisePace(int step) { pace += step; }
+    // The title's flash stops when a game starts from the title.
+    void endTitleFlash();
 
     // Read by the frame checks and the benchmarks through backBuffer.get().
     SurfaceHandle backBuffer;

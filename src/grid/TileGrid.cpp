@@ -27,8 +27,6 @@ constexpr int DragReachRadius = 80;
 // The board's radius tests truncate the distance: below r is below r * r squared.
 constexpr int CellPickRadiusSquared = CellPickRadius * CellPickRadius;
 constexpr int DragReachRadiusSquared = DragReachRadius * DragReachRadius;
-constexpr int ReleasedButton = 1;
-constexpr int PressedButton = 0;
 
 struct CursorStep {
     int step;
@@ -118,14 +116,13 @@ void TileGrid::slideTile(int direction) {
     moveCursor(direction);
 }
 
-void TileGrid::mouseButton(int released) {
-    if (released == ReleasedButton) {
+void TileGrid::mouseButton(ButtonAction action) {
+    if (action == ButtonAction::Released) {
         dragging = 0;
         dragKind = 0;
         dragSource = 0;
         return;
     }
-    if (released != PressedButton) return;
     const PointerPosition pointer = currentPointer();
     const int cell = tileIndexAt(pointer.x, pointer.y);
     if (cell == -1 || !isPathKind(tile(cell).kind())) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PanelInput.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
 #include "grid/Tile.h"
@@ -26,7 +27,7 @@ public:
     void moveCursor(int direction);
     void slideTile(int direction);
     void mouseMove();
-    void mouseButton(int released);
+    void mouseButton(ButtonAction action);
 
     void draw(SDL_Surface* target) const;
 

@@ -11,6 +11,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "gfx/PixelEffects.h"
+#include "menu/MenuBoxes.h"
 
 namespace {
 
@@ -27,23 +28,16 @@ constexpr const char* SoundOffPicturePath = "sprites\\settings\\soundoff.bmp";
 constexpr const char* SoundOnPicturePath = "sprites\\settings\\soundon.bmp";
 
 constexpr int MenuX = 30;
-constexpr int NoItem = 0;
+constexpr int NoItem = NoMenuItem;
 constexpr int NewGameItem = 1;
 constexpr int SettingsItem = 2;
 constexpr int AchievementsItem = 3;
 constexpr int CreditsItem = 4;
 constexpr int QuitItem = 5;
-constexpr int SelectPrevious = 1;
-constexpr int SelectNext = 2;
 
-constexpr int ItemTop = 13;
-constexpr int ItemBottom = 68;
 constexpr int ItemSize = 55;
-// Highlight squares and mouse boxes, relative to the panel; the boxes of
-// items 4 and 5 start one pixel right of their squares.
+// Highlight squares, relative to the panel (the mouse boxes are in MenuBoxes).
 constexpr int HighlightLeft[MenuItemCount] = {13, 78, 143, 207, 272};
-constexpr int BoxLeft[MenuItemCount] = {13, 78, 143, 208, 273};
-constexpr int BoxRight[MenuItemCount] = {68, 133, 198, 263, 328};
 
 constexpr int HighlightTintRed = 25;
 constexpr int HighlightTintGreen = -10;
@@ -82,7 +76,13 @@ void Menu::setOpen(bool value) {
     creditsOpen = 0;
     settingsOpen = 0;
     selected = NoItem;
-    achievementScreen().visible = 0;
+    achievementScreen().hide();
+}
+
+void Menu::openAtGameOver() {
+    y = MenuLowY;
+    gameOverMode = 1;
+    setOpen(true);
 }
 
 bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
@@ -93,7 +93,7 @@ void Menu::choose() {
         case NewGameItem:
             if (settingsOpen) {
                 Game& g = game();
-                g.difficulty = g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1;
+                g.setDifficulty(g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1);
                 gameSettingsChanged();
             } else {
                 startNewGame();
@@ -101,17 +101,14 @@ void Menu::choose() {
             break;
         case SettingsItem:
             if (settingsOpen) {
-                soundBank().soundOn = soundBank().soundOn ? 0 : 1;
+                soundBank().setSoundOn(soundBank().soundOn == 0);
                 gameSettingsChanged();
             } else {
                 settingsOpen = 1;
                 selected = QuitItem;
             }
             break;
-        case AchievementsItem:
-            achievementScreen().visible = 1;
-            achievementScreen().reloadUnlocks();
-            break;
+        case AchievementsItem: achievementScreen().show(); break;
         case CreditsItem:
             creditsOpen = 1;
             selected = QuitItem;
@@ -135,7 +132,7 @@ void Menu::startNewGame() {
     if (titleMode) {
         y = MenuPlayY;
         titleMode = 0;
-        game().flashState = OverlayOff;
+        game().endTitleFlash();
         soundBank().haltMusic();
     }
     if (gameOverMode) {
@@ -148,12 +145,12 @@ void Menu::startNewGame() {
     open = 0;
 }
 
-void Menu::moveSelection(int direction) {
+void Menu::moveSelection(SelectionStep step) {
     if (creditsOpen || achievementScreenShown()) return;
-    if (direction == SelectPrevious) {
+    if (step == SelectionStep::Previous) {
         if (selected == NoItem || selected == NewGameItem) return;
         selected = (settingsOpen && selected == QuitItem) ? SettingsItem : selected - 1;
-    } else if (direction == SelectNext) {
+    } else if (step == SelectionStep::Next) {
         if (selected >= QuitItem) return;
         selected = (settingsOpen && selected == SettingsItem) ? QuitItem : selected + 1;
     }
@@ -161,17 +158,11 @@ void Menu::moveSelection(int direction) {
 
 void Menu::hover() {
     if (creditsOpen || achievementScreenShown()) return;
-    selected = NoItem;
     const PointerPosition pointer = currentPointer();
-    if (pointer.y < y + ItemTop || pointer.y > y + ItemBottom) return;
-    for (int i = 0; i < MenuItemCount; ++i) {
-        if (pointer.x < x + BoxLeft[i] || pointer.x > x + BoxRight[i]) continue;
-        const int item = i + 1;
-        // Items 3 and 4 are dead on the settings page.
-        const bool disabled = settingsOpen && (item == AchievementsItem || item == CreditsItem);
-        selected = disabled ? NoItem : item;
-        return;
-    }
+    const int item = menuItemAt(x, y, pointer.x, pointer.y);
+    // Items 3 and 4 are dead on the settings page.
+    const bool disabled = settingsOpen && (item == AchievementsItem || item == CreditsItem);
+    selected = disabled ? NoItem : item;
 }
 
 void Menu::click() {
@@ -187,14 +178,14 @@ void Menu::draw(SDL_Surface* target) const {
         const int difficulty = game().difficulty;
         if (difficulty >= 0 && difficulty < DifficultyCount) {
             const SurfaceHandle& face = facePictures[static_cast<std::size_t>(difficulty)];
-            drawPicture(face.get(), target, x + HighlightLeft[0], y + ItemTop);
+            drawPicture(face.get(), target, x + HighlightLeft[0], y + MenuItemTop);
         }
         const SurfaceHandle& sound = soundBank().soundOn ? soundOnPicture : soundOffPicture;
-        drawPicture(sound.get(), target, x + HighlightLeft[1], y + ItemTop);
+        drawPicture(sound.get(), target, x + HighlightLeft[1], y + MenuItemTop);
     }
     if (creditsOpen) drawPicture(creditsPicture.get(), target, x, y);
     if (selected >= NewGameItem && selected <= QuitItem) {
-        const Rect square = makeRect(x + HighlightLeft[selected - 1], y + ItemTop, ItemSize, ItemSize);
+        const Rect square = makeRect(x + HighlightLeft[selected - 1], y + MenuItemTop, ItemSize, ItemSize);
         tintBrightPixels(target, square, HighlightTintRed, HighlightTintGreen, HighlightTintBlue);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -17,8 +18,10 @@ public:
     Menu& operator=(const Menu&) = delete;
 
     void setOpen(bool value);
+    // The last column died: the menu opens low, in its game-over mode.
+    void openAtGameOver();
     bool isOpen() const { return open != 0; }
-    void moveSelection(int direction);
+    void moveSelection(SelectionStep step);
     void choose();
     void hover();
     void click();

@@ -54,8 +54,6 @@ struct MouseArea {
 constexpr MouseArea ColumnAreas[ReleaseColumns] = {{25, 77}, {83, 138}, {144, 199}, {202, 257}, {261, 316}, {320, 375}};
 constexpr int AreaTop = 1;
 constexpr int AreaBottom = 88;
-constexpr int PressedButton = 0;
-constexpr int ReleasedButton = 1;
 
 constexpr int homeY(int slot) { return HomeY - RestingStep * slot; }
 
@@ -94,8 +92,8 @@ BallRelease::BallRelease() {
     deadColumnPicture.reset(loadPicture(DeadColumnPicturePath));
     highlightPicture.reset(loadKeyedPicture(HighlightPicturePath));
     gameOverPicture.reset(loadKeyedPicture(GameOverPicturePath));
-    for (std::size_t i = 0; i < ballSprites.size(); ++i) ballSprites[i].reset(loadKeyedPicture(BallPicturePaths[i]));
-    if (ballSprites[0] != nullptr) box = Box{ballSprites[0]->w, ballSprites[0]->h};
+    for (std::size_t i = 0; i < ballSprites_.size(); ++i) ballSprites_[i].reset(loadKeyedPicture(BallPicturePaths[i]));
+    if (ballSprites_[0] != nullptr) box_ = Box{ballSprites_[0]->w, ballSprites_[0]->h};
     // The balls themselves were built with the object, in column order.
     for (int k = 0; k < ReleaseColumns; ++k) {
         for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), homeY(i));
@@ -118,9 +116,9 @@ void BallRelease::resetColumns() {
 }
 
 int BallRelease::queuedCount(int columnNumber) const {
-    if (columnNumber < 1 || columnNumber > ReleaseColumns) return 0;
+    if (!isColumnNumber(columnNumber)) return 0;
     int count = 0;
-    for (const Ball& ball : columns[columnNumber - 1]) {
+    for (const Ball& ball : columns[columnIndexOf(columnNumber)]) {
         if (ball.active == 1 && ball.y < ReleaseLine) ++count;
     }
     return count;
@@ -146,13 +144,13 @@ void BallRelease::addBall(int columnNumber) {
     const Ticks now = currentTicks();
     if (!tickPassed(now, lastAddTick + AddBallGateMs)) return;
     lastAddTick = now;
-    if (columnNumber < 1 || columnNumber > ReleaseColumns) return;
-    const int k = columnNumber - 1;
+    if (!isColumnNumber(columnNumber)) return;
+    const int k = columnIndexOf(columnNumber);
     if (!columnAlive[k]) return;
     if (queuedCount(columnNumber) >= MostQueuedBalls) {
         soundBank().play(SfxReleaseDestroyed);
         columnAlive[k] = 0;
-        game().pace += PaceRisePerDeadColumn;
+        game().raisePace(PaceRisePerDeadColumn);
         return;
     }
     for (Ball& ball : columns[k]) {
@@ -223,12 +221,12 @@ void BallRelease::setSlowMode(bool on) {
     }
 }
 
-void BallRelease::moveSelection(int direction) {
-    if (direction == 1 && selectedColumn > 0) --selectedColumn;
-    else if (direction == 2 && selectedColumn < ReleaseColumns - 1) ++selectedColumn;
+void BallRelease::moveSelection(SelectionStep step) {
+    if (step == SelectionStep::Previous && selectedColumn > 0) --selectedColumn;
+    else if (step == SelectionStep::Next && selectedColumn < ReleaseColumns - 1) ++selectedColumn;
 }
 
-void BallRelease::mouseButton(int released) {
+void BallRelease::mouseButton(ButtonAction action) {
     const int k = areaUnder(currentPointer());
     if (k != -1) {
         if (!columnAlive[k]) return;
@@ -239,10 +237,10 @@ void BallRelease::mouseButton(int released) {
         highlightShown = 0;
         return;
     }
-    if (released == PressedButton) {
+    if (action == ButtonAction::Pressed) {
         startRelease();
         highlightShown = 1;
-    } else if (released == ReleasedButton) {
+    } else {
         stopRelease();
         highlightShown = 0;
     }
@@ -276,7 +274,7 @@ void BallRelease::draw(SDL_Surface* target) {
     // A round that ends in this loop resets the columns in place; the loop
     // then goes on with the new balls from the next slot.
     for (BallColumn& column : columns) {
-        for (Ball& ball : column) ball.draw(target, ballSprites);
+        for (Ball& ball : column) ball.draw(target, ballSprites_);
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
         if (!columnAlive[c]) drawPicture(deadColumnPicture.get(), target, DeadColumnX + CellSize * c, 0);
@@ -292,9 +290,7 @@ void BallRelease::enterGameOver(SDL_Surface* target) {
     if (!theMenu.isOpen()) {
         tapGameOverReached();
         recordHighScore(game().totalScore);
-        theMenu.y = MenuLowY;
-        theMenu.gameOverMode = 1;
-        theMenu.setOpen(true);
+        theMenu.openAtGameOver();
         soundBank().play(SfxBang);
     }
     drawPicture(gameOverPicture.get(), target, screenRect.x, screenRect.y);

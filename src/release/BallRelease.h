@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PanelInput.h"
 #include "balls/Ball.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"
@@ -23,7 +24,7 @@ public:
     // Every ball back to a new one, in place, and every column alive with one
     // waiting ball. Safe while a ball of the old set is being stepped.
     void resetColumns();
-    // Active balls of column number 1..6 whose y is above the release line.
+    // Active balls of the numbered column whose y is above the release line.
     int queuedCount(int columnNumber) const;
 
     void startRelease();
@@ -35,8 +36,8 @@ public:
     void setQueuedMinus(bool minusFlag);
     void setSlowMode(bool on);
 
-    void moveSelection(int direction);
-    void mouseButton(int released);
+    void moveSelection(SelectionStep step);
+    void mouseButton(ButtonAction action);
 
     void draw(SDL_Surface* target);
 
@@ -45,7 +46,7 @@ public:
         int h;
     };
     // The box of every ball: the size of the first ball picture.
-    Box ballBox() const { return box; }
+    Box ballBox() const { return box_; }
 
     // The copy of the board the balls steer by; read with collisionSurface.get().
     SurfaceHandle collisionSurface;
@@ -63,8 +64,8 @@ private:
     bool anyColumnAlive() const;
     void enterGameOver(SDL_Surface* target);
 
-    BallPictures ballSprites;
-    Box box{BallSize, BallSize};
+    BallPictures ballSprites_;
+    Box box_{BallSize, BallSize};
 };
 
 // The moment of the last addBall that passed the 800 ms gate, for the whole run.

@@ -3,6 +3,7 @@
 // and the title tune as a file with something in it. The list comes from
 // the game's own path constants, so a misspelt path fails here, where in
 // play the picture would silently not be drawn.
+#include "TestSupport.h"
 #include "app/AssetList.h"
 
 #include <SDL.h>
@@ -17,19 +18,14 @@ namespace {
 
 std::string dataFile(std::string gamePath) {
     std::replace(gamePath.begin(), gamePath.end(), '\\', '/');
-    return std::string(VORN_DATA_DIR) + "/" + gamePath;
+    return dataPath(gamePath);
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-bool loadsAsBitmap(const std::string& file) {
-    SDL_Surface* picture = SDL_LoadBMP(file.c_str());
-    if (picture == nullptr) return false;
-    SDL_FreeSurface(picture);
-    return true;
-}
+bool loadsAsBitmap(const std::string& file) { return SurfaceHandle(SDL_LoadBMP(file.c_str())) != nullptr; }
 
 bool loadsAsWav(const std::string& file) {
     SDL_AudioSpec spec{};

@@ -3,6 +3,7 @@
 // pictures that are meant to be see-through; the desktop icons are there in
 // each size, apart from the game's data; and the generator writes the same
 // bytes on every run.
+#include "TestSupport.h"
 #include "board/Geometry.h"
 #include "board/StoryPages.h"
 #include "gfx/Pixels.h"
@@ -10,6 +11,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -122,8 +126,6 @@ const std::vector<Placement>& placements() {
     return list;
 }
 
-std::string dataPath(const std::string& relative) { return std::string(VORN_DATA_DIR) + "/" + relative; }
-
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -141,11 +143,11 @@ Bytes gunzipFile(const std::string& path) {
 }
 
 // The picture as a surface in its own format, packed ones unpacked first.
-SDL_Surface* loadCase(const PictureCase& picture) {
-    if (picture.packing == Packing::Plain) return SDL_LoadBMP(dataPath(picture.path).c_str());
+SurfaceHandle loadCase(const PictureCase& picture) {
+    if (picture.packing == Packing::Plain) return SurfaceHandle(SDL_LoadBMP(dataPath(picture.path).c_str()));
     const Bytes bmp = gunzipFile(dataPath(picture.path));
     if (bmp.empty()) return nullptr;
-    return SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+    return SurfaceHandle(SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1));
 }
 
 bool holdsPureGreen(const SDL_Surface* surface) {
@@ -164,18 +166,16 @@ bool holdsPureGreen(const SDL_Surface* surface) {
 class GeneratedPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(GeneratedPicture, LoadsWithItsSize) {
-    SDL_Surface* surface = loadCase(GetParam());
+    const SurfaceHandle surface = loadCase(GetParam());
     ASSERT_NE(surface, nullptr) << "missing or unreadable";
     EXPECT_EQ(surface->w, GetParam().width);
     EXPECT_EQ(surface->h, GetParam().height);
-    SDL_FreeSurface(surface);
 }
 
 TEST_P(GeneratedPicture, HoldsPureGreenExactlyWhenSeeThrough) {
-    SDL_Surface* surface = loadCase(GetParam());
+    const SurfaceHandle surface = loadCase(GetParam());
     ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(holdsPureGreen(surface), GetParam().green == Green::Present);
-    SDL_FreeSurface(surface);
+    EXPECT_EQ(holdsPureGreen(surface.get()), GetParam().green == Green::Present);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, GeneratedPicture, testing::ValuesIn(pictureCases()));
@@ -195,22 +195,20 @@ class DrawnPicture : public testing::TestWithParam<PictureCase> {};
 // The back buffer's own format, so that the game draws every picture as a
 // plain copy and converts none.
 TEST_P(DrawnPicture, IsSixteenBitFiveSixFive) {
-    SDL_Surface* surface = loadCase(GetParam());
+    const SurfaceHandle surface = loadCase(GetParam());
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->format->BitsPerPixel, 16);
     EXPECT_EQ(surface->format->Rmask, 0xF800u);
     EXPECT_EQ(surface->format->Gmask, 0x07E0u);
     EXPECT_EQ(surface->format->Bmask, 0x001Fu);
-    SDL_FreeSurface(surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrawnPicture, DrawnPicture, testing::ValuesIn(drawnPictureCases()));
 
 TEST(GeneratedPictures, WindowIconIs24Bit) {
-    SDL_Surface* icon = SDL_LoadBMP(dataPath("sprites/icon.bmp").c_str());
+    const SurfaceHandle icon(SDL_LoadBMP(dataPath("sprites/icon.bmp").c_str()));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->format->BitsPerPixel, IconDepth);
-    SDL_FreeSurface(icon);
 }
 
 TEST(GeneratedPictures, FitTheWindowWhereTheGameDrawsThem) {
@@ -218,11 +216,10 @@ TEST(GeneratedPictures, FitTheWindowWhereTheGameDrawsThem) {
         const auto found = std::find_if(pictureCases().begin(), pictureCases().end(),
                                         [&](const PictureCase& picture) { return picture.path == placement.path; });
         ASSERT_NE(found, pictureCases().end()) << placement.path;
-        SDL_Surface* surface = loadCase(*found);
+        const SurfaceHandle surface = loadCase(*found);
         ASSERT_NE(surface, nullptr) << placement.path;
         EXPECT_LE(placement.x + surface->w, ScreenWidth) << placement.path;
         EXPECT_LE(placement.y + surface->h, ScreenHeight) << placement.path;
-        SDL_FreeSurface(surface);
     }
 }
 
@@ -288,31 +285,21 @@ INSTANTIATE_TEST_SUITE_P(EverySize, DesktopIcon, testing::ValuesIn(DesktopIconSi
 
 // ---- the same bytes on every run ------------------------------------------------------
 
-std::string generatorPath() { return std::string(VORN_DATA_DIR) + "/../tools/assetgen/vorn-assetgen"; }
+// The generator as the build made it; its path comes from CMake.
+constexpr const char* GeneratorPath = VORN_ASSETGEN;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vorn-assets-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
+// Runs the generator straight, without a shell; true when it exits with 0.
 bool runGenerator(const std::string& dataDir, const std::string& iconDir) {
-    const std::string command = "\"" + generatorPath() + "\" \"" + dataDir + "\" --icons \"" + iconDir + "\"";
-    return std::system(command.c_str()) == 0;
+    std::string program = GeneratorPath;
+    std::string data = dataDir;
+    std::string iconsOption = "--icons";
+    std::string icons = iconDir;
+    char* const argv[] = {program.data(), data.data(), iconsOption.data(), icons.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, GeneratorPath, nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Every file below root by its path relative to root.
@@ -337,27 +324,27 @@ void expectSameTrees(const std::string& one, const std::string& two) {
 }
 
 TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
-    ASSERT_TRUE(fs::exists(generatorPath())) << generatorPath();
-    const ScratchFolder first;
-    const ScratchFolder second;
+    ASSERT_TRUE(fs::exists(GeneratorPath)) << GeneratorPath;
+    const ScratchFolder first("vorn-assets");
+    const ScratchFolder second("vorn-assets");
     ASSERT_FALSE(first.path().empty());
     ASSERT_FALSE(second.path().empty());
-    ASSERT_TRUE(runGenerator(first.path() + "/data", first.path() + "/icons"));
-    ASSERT_TRUE(runGenerator(second.path() + "/data", second.path() + "/icons"));
-    expectSameTrees(first.path() + "/data", second.path() + "/data");
-    expectSameTrees(first.path() + "/icons", second.path() + "/icons");
+    ASSERT_TRUE(runGenerator(first.file("data"), first.file("icons")));
+    ASSERT_TRUE(runGenerator(second.file("data"), second.file("icons")));
+    expectSameTrees(first.file("data"), second.file("data"));
+    expectSameTrees(first.file("icons"), second.file("icons"));
 }
 
 // The data folder is what gets installed for the game: pictures and sounds,
 // and nothing for the desktop.
 TEST(AssetGenerator, KeepsOnlyPicturesAndSoundsInTheDataFolder) {
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("vorn-assets");
     ASSERT_FALSE(scratch.path().empty());
-    ASSERT_TRUE(runGenerator(scratch.path() + "/data", scratch.path() + "/icons"));
+    ASSERT_TRUE(runGenerator(scratch.file("data"), scratch.file("icons")));
     std::set<std::string> topLevel;
-    for (const auto& entry : fs::directory_iterator(scratch.path() + "/data")) topLevel.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(scratch.file("data"))) topLevel.insert(entry.path().filename());
     EXPECT_EQ(topLevel, (std::set<std::string>{"sound", "sprites"}));
-    for (const auto& entry : fs::recursive_directory_iterator(scratch.path() + "/data")) {
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.file("data"))) {
         EXPECT_NE(entry.path().extension(), ".png") << entry.path();
     }
 }

@@ -3,6 +3,7 @@
 // These tests draw the generated pictures as the game draws them and check,
 // pixel by pixel, that every track and every wall lies where the board's
 // geometry puts it.
+#include "TestSupport.h"
 #include "board/Tracks.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Pixels.h"
@@ -53,41 +54,32 @@ bool trackOfAnyKind(int x, int y) {
     return false;
 }
 
-std::string dataPath(const std::string& relative) { return std::string(VORN_DATA_DIR) + "/" + relative; }
-
 // A picture as the game loads it: the file's own format, pure green as key.
 struct Picture {
     explicit Picture(const std::string& relative, bool keyed = true)
         : surface(SDL_LoadBMP(dataPath(relative).c_str())) {
         if (surface != nullptr && keyed) {
-            SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 255, 0));
+            SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 255, 0));
         }
     }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    SDL_Surface* surface;
+    SurfaceHandle surface;
 };
 
 // The game's back buffer: 16 bits per pixel, cleared to black each frame.
 struct BackBuffer {
     BackBuffer()
         : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, BackBufferDepth, 0, 0, 0, 0)) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    ~BackBuffer() { SDL_FreeSurface(surface); }
-    BackBuffer(const BackBuffer&) = delete;
-    BackBuffer& operator=(const BackBuffer&) = delete;
 
     void draw(const Picture& picture, int x, int y) {
         ASSERT_NE(picture.surface, nullptr);
         Rect at = makeRect(x, y, 0, 0);
-        SDL_BlitSurface(picture.surface, nullptr, surface, asSdlRect(&at));
+        SDL_BlitSurface(picture.surface.get(), nullptr, surface.get(), asSdlRect(&at));
     }
 
     void tintCursor(int cellLeft, int cellTop) {
-        tintBrightPixels(surface, makeRect(cellLeft + CursorInset, cellTop + CursorInset, CursorSize, CursorSize),
+        tintBrightPixels(surface.get(), makeRect(cellLeft + CursorInset, cellTop + CursorInset, CursorSize, CursorSize),
                          CursorRed, CursorGreen, CursorBlue);
     }
 
@@ -96,11 +88,11 @@ struct BackBuffer {
         Uint8 r = 0;
         Uint8 g = 0;
         Uint8 b = 0;
-        SDL_GetRGB(getPixel(surface, x, y), surface->format, &r, &g, &b);
+        SDL_GetRGB(getPixel(surface.get(), x, y), surface->format, &r, &g, &b);
         return r != 0 || g != 0 || b != 0;
     }
 
-    SDL_Surface* surface;
+    SurfaceHandle surface;
 };
 
 // Counts pixels of a rectangle that are not what they should be, and names
@@ -221,7 +213,7 @@ TEST(GridOverlay, HoldsOnlyGreenAndBlackAndNeverCoversATrack) {
             Uint8 r = 0;
             Uint8 g = 0;
             Uint8 b = 0;
-            SDL_GetRGB(getPixel(overlay.surface, x, y), overlay.surface->format, &r, &g, &b);
+            SDL_GetRGB(getPixel(overlay.surface.get(), x, y), overlay.surface->format, &r, &g, &b);
             const bool green = r == 0 && g == 255 && b == 0;
             const bool black = r == 0 && g == 0 && b == 0;
             otherColours.check(true, green || black, x, y);

@@ -1,6 +1,7 @@
 // The best score's file: two writers never leave a lost or empty file, a
 // failed write is reported, a read-only file is kept as it is and a linked
 // one is written where the link points.
+#include "TestSupport.h"
 #include "game/HighScore.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,12 @@ namespace {
 class HighScoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "vorn-score-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
+        ASSERT_FALSE(scratch_.path().empty());
+        folder_ = scratch_.path();
         previous_ = fs::current_path();
         fs::current_path(folder_);
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
-    }
+    void TearDown() override { fs::current_path(previous_); }
 
     static std::string contents(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -59,6 +54,7 @@ protected:
         return status.st_mode & 07777;
     }
 
+    const ScratchFolder scratch_{"vorn-score"};
     fs::path folder_;
     fs::path previous_;
 };

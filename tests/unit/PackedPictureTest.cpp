@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "gfx/PackedPicture.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,13 @@ namespace {
 class UnpackPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vorn-unpack-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        ASSERT_FALSE(scratch.path().empty());
+        folder = scratch.path().string();
     }
 
     std::string path(const char* name) const { return folder + "/" + name; }
 
+    const ScratchFolder scratch{"vorn-unpack"};
     std::string folder;
 };
 
@@ -77,7 +74,7 @@ TEST_F(UnpackPicture, PlainDataIsCopiedUnchanged) {
 }
 
 TEST_F(UnpackPicture, BackslashesNameTheSameFolders) {
-    ASSERT_EQ(std::system(("mkdir -p " + folder + "/sprites").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directories(path("sprites")));
     writeGzip(path("sprites/credits.vrn"), {'c'});
     const std::string gamePath = folder + "/sprites\\credits.vrn";
     unpackPicture(gamePath.c_str());

@@ -1,16 +1,13 @@
 #include "LiteralPixelEffects.h"
+#include "TestSupport.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Pixels.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Rgb {
     int r, g, b;
@@ -22,8 +19,8 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 }
 
 // 32-bit surfaces keep every 8-bit component exactly.
-SurfacePtr makeSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0), SDL_FreeSurface);
+SurfaceHandle makeSurface(int w, int h) {
+    return SurfaceHandle(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0));
 }
 
 void paint(SDL_Surface* s, int x, int y, Rgb c) {
@@ -42,7 +39,7 @@ Rgb colourAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST(TintRect, WrapsEveryComponentModulo256) {
-    SurfacePtr s = makeSurface(4, 4);
+    SurfaceHandle s = makeSurface(4, 4);
     paintAll(s.get(), {50, 10, 200});
     tintRect(s.get(), makeRect(1, 1, 2, 2), -100, -21, 110);
     EXPECT_EQ(colourAt(s.get(), 1, 1), (Rgb{206, 245, 54}));
@@ -54,7 +51,7 @@ TEST(TintRect, WrapsEveryComponentModulo256) {
 }
 
 TEST(TintRect, EmptyRectanglesChangeNothing) {
-    SurfacePtr s = makeSurface(4, 4);
+    SurfaceHandle s = makeSurface(4, 4);
     paintAll(s.get(), {60, 60, 60});
     tintRect(s.get(), makeRect(0, 0, 0, 4), 10, 10, 10);
     tintRect(s.get(), makeRect(0, 0, 4, 0), 10, 10, 10);
@@ -64,7 +61,7 @@ TEST(TintRect, EmptyRectanglesChangeNothing) {
 }
 
 TEST(TintBrightPixels, LeavesPixelsWithNoComponentAbove50) {
-    SurfacePtr s = makeSurface(3, 1);
+    SurfaceHandle s = makeSurface(3, 1);
     paint(s.get(), 0, 0, {50, 50, 50});
     paint(s.get(), 1, 0, {51, 0, 0});
     paint(s.get(), 2, 0, {0, 0, 0});
@@ -75,7 +72,7 @@ TEST(TintBrightPixels, LeavesPixelsWithNoComponentAbove50) {
 }
 
 TEST(TintDisc, ShiftsEachRingByTheShiftLessTheRingModuloTheShift) {
-    SurfacePtr s = makeSurface(200, 200);
+    SurfaceHandle s = makeSurface(200, 200);
     paintAll(s.get(), {0, 0, 0});
     tintDisc(s.get(), 100, 100, 80, 100, 0, 0);
     // Ring 80 along the x axis: one visit, shifted by 100 - 80 mod 100 = 20.
@@ -85,23 +82,27 @@ TEST(TintDisc, ShiftsEachRingByTheShiftLessTheRingModuloTheShift) {
 }
 
 TEST(TintDisc, RingOneIsShiftedBy99PerVisit) {
-    SurfacePtr s = makeSurface(10, 10);
+    SurfaceHandle s = makeSurface(10, 10);
     paintAll(s.get(), {0, 0, 0});
     tintDisc(s.get(), 5, 5, 1, 100, 0, 0);
-    // (6, 5) is reached by the angles whose rounded point lands there; each visit adds 99.
-    int visits = 0;
-    for (float angle = 0.0f; angle < 360.0f; angle += 3.0f) {
-        const float t = angle * 0.017453277f;
-        const int x = static_cast<int>(1 * std::cos(static_cast<double>(t)) + 0.5 + 5);
-        const int y = static_cast<int>(1 * std::sin(static_cast<double>(t)) + 0.5 + 5);
-        if (x == 6 && y == 5) ++visits;
+    // Of the 120 angles of ring 1 round (5, 5), 20 land on each side
+    // neighbour and 10 on each corner; each visit adds 100 - 1 mod 100 = 99
+    // to red: 1980 mod 256 = 188 and 990 mod 256 = 222. The centre is ring 0.
+    constexpr int ExpectedRed[3][3] = {{222, 188, 222}, {188, 0, 188}, {222, 188, 222}};
+    for (int dy = 0; dy < 3; ++dy) {
+        for (int dx = 0; dx < 3; ++dx) {
+            EXPECT_EQ(colourAt(s.get(), 4 + dx, 4 + dy), (Rgb{ExpectedRed[dy][dx], 0, 0})) << 4 + dx << ", " << 4 + dy;
+        }
     }
-    ASSERT_GT(visits, 0);
-    EXPECT_EQ(colourAt(s.get(), 6, 5).r, (99 * visits) % 256);
+    // Nothing beyond the ring.
+    EXPECT_EQ(colourAt(s.get(), 3, 5), (Rgb{0, 0, 0}));
+    EXPECT_EQ(colourAt(s.get(), 7, 5), (Rgb{0, 0, 0}));
+    EXPECT_EQ(colourAt(s.get(), 5, 3), (Rgb{0, 0, 0}));
+    EXPECT_EQ(colourAt(s.get(), 5, 7), (Rgb{0, 0, 0}));
 }
 
 TEST(TintDisc, RadiusZeroRewritesTheCentreUnchanged) {
-    SurfacePtr s = makeSurface(3, 3);
+    SurfaceHandle s = makeSurface(3, 3);
     paintAll(s.get(), {7, 8, 9});
     tintDisc(s.get(), 1, 1, 0, 100, 100, 100);
     EXPECT_EQ(colourAt(s.get(), 1, 1), (Rgb{7, 8, 9}));
@@ -110,7 +111,7 @@ TEST(TintDisc, RadiusZeroRewritesTheCentreUnchanged) {
 }
 
 TEST(TintBrightPixels, WorksThroughTheFiveSixFiveLayout) {
-    SurfacePtr s(SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 16, 0, 0, 0, 0), SDL_FreeSurface);
+    SurfaceHandle s(SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 16, 0, 0, 0, 0));
     putPixel(s.get(), 0, 0, SDL_MapRGB(s->format, 200, 100, 40));
     Uint8 r, g, b;
     SDL_GetRGB(getPixel(s.get(), 0, 0), s->format, &r, &g, &b);
@@ -126,15 +127,15 @@ TEST(TintBrightPixels, WorksThroughTheFiveSixFiveLayout) {
 
 namespace {
 
-SurfacePtr makeEvery565Value() {
-    SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+SurfaceHandle makeEvery565Value() {
+    SurfaceHandle surface(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0));
     for (int value = 0; value < 65536; ++value)
         putPixel(surface.get(), value % 256, value / 256, static_cast<Uint32>(value));
     return surface;
 }
 
-SurfacePtr copyOf(SDL_Surface* surface) {
-    return SurfacePtr(SDL_ConvertSurface(surface, surface->format, SDL_SWSURFACE), SDL_FreeSurface);
+SurfaceHandle copyOf(SDL_Surface* surface) {
+    return SurfaceHandle(SDL_ConvertSurface(surface, surface->format, SDL_SWSURFACE));
 }
 
 // The first pixel where two surfaces differ, or -1.
@@ -156,11 +157,11 @@ constexpr Shift Shifts[] = {{0, 0, 0}, {20, 20, -80},   {-100, -21, 110}, {25, -
 // The whole surface goes through a table of all 65,536 results; a smaller
 // rectangle through the small per-component tables.
 TEST(FastTints, MatchTheLiteralShiftsOnEvery565Value) {
-    const SurfacePtr every = makeEvery565Value();
+    const SurfaceHandle every = makeEvery565Value();
     for (const Rect area : {makeRect(0, 0, 256, 256), makeRect(1, 1, 254, 254)}) {
         for (const Shift& s : Shifts) {
-            SurfacePtr fast = copyOf(every.get());
-            SurfacePtr reference = copyOf(every.get());
+            SurfaceHandle fast = copyOf(every.get());
+            SurfaceHandle reference = copyOf(every.get());
             tintRect(fast.get(), area, s.r, s.g, s.b);
             literal::tintRect(reference.get(), area, s.r, s.g, s.b);
             EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1)
@@ -176,11 +177,11 @@ TEST(FastTints, MatchTheLiteralShiftsOnEvery565Value) {
 }
 
 TEST(FastTints, DiscMatchesTheLiteralDisc) {
-    const SurfacePtr every = makeEvery565Value();
+    const SurfaceHandle every = makeEvery565Value();
     for (const Shift& s : Shifts) {
         for (const int radius : {0, 1, 40, 80}) {
-            SurfacePtr fast = copyOf(every.get());
-            SurfacePtr reference = copyOf(every.get());
+            SurfaceHandle fast = copyOf(every.get());
+            SurfaceHandle reference = copyOf(every.get());
             tintDisc(fast.get(), 128, 120, radius, s.r, s.g, s.b);
             literal::tintDisc(reference.get(), 128, 120, radius, s.r, s.g, s.b);
             EXPECT_EQ(firstDifference(fast.get(), reference.get()), -1)
@@ -207,8 +208,7 @@ struct GuardedSurface {
         : bytes(static_cast<std::size_t>(Width * 4 * (Height + 2 * GuardRows)), Guard),
           surface(SDL_CreateRGBSurfaceFrom(bytes.data() + Width * 4 * GuardRows, Width, Height, depth,
                                            Width * depth / 8, depth == 16 ? 0xF800 : 0xFF0000,
-                                           depth == 16 ? 0x07E0 : 0xFF00, depth == 16 ? 0x001F : 0xFF, 0),
-                  SDL_FreeSurface) {
+                                           depth == 16 ? 0x07E0 : 0xFF00, depth == 16 ? 0x001F : 0xFF, 0)) {
         paintAll(surface.get(), {100, 100, 100});
     }
 
@@ -222,7 +222,7 @@ struct GuardedSurface {
     }
 
     std::vector<Uint8> bytes;
-    SurfacePtr surface;
+    SurfaceHandle surface;
 };
 
 struct Overhang {

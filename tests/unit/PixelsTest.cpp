@@ -1,16 +1,13 @@
+#include "TestSupport.h"
 #include "gfx/Pixels.h"
 #include "gfx/Rect.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr makeSurface(int bitsPerPixel) {
-    return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 4, bitsPerPixel, 0, 0, 0, 0), SDL_FreeSurface);
+SurfaceHandle makeSurface(int bitsPerPixel) {
+    return SurfaceHandle(SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 4, bitsPerPixel, 0, 0, 0, 0));
 }
 
 TEST(MakeRect, CutsEachValueToItsSixteenBitField) {
@@ -33,7 +30,7 @@ class PixelRoundTrip : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(PixelRoundTrip, StoresAndReadsTheValueInTheSurfacesOwnFormat) {
     const DepthCase c = GetParam();
-    SurfacePtr surface = makeSurface(c.bits);
+    SurfaceHandle surface = makeSurface(c.bits);
     ASSERT_NE(surface, nullptr);
     putPixel(surface.get(), 3, 2, c.value);
     EXPECT_EQ(getPixel(surface.get(), 3, 2), c.value);
@@ -48,16 +45,16 @@ INSTANTIATE_TEST_SUITE_P(AllDepths, PixelRoundTrip,
                                            DepthCase{32, 0xDEADBEEF}));
 
 TEST(PutPixel, WritesOnlyTheBitsThatFitTheDepth) {
-    SurfacePtr eight = makeSurface(8);
+    SurfaceHandle eight = makeSurface(8);
     putPixel(eight.get(), 0, 0, 0x1234);
     EXPECT_EQ(getPixel(eight.get(), 0, 0), 0x34u);
-    SurfacePtr sixteen = makeSurface(16);
+    SurfaceHandle sixteen = makeSurface(16);
     putPixel(sixteen.get(), 0, 0, 0x12345678);
     EXPECT_EQ(getPixel(sixteen.get(), 0, 0), 0x5678u);
 }
 
 TEST(PutPixel, TwentyFourBitStoresTheLowByteFirst) {
-    SurfacePtr surface = makeSurface(24);
+    SurfaceHandle surface = makeSurface(24);
     putPixel(surface.get(), 1, 1, 0x123456);
     const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + surface->pitch + 3;
     EXPECT_EQ(bytes[0], 0x56);
@@ -66,7 +63,7 @@ TEST(PutPixel, TwentyFourBitStoresTheLowByteFirst) {
 }
 
 TEST(GetPixel, SixteenBitGivesTheRawWordOfTheFiveSixFiveLayout) {
-    SurfacePtr surface = makeSurface(16);
+    SurfaceHandle surface = makeSurface(16);
     const Uint32 pure = SDL_MapRGB(surface->format, 255, 0, 0);
     putPixel(surface.get(), 0, 0, pure);
     EXPECT_EQ(getPixel(surface.get(), 0, 0), 0xF800u);

@@ -1,5 +1,6 @@
 // The program around the game: its command line, where it finds its data,
 // and the player's folder that mirrors the installed data with links.
+#include "TestSupport.h"
 #include "platform/GameData.h"
 #include "platform/LaunchOptions.h"
 #include "platform/PlayerFolder.h"
@@ -16,23 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string name = (fs::temp_directory_path() / "vorn-platform-XXXXXX").string();
-        path_ = mkdtemp(name.data()) != nullptr ? name : "";
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void writeText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());

@@ -1,5 +1,6 @@
 // Presenting a frame to a window of another format: the game's table must
 // give exactly the pixels SDL's own conversion gives, for every 16-bit value.
+#include "TestSupport.h"
 #include "game/Game.h"
 #include "gfx/FramePlacement.h"
 #include "gfx/Present.h"
@@ -9,15 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 TEST(Present, ConvertsEvery565ValueAsSdlDoes) {
-    SurfacePtr frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0));
     for (int y = 0; y < 256; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch);
         for (int x = 0; x < 256; ++x) row[x] = static_cast<std::uint16_t>(y * 256 + x);
@@ -26,10 +24,8 @@ TEST(Present, ConvertsEvery565ValueAsSdlDoes) {
         Uint32 r, g, b;
     };
     for (const Format format : {Format{0xFF0000, 0x00FF00, 0x0000FF}, Format{0x0000FF, 0x00FF00, 0xFF0000}}) {
-        SurfacePtr window(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0),
-                          SDL_FreeSurface);
-        SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0),
-                         SDL_FreeSurface);
+        SurfaceHandle window(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0));
+        SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0));
         preparePresent(window.get());
         presentFrame(frame.get(), window.get());
         SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
@@ -50,9 +46,8 @@ void fillRow(SDL_Surface* surface, int y, std::uint16_t value) {
 // The window must always show the whole last frame, though only the rows
 // that changed are sent: check every pixel against SDL's own conversion.
 void expectWindowShows(SDL_Surface* frame, SDL_Surface* window, const char* when) {
-    SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, window->w, window->h, 32, window->format->Rmask,
-                                          window->format->Gmask, window->format->Bmask, 0),
-                     SDL_FreeSurface);
+    SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, window->w, window->h, 32, window->format->Rmask,
+                                             window->format->Gmask, window->format->Bmask, 0));
     SDL_BlitSurface(frame, nullptr, bySdl.get(), nullptr);
     for (int y = 0; y < frame->h; ++y) {
         const auto* ours = static_cast<const std::uint8_t*>(window->pixels) + y * window->pitch;
@@ -66,7 +61,7 @@ TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     SDL_Surface* window = SDL_SetVideoMode(40, 30, 32, 0);
     ASSERT_NE(window, nullptr);
-    SurfacePtr frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, 0xF800, 0x07E0, 0x001F, 0));
     for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
     preparePresent(window);
     presentFrame(frame.get(), window);
@@ -111,8 +106,7 @@ void expectEnlarged(const SDL_Surface* bySdl, const SDL_Surface* window, const s
 }
 
 TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
-    SurfacePtr frame(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 16, 0xF800, 0x07E0, 0x001F, 0),
-                     SDL_FreeSurface);
+    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 16, 0xF800, 0x07E0, 0x001F, 0));
     for (int y = 0; y < frame->h; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch);
         for (int x = 0; x < frame->w; ++x) row[x] = static_cast<std::uint16_t>(y * 811 + x * 37 + 1);
@@ -133,14 +127,12 @@ TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
                           {1920, 1080},
                           {3840, 2160}};
     for (const Format format : formats) {
-        SurfacePtr bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, format.depth, format.r,
-                                              format.g, format.b, 0),
-                         SDL_FreeSurface);
+        SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, format.depth, format.r,
+                                                 format.g, format.b, 0));
         SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
         for (const Size size : sizes) {
-            SurfacePtr window(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, format.depth, format.r,
-                                                   format.g, format.b, 0),
-                              SDL_FreeSurface);
+            SurfaceHandle window(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, format.depth, format.r,
+                                                      format.g, format.b, 0));
             preparePresent(window.get());
             presentFrame(frame.get(), window.get());
             expectEnlarged(bySdl.get(), window.get(),

@@ -1,5 +1,4 @@
-#include "app/Clock.h"
-#include "app/FrameTimer.h"
+#include "TestSupport.h"
 #include "app/Random.h"
 
 #include <gtest/gtest.h>
@@ -8,20 +7,9 @@
 
 namespace {
 
-class ManualClock : public TimeSource {
-public:
-    Ticks ticks() const override { return now; }
-    std::time_t wallSeconds() const override { return 1000000000 + now / 1000; }
-    Ticks now = 0;
-};
-
 class WithManualClock : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setTimeSource(&clock);
-        randomState = RandomState{};
-    }
-    void TearDown() override { setTimeSource(nullptr); }
+    void SetUp() override { randomState = RandomState{}; }
     ManualClock clock;
 };
 
@@ -42,28 +30,6 @@ TEST(RandomRange, StaysWithinLowToHighMinusOne) {
         EXPECT_EQ(lowest, c.low);
         EXPECT_EQ(highest, c.high - 1);
     }
-}
-
-TEST_F(WithManualClock, FrameTimerFiresAtMostOncePer33Ms) {
-    FrameTimer timer;
-    timer.setFps(30);
-    EXPECT_EQ(timer.interval, 33);
-    EXPECT_EQ(timer.next, 33u);
-    int fired = 0;
-    for (clock.now = 0; clock.now <= 1000; ++clock.now) {
-        if (timer.tick()) {
-            ++fired;
-            EXPECT_EQ(clock.now % 33, 0u);
-        }
-    }
-    EXPECT_EQ(fired, 30);
-}
-
-TEST_F(WithManualClock, StoppedFrameTimerNeverFires) {
-    FrameTimer timer;
-    timer.next = 0;
-    timer.interval = 33;
-    for (clock.now = 0; clock.now < 200; ++clock.now) EXPECT_FALSE(timer.tick());
 }
 
 TEST_F(WithManualClock, ReseedFillsTheTableFromIndex999Down) {
@@ -93,17 +59,33 @@ TEST_F(WithManualClock, AFullTableGetsARandomEntryReplaced) {
     EXPECT_EQ(changed, 1);
 }
 
-TEST_F(WithManualClock, PickEntropyFallsBackToRandOnAnEmptyTable) {
-    // With a frozen clock the empty table would spin; a clock that moves lets it give up.
-    class MovingClock : public TimeSource {
-    public:
-        Ticks ticks() const override { return ++now; }
-        std::time_t wallSeconds() const override { return 0; }
-        mutable Ticks now = 0;
-    } moving;
-    setTimeSource(&moving);
-    pickEntropy();
-    EXPECT_GE(moving.now, 100u);
+// The search draws an index per try and takes the first non-zero entry: here
+// the second index drawn after seed 42.
+TEST_F(WithManualClock, PickEntropyReturnsTheFirstFilledEntryItDraws) {
+    constexpr unsigned Seed = 42;
+    constexpr int Filled = 777;
+    seedGameRand(Seed);
+    const int firstIndex = gameRand() % EntropyTableSize;
+    const int secondIndex = gameRand() % EntropyTableSize;
+    ASSERT_NE(firstIndex, secondIndex);
+    randomState.entropyTable[static_cast<std::size_t>(secondIndex)] = Filled;
+    seedGameRand(Seed);
+    EXPECT_EQ(pickEntropy(), Filled);
+}
+
+// On an empty table the search gives up once 100 ms have passed and returns
+// the generator's next value: with the clock moving 1 ms per read, after 100
+// draws of an index.
+TEST_F(WithManualClock, PickEntropyFallsBackToAFreshValueAfter100Ms) {
+    constexpr unsigned Seed = 7;
+    constexpr int IndexDraws = 100;
+    seedGameRand(Seed);
+    for (int i = 0; i < IndexDraws; ++i) static_cast<void>(gameRand());
+    const int fresh = gameRand();
+    seedGameRand(Seed);
+    clock.advancePerRead = 1;
+    EXPECT_EQ(pickEntropy(), fresh);
+    EXPECT_EQ(clock.now, 101u);
 }
 
 }  // namespace

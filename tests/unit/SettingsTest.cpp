@@ -2,6 +2,7 @@
 // and its writing that never leaves half a file or stops the game.
 #include "platform/Settings.h"
 
+#include "TestSupport.h"
 #include "app/KeptSettings.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,11 @@ namespace {
 class SettingsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "vorn-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
+        ASSERT_FALSE(scratch_.path().empty());
+        folder_ = scratch_.path();
     }
 
+    const ScratchFolder scratch_{"vorn-settings"};
     fs::path folder_;
 };
 

@@ -1,6 +1,8 @@
 // The generated sound tree plays in SDL_mixer opened as the sound bank opens
 // it: every effect and the story clip are 16-bit 22050 Hz WAVs with headroom,
 // and the title tune is a module of at least four channels and 30 seconds.
+#include "TestSupport.h"
+#include "audio/SoundBank.h"
 #include "board/StoryPages.h"
 
 #include <SDL.h>
@@ -22,12 +24,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The sound bank's audio format.
-constexpr int MixerRate = 22050;
-constexpr Uint16 MixerFormat = AUDIO_S16SYS;
-constexpr int MixerChannels = 2;
-constexpr int MixerBufferFrames = 128;
-
 constexpr std::uint16_t PcmFormatTag = 1;
 constexpr int WavBits = 16;
 constexpr int FullScale = 32767;
@@ -42,8 +38,6 @@ constexpr int MinTuneChannels = 4;
 constexpr double MinTuneSeconds = 30.0;
 // A tick of a module lasts 2.5 / BPM seconds.
 constexpr double SecondsPerTickAtOneBpm = 2.5;
-
-std::string dataPath(const std::string& relative) { return std::string(VORN_DATA_DIR) + "/" + relative; }
 
 Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -144,7 +138,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(MixerRate, MixerFormat, MixerChannels, MixerBufferFrames), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(MixFrequency, MixFormat, MixChannels, MixBufferFrames), 0) << Mix_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
@@ -158,13 +152,13 @@ TEST_P(SoundClip, Is16BitPcmAt22050HzWithHeadroomAndFitsItsLength) {
     const Wav wav = parseWav(clipBytes(GetParam()));
     EXPECT_EQ(wav.formatTag, PcmFormatTag);
     EXPECT_TRUE(wav.channels == 1 || wav.channels == 2) << wav.channels;
-    EXPECT_EQ(wav.rate, static_cast<std::uint32_t>(MixerRate));
+    EXPECT_EQ(wav.rate, static_cast<std::uint32_t>(MixFrequency));
     EXPECT_EQ(wav.bits, WavBits);
     ASSERT_FALSE(wav.samples.empty());
     const int peak = peakOf(wav.samples);
     EXPECT_LT(peak, FullScale);
     EXPECT_GT(peak, AudiblePeak);
-    const double seconds = static_cast<double>(wav.samples.size()) / std::max<int>(1, wav.channels) / MixerRate;
+    const double seconds = static_cast<double>(wav.samples.size()) / std::max<int>(1, wav.channels) / MixFrequency;
     EXPECT_GE(seconds, GetParam().minSeconds);
     EXPECT_LE(seconds, GetParam().maxSeconds);
 }

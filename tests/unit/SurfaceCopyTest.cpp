@@ -1,16 +1,13 @@
+#include "TestSupport.h"
 #include "gfx/Pixels.h"
 #include "gfx/SurfaceCopy.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr makeSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0), SDL_FreeSurface);
+SurfaceHandle makeSurface(int w, int h) {
+    return SurfaceHandle(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));
 }
 
 void fill(SDL_Surface* s, Uint32 pixel) {
@@ -25,8 +22,8 @@ TEST(CopyWholeSurface, SurfacesOfOtherSizesMeetOnlyWhereTheyOverlap) {
         int fromW, fromH, toW, toH;
     };
     for (const Sizes& s : {Sizes{8, 20, 8, 4}, Sizes{20, 4, 8, 4}, Sizes{3, 2, 8, 4}}) {
-        SurfacePtr from = makeSurface(s.fromW, s.fromH);
-        SurfacePtr to = makeSurface(s.toW, s.toH);
+        SurfaceHandle from = makeSurface(s.fromW, s.fromH);
+        SurfaceHandle to = makeSurface(s.toW, s.toH);
         fill(from.get(), 0x1234);
         fill(to.get(), 0);
         EXPECT_FALSE(copiesWhole(from.get(), to.get()));
@@ -37,7 +34,7 @@ TEST(CopyWholeSurface, SurfacesOfOtherSizesMeetOnlyWhereTheyOverlap) {
 }
 
 TEST(CopyWholeSurface, AMissingSurfaceCopiesNothing) {
-    SurfacePtr to = makeSurface(4, 4);
+    SurfaceHandle to = makeSurface(4, 4);
     fill(to.get(), 7);
     EXPECT_FALSE(copiesWhole(nullptr, to.get()));
     EXPECT_FALSE(copiesWhole(to.get(), nullptr));

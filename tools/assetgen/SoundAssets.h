@@ -32,7 +32,7 @@ public:
     double nextIn(double low, double high);
 
 private:
-    std::uint32_t state;
+    std::uint32_t state_;
 };
 
 // Oscillator shapes. All but Sine are summed from their harmonics and leave

@@ -75,40 +75,40 @@ public:
         const double a0 = 1.0 + alpha;
         switch (kind) {
             case Kind::LowPass:
-                b0 = (1.0 - cosW0) / 2.0;
-                b1 = 1.0 - cosW0;
-                b2 = b0;
+                b0_ = (1.0 - cosW0) / 2.0;
+                b1_ = 1.0 - cosW0;
+                b2_ = b0_;
                 break;
             case Kind::HighPass:
-                b0 = (1.0 + cosW0) / 2.0;
-                b1 = -(1.0 + cosW0);
-                b2 = b0;
+                b0_ = (1.0 + cosW0) / 2.0;
+                b1_ = -(1.0 + cosW0);
+                b2_ = b0_;
                 break;
             case Kind::BandPass:
-                b0 = alpha;
-                b1 = 0.0;
-                b2 = -alpha;
+                b0_ = alpha;
+                b1_ = 0.0;
+                b2_ = -alpha;
                 break;
         }
-        b0 /= a0;
-        b1 /= a0;
-        b2 /= a0;
-        a1 = -2.0 * cosW0 / a0;
-        a2 = (1.0 - alpha) / a0;
+        b0_ /= a0;
+        b1_ /= a0;
+        b2_ /= a0;
+        a1_ = -2.0 * cosW0 / a0;
+        a2_ = (1.0 - alpha) / a0;
     }
 
     double process(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
         return y;
     }
 
 private:
-    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
+    double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
 };
 
 void filterFixed(Signal& signal, Biquad::Kind kind, double hz, double q, int rate) {
@@ -119,14 +119,14 @@ void filterFixed(Signal& signal, Biquad::Kind kind, double hz, double q, int rat
 
 }  // namespace
 
-NoiseSource::NoiseSource(std::uint32_t seed) : state(seed == 0 ? 1u : seed) {}
+NoiseSource::NoiseSource(std::uint32_t seed) : state_(seed == 0 ? 1u : seed) {}
 
 float NoiseSource::nextSigned() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
     // The top 24 bits give an exact float in [0, 1).
-    const float unit = static_cast<float>(state >> 8) / 16777216.0f;
+    const float unit = static_cast<float>(state_ >> 8) / 16777216.0f;
     return unit * 2.0f - 1.0f;
 }
 

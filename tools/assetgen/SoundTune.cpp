@@ -390,16 +390,16 @@ XmCell keyOffCell() {
 
 class PatternBuilder {
 public:
-    PatternBuilder() { pattern.cells.resize(static_cast<std::size_t>(Rows) * ChannelCount); }
+    PatternBuilder() { pattern_.cells.resize(static_cast<std::size_t>(Rows) * ChannelCount); }
 
     void set(int row, int channel, const XmCell& cell) {
-        pattern.cells[static_cast<std::size_t>(row) * ChannelCount + static_cast<std::size_t>(channel)] = cell;
+        pattern_.cells[static_cast<std::size_t>(row) * ChannelCount + static_cast<std::size_t>(channel)] = cell;
     }
 
-    XmPattern take() { return pattern; }
+    XmPattern take() { return pattern_; }
 
 private:
-    XmPattern pattern;
+    XmPattern pattern_;
 };
 
 // Octave bass on the eighths: root, root an octave up, root, ...

@@ -78,9 +78,10 @@ int cellCentreY(int cell) { return GridOriginY + CellSize * (cell / GridColumns)
 bool inPlay() { return !menu().isOpen() && !achievementScreen().visible; }
 
 int fullestColumn() {
+    const BallRelease& release = game().ballRelease;
     int best = 0;
     for (int column = 1; column < ReleaseColumns; ++column) {
-        if (game().ballRelease.queuedCount(column + 1) > game().ballRelease.queuedCount(best + 1)) best = column;
+        if (release.queuedCount(columnNumberOf(column)) > release.queuedCount(columnNumberOf(best))) best = column;
     }
     return best;
 }

@@ -114,3 +114,30 @@ std::string encodeHex(const std::string& bytes) {
     }
     return hex;
 }
+
+bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return !in.bad();
+}
+
+std::string absoluteScriptPath(const std::string& name, const std::string& launchDirectory) {
+    const fs::path path(name);
+    return (path.is_absolute() ? path : fs::path(launchDirectory) / path).lexically_normal().string();
+}
+
+std::string siblingPath(const std::string& script, const std::string& file) {
+    const fs::path path(file);
+    if (path.is_absolute()) return path.lexically_normal().string();
+    return (fs::path(script).parent_path() / path).lexically_normal().string();
+}
+
+bool sameFile(const std::string& one, const std::string& other) {
+    std::error_code error;
+    return fs::equivalent(one, other, error) && !error;
+}

@@ -297,17 +297,15 @@ ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, 
       state_(state) {}
 
 int ScriptRunner::run(const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string where = scriptName_ + ":" + std::to_string(i + 1) + ": ";
-        try {
-            runLine(lines[i]);
-        } catch (const ExpectFailure& failure) {
-            std::fprintf(stderr, "%s%s\n", where.c_str(), failure.what());
-            return ExitExpectFailed;
-        } catch (const ScriptError& error) {
-            std::fprintf(stderr, "%s%s\n", where.c_str(), error.what());
-            return ExitScriptError;
-        }
+    places_.assign(1, ScriptPlace{scriptName_, absoluteScriptPath(scriptName_, launchDirectory_), 0});
+    try {
+        runLines(lines);
+    } catch (const ExpectFailure& failure) {
+        std::fprintf(stderr, "%s%s%s\n", failurePlace().c_str(), failure.what(), includeChain().c_str());
+        return ExitExpectFailed;
+    } catch (const ScriptError& error) {
+        std::fprintf(stderr, "%s%s%s\n", failurePlace().c_str(), error.what(), includeChain().c_str());
+        return ExitScriptError;
     }
     const std::string unfinished = checksums_.finish();
     if (!unfinished.empty()) {
@@ -319,16 +317,41 @@ int ScriptRunner::run(const std::vector<std::string>& lines) {
 
 int ScriptRunner::runCommand(const std::string& text, std::string& message) {
     message.clear();
+    // A command on its own has no script around it; an include it runs is
+    // taken from where the runner was started.
+    places_.clear();
+    int status = ExitAllExpectsHeld;
     try {
         runLine(text);
     } catch (const ExpectFailure& failure) {
-        message = failure.what();
-        return ExitExpectFailed;
+        message = failurePlace() + failure.what() + includeChain();
+        status = ExitExpectFailed;
     } catch (const ScriptError& error) {
-        message = error.what();
-        return ExitScriptError;
+        message = failurePlace() + error.what() + includeChain();
+        status = ExitScriptError;
     }
-    return ExitAllExpectsHeld;
+    places_.clear();
+    return status;
+}
+
+void ScriptRunner::runLines(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        places_.back().line = i + 1;
+        runLine(lines[i]);
+    }
+}
+
+std::string ScriptRunner::failurePlace() const {
+    if (places_.empty()) return "";
+    return places_.back().name + ":" + std::to_string(places_.back().line) + ": ";
+}
+
+std::string ScriptRunner::includeChain() const {
+    std::string chain;
+    for (std::size_t i = places_.size(); i-- > 1;) {
+        chain += "\n  included from " + places_[i - 1].name + ":" + std::to_string(places_[i - 1].line);
+    }
+    return chain;
 }
 
 const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) {
@@ -359,6 +382,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"pad-hat", &ScriptRunner::padHatCommand, false},
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
+        {"include", &ScriptRunner::includeCommand, true},
     };
     for (const Command& command : commands) {
         if (name == command.name) return &command;
@@ -778,4 +802,30 @@ void ScriptRunner::frameChecksumsCommand(LineReader& line) {
     } else {
         throw ScriptError("frame-checksums takes check or write, not \"" + mode + "\"");
     }
+}
+
+// ---- Scripts within scripts --------------------------------------------------
+
+// The file's lines run as if written in place of the include line. FILE is
+// taken from the including script's folder; a file that includes itself,
+// directly or further down, would never end.
+void ScriptRunner::includeCommand(LineReader& line) {
+    const std::string file = line.rest("the file to include");
+    if (places_.size() > DeepestInclude) {
+        throw ScriptError("include nested deeper than " + std::to_string(DeepestInclude) + ": " + file);
+    }
+    const bool inScript = !places_.empty();
+    const std::string includerName = inScript ? places_.back().name : std::string();
+    const std::string includerPath = inScript ? places_.back().path : launchDirectory_ + "/";
+    ScriptPlace included;
+    included.name = siblingPath(includerName, file);
+    included.path = siblingPath(includerPath, file);
+    for (const ScriptPlace& place : places_) {
+        if (sameFile(place.path, included.path)) throw ScriptError("include cycle: " + file + " is already running");
+    }
+    std::vector<std::string> lines;
+    if (!readScriptLines(included.path, lines)) throw ScriptError("cannot read the included file " + included.name);
+    places_.push_back(included);
+    runLines(lines);
+    places_.pop_back();
 }

@@ -18,6 +18,9 @@ constexpr int ExitAllExpectsHeld = 0;
 constexpr int ExitExpectFailed = 1;
 constexpr int ExitScriptError = 2;
 
+// `include` may nest this deep; one more is a script error.
+constexpr std::size_t DeepestInclude = 8;
+
 class LineReader;
 
 class ScriptRunner {
@@ -58,8 +61,26 @@ private:
         bool allowedAfterQuit;
     };
 
+    // A script being run: the main one, then each included one inside it.
+    struct ScriptPlace {
+        // As messages show it: the main script's name as given, an included
+        // file's name joined to its includer's folder.
+        std::string name;
+        // Absolute and without "." or "..", for reading it and for cycles.
+        std::string path;
+        std::size_t line = 0;
+    };
+
     static const Command* findCommand(const std::string& name);
+    void runLines(const std::vector<std::string>& lines);
     void runLine(const std::string& text);
+    // "FILE:LINE: " of the line that failed, innermost include first.
+    std::string failurePlace() const;
+    // "\n  included from FILE:LINE" for each script around that line.
+    std::string includeChain() const;
+
+    // Scripts within scripts.
+    void includeCommand(LineReader& line);
 
     // Time and passes of the main loop.
     void waitCommand(LineReader& line);
@@ -114,6 +135,9 @@ private:
     [[noreturn]] void failExpect(const std::string& actual) const;
 
     std::string scriptName_;
+    // Innermost last; left as it was when a line fails, so that the failure
+    // is reported where it happened.
+    std::vector<ScriptPlace> places_;
     std::string launchDirectory_;
     Harness& harness_;
     const StateNode& state_;

@@ -6,6 +6,7 @@
 //     vorn-scenario [--data DIR] --check-replay FILE.vrnreplay
 #include "GameState.h"
 #include "HeadlessSession.h"
+#include "ScenarioFiles.h"
 #include "ScriptRunner.h"
 
 #include "achievements/AchievementRecord.h"
@@ -16,7 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,17 +84,6 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
     }
     if (options.script.empty() && options.replayToCheck.empty()) error = "no script given";
     return error.empty();
-}
-
-bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return !in.bad();
 }
 
 std::string fromLaunchFolder(const std::string& path) {
