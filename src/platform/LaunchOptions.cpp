@@ -60,7 +60,8 @@ bool readScale(const std::string& text, ParsedLaunch& parsed) {
 }  // namespace
 
 const char* const UsageLine =
-    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--replay FILE] [--help] [--version]";
+    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--replay FILE] [--help] "
+    "[--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +

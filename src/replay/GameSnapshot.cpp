@@ -156,7 +156,9 @@ public:
         values.push_back(static_cast<std::int64_t>(field));
     }
     template <typename Field>
-    void flag(const char* name, Field& field) { number(name, field); }
+    void flag(const char* name, Field& field) {
+        number(name, field);
+    }
     void tileKind(const char* name, TileKind& kind) { number(name, kind); }
     void real(const char*, float& field) { values.push_back(floatBits(field)); }
     void generator(const char*) {
@@ -204,12 +206,15 @@ public:
     Visitor(const SnapshotValues& values, bool put) : walker(values), put_(put) {}
 
     template <typename Field>
-    void number(const char* name, Field& field, std::int64_t least = lowest<Field>(), std::int64_t most = highest<Field>()) {
+    void number(const char* name, Field& field, std::int64_t least = lowest<Field>(),
+                std::int64_t most = highest<Field>()) {
         std::int64_t value = 0;
         if (walker.take(name, least, most, value) && put_) field = static_cast<Field>(value);
     }
     template <typename Field>
-    void flag(const char* name, Field& field) { number(name, field, 0, 1); }
+    void flag(const char* name, Field& field) {
+        number(name, field, 0, 1);
+    }
     void tileKind(const char* name, TileKind& kind) {
         std::int64_t value = 0;
         if (!walker.take(name, lowest<TileKind>(), highest<TileKind>(), value)) return;
@@ -227,12 +232,14 @@ public:
         GeneratorState state;
         std::int64_t value = 0;
         for (std::int32_t& word : state.words) {
-            if (walker.take(name, lowest<std::int32_t>(), highest<std::int32_t>(), value)) word = static_cast<std::int32_t>(value);
+            if (walker.take(name, lowest<std::int32_t>(), highest<std::int32_t>(), value))
+                word = static_cast<std::int32_t>(value);
         }
         // The pointers run over the words after the first.
         if (walker.take(name, 0, GeneratorStateWords - 2, value)) state.front = static_cast<std::int32_t>(value);
         if (walker.take(name, 0, GeneratorStateWords - 2, value)) state.rear = static_cast<std::int32_t>(value);
-        if (put_ && walker.problem.empty() && !restoreGeneratorState(state)) walker.problem = std::string(name) + " is not a generator's state";
+        if (put_ && walker.problem.empty() && !restoreGeneratorState(state))
+            walker.problem = std::string(name) + " is not a generator's state";
     }
 
     Walker walker;

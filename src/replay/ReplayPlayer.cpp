@@ -6,8 +6,8 @@
 #include "app/Singletons.h"
 #include "board/Geometry.h"
 #include "game/Game.h"
-#include "gfx/FrameChecksum.h"
 #include "menu/Menu.h"
+#include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
 #include <cstdio>
@@ -125,7 +125,7 @@ PointerPosition ReplayPlayer::pointerRead(PointerPosition) {
 void ReplayPlayer::frameComposed(const SDL_Surface* frame) {
     ReplayItem item;
     if (!nextItem(ReplayOp::Frame, "a frame", item)) return;
-    if (static_cast<std::uint16_t>(frameChecksum(frame)) != item.value) {
+    if (frameCheck(frame) != item.value) {
         depart("the frame differs from the recorded one");
         return;
     }

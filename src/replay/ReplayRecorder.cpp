@@ -3,7 +3,7 @@
 #include "achievements/AchievementRecord.h"
 #include "app/Singletons.h"
 #include "game/Game.h"
-#include "gfx/FrameChecksum.h"
+#include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
 #include <algorithm>
@@ -36,12 +36,10 @@ bool parseReplayName(const std::string& name, ReplayName& parsed) {
     static const std::regex pattern(R"(^(\d{4}-\d{2}-\d{2}-\d{6})-(-?\d{1,10})(-(\d{1,3}))?\.vrnreplay$)");
     std::smatch match;
     if (!std::regex_match(name, match, pattern)) return false;
-    parsed = ReplayName{name, match[1].str(), std::stoll(match[2].str()),
-                        match[4].matched ? std::stoi(match[4].str()) : 1};
+    parsed =
+        ReplayName{name, match[1].str(), std::stoll(match[2].str()), match[4].matched ? std::stoi(match[4].str()) : 1};
     return true;
 }
-
-std::uint16_t frameCheck(const SDL_Surface* frame) { return static_cast<std::uint16_t>(frameChecksum(frame)); }
 
 }  // namespace
 
@@ -189,5 +187,6 @@ void ReplayRecorder::save(const Replay& replay) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure))
         names.push_back(entry.path().filename().string());
-    for (const std::string& name : replaysToRemove(names, KeptRecentReplays)) fs::remove(fs::path(folder_) / name, failure);
+    for (const std::string& name : replaysToRemove(names, KeptRecentReplays))
+        fs::remove(fs::path(folder_) / name, failure);
 }

@@ -127,13 +127,14 @@ void ReplayWriter::event(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            bytes_.push_back(static_cast<std::uint8_t>(event.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp));
+            bytes_.push_back(
+                static_cast<std::uint8_t>(event.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp));
             putUnsigned(static_cast<std::uint64_t>(event.key.keysym.sym));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             bytes_.push_back(static_cast<std::uint8_t>(event.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown
-                                                                                           : EventKind::ButtonUp));
+                                                                                         : EventKind::ButtonUp));
             bytes_.push_back(event.button.button);
             break;
         case SDL_ACTIVEEVENT:

@@ -6,7 +6,9 @@
 #include "LiteralPixelEffects.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Clock.h"
 #include "app/GameTap.h"
+#include "app/Pointer.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
@@ -73,31 +75,30 @@ void FramePlay(benchmark::State& state) {
 }
 BENCHMARK(FramePlay);
 
-// The same frames as FramePlay with the game being recorded, as every game
-// is: the difference is what recording costs a frame.
-void FramePlayRecorded(benchmark::State& state) {
+// What recording adds to a frame of play, as every game is recorded: the
+// frame's check and a frame's worth of logged reads (a recorded game holds
+// about 200 bytes a frame: some 100 clock reads and a few pointer reads).
+// Compare with FramePlay.
+void FrameRecording(benchmark::State& state) {
+    constexpr int ClockReadsPerFrame = 100;
+    constexpr int PointerReadsPerFrame = 4;
     startPlayWithBalls();
+    game().composeFrame();
     ReplayRecorder recorder("", "bench");
     setGameTap(&recorder);
     beginTappedPass();
     recorder.newGameStarted();
     endTappedPass();
-    int frames = 0;
     for (auto _ : state) {
-        if (++frames % FramesBetweenRestores == 0) {
-            state.PauseTiming();
-            restoreBalls();
-            state.ResumeTiming();
-        }
-        advanceOneFrame();
         beginTappedPass();
-        game().composeFrame();
+        for (int i = 0; i < ClockReadsPerFrame; ++i) benchmark::DoNotOptimize(currentTicks());
+        for (int i = 0; i < PointerReadsPerFrame; ++i) benchmark::DoNotOptimize(currentPointer());
         tapInPass()->frameComposed(game().backBuffer.get());
         endTappedPass();
     }
     setGameTap(nullptr);
 }
-BENCHMARK(FramePlayRecorded);
+BENCHMARK(FrameRecording);
 
 void FrameFlash(benchmark::State& state) {
     composeFrames(

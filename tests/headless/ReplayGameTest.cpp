@@ -136,8 +136,7 @@ TEST(ReplayPlayer, ARecordingThatNoLongerFitsStopsWhereItDeparts) {
     ReplayPlayer player(replay);
     ASSERT_TRUE(player.begin(problem)) << problem;
     setGameTap(&player);
-    while (player.playPass() == ReplayState::Playing) {
-    }
+    while (player.playPass() == ReplayState::Playing) {}
     setGameTap(nullptr);
     EXPECT_EQ(player.state(), ReplayState::Departed);
     EXPECT_EQ(player.framesPlayed(), 0);

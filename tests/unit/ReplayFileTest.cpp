@@ -96,9 +96,7 @@ public:
     std::string path;
 };
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void writeGzip(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     gzFile file = gzopen(path.c_str(), "wb");
@@ -294,9 +292,9 @@ TEST(ReplayFolder, KeepsTheNewestAndTheBest) {
     std::vector<std::string> removed = replaysToRemove(names, KeptRecentReplays);
     EXPECT_EQ(replaysToRemove(names, KeptRecentReplays - 1).front(), "2026-12-07-120000-7.vrnreplay");
     std::sort(removed.begin(), removed.end());
-    const std::vector<std::string> expected = {
-        "2026-12-01-120000-1.vrnreplay", "2026-12-02-120000-2.vrnreplay", "2026-12-04-120000-4.vrnreplay",
-        "2026-12-05-120000-5.vrnreplay", "2026-12-06-120000-6.vrnreplay"};
+    const std::vector<std::string> expected = {"2026-12-01-120000-1.vrnreplay", "2026-12-02-120000-2.vrnreplay",
+                                               "2026-12-04-120000-4.vrnreplay", "2026-12-05-120000-5.vrnreplay",
+                                               "2026-12-06-120000-6.vrnreplay"};
     EXPECT_EQ(removed, expected);
     EXPECT_TRUE(replaysToRemove({"2026-12-01-120000-5.vrnreplay", "2026-12-02-120000-5.vrnreplay"}, 0) ==
                 std::vector<std::string>{"2026-12-02-120000-5.vrnreplay"})

@@ -247,8 +247,7 @@ int main(int argc, char** argv) {
     if (!options.replayFolder.empty()) setGameTap(&recorder);
     try {
         const ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;
-        const int result =
-            options.storyScript.empty() ? playLong(options, runner, kept) : recordStory(options, runner);
+        const int result = options.storyScript.empty() ? playLong(options, runner, kept) : recordStory(options, runner);
         recorder.finishGame();
         return result;
     } catch (const std::exception& failure) {

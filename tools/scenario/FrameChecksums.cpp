@@ -1,5 +1,7 @@
 #include "FrameChecksums.h"
 
+#include <zlib.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +16,14 @@ std::string hex(std::uint32_t value) {
 }
 
 }  // namespace
+
+std::uint32_t frameChecksum(const SDL_Surface* frame) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto* row = static_cast<const Bytef*>(frame->pixels);
+    const uInt rowBytes = static_cast<uInt>(frame->w * frame->format->BytesPerPixel);
+    for (int y = 0; y < frame->h; ++y, row += frame->pitch) crc = crc32(crc, row, rowBytes);
+    return static_cast<std::uint32_t>(crc);
+}
 
 // Each line: the frame's number from 1, then its checksum in hexadecimal.
 bool FrameChecksums::check(const std::string& path, std::string& error) {

@@ -1,13 +1,14 @@
 #pragma once
 // A checksum of every composed frame, kept in a file: a long run of the game
 // can then prove that a change left every frame exactly as it was.
-#include "gfx/FrameChecksum.h"
-
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// CRC-32 of the frame's pixels, row by row (the padding at a row's end left out).
+std::uint32_t frameChecksum(const SDL_Surface* frame);
 
 class FrameChecksums {
 public:

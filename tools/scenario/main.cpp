@@ -54,8 +54,8 @@ struct RunOptions {
 bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool takesValue = argument == "--data" || argument == "--workdir" || argument == "--replays" ||
-                                argument == "--check-replay";
+        const bool takesValue =
+            argument == "--data" || argument == "--workdir" || argument == "--replays" || argument == "--check-replay";
         if (takesValue && i + 1 >= argc) {
             error = argument + " needs a value";
             return false;
@@ -104,8 +104,7 @@ int checkReplay(const std::string& path) {
     }
     replaceAchievementRecord(replay.achievementRecord);
     setGameTap(&player);
-    while (player.playPass() == ReplayState::Playing) {
-    }
+    while (player.playPass() == ReplayState::Playing) {}
     setGameTap(nullptr);
     removeUnpackedFiles();
     const bool asRecorded = player.state() == ReplayState::Ended && player.differenceAtEnd().empty();
