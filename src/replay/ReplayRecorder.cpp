@@ -74,6 +74,22 @@ std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kep
 ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion)
     : folder_(std::move(folder)), gameVersion_(std::move(gameVersion)) {}
 
+ReplayRecorder::~ReplayRecorder() { waitForSave(); }
+
+const std::string& ReplayRecorder::lastSaved() {
+    waitForSave();
+    return lastSaved_;
+}
+
+void ReplayRecorder::waitForSave() {
+    if (saver_.joinable()) saver_.join();
+}
+
+void ReplayRecorder::saveInBackground(Replay replay) {
+    waitForSave();
+    saver_ = std::thread([this, kept = std::move(replay)] { save(kept); });
+}
+
 Ticks ReplayRecorder::ticksRead(Ticks live) {
     if (!recording_) return live;
     writer_.ticks(live);
@@ -130,6 +146,7 @@ void ReplayRecorder::passEnded() {
 
 void ReplayRecorder::finishGame() {
     if (recording_) finish(ReplayEnding::Left);
+    waitForSave();
 }
 
 void ReplayRecorder::beginGame() {
@@ -163,7 +180,7 @@ void ReplayRecorder::finish(ReplayEnding ending) {
     header.ending = ending;
     header.durationMs = firstTicksSeen_ ? static_cast<std::uint32_t>(ticksAfter(done_.lastTicks, firstTicks_)) : 0;
     replay_.passes = writer_.bytes();
-    save(replay_);
+    saveInBackground(std::move(replay_));
     replay_ = Replay{};
     writer_.clear();
 }

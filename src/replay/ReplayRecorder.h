@@ -6,6 +6,8 @@
 #include "replay/ReplayStream.h"
 
 #include <string>
+#include <thread>
+#include <vector>
 
 constexpr int KeptRecentReplays = 20;
 // In the player's folder, beside the best score.
@@ -14,6 +16,9 @@ constexpr const char* ReplayFolder = "replays";
 class ReplayRecorder : public GameTap {
 public:
     ReplayRecorder(std::string folder, std::string gameVersion);
+    ~ReplayRecorder() override;
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
     Ticks ticksRead(Ticks live) override;
     std::time_t wallSecondsRead(std::time_t live) override;
@@ -25,10 +30,12 @@ public:
     void newGameStarted() override;
     void gameOverReached() override;
 
-    // Keeps the game in progress as left; called when the program quits.
+    // Keeps the game in progress as left, and waits until it is written;
+    // called when the program quits.
     void finishGame();
-    // The file the last finished game went to; empty when none was kept.
-    const std::string& lastSaved() const { return lastSaved_; }
+    // The file the last finished game went to, once written; empty when none
+    // was kept.
+    const std::string& lastSaved();
 
 private:
     struct Progress {
@@ -42,6 +49,10 @@ private:
     void beginGame();
     void keepPassDone();
     void finish(ReplayEnding ending);
+    // Packing a game takes a good part of a second: it is written by a
+    // thread of its own, so that game over does not stall the frames.
+    void saveInBackground(Replay replay);
+    void waitForSave();
     void save(const Replay& replay);
 
     std::string folder_;
@@ -57,6 +68,7 @@ private:
     Ticks firstTicks_ = 0;
     Ticks lastTicks_ = 0;
     std::string lastSaved_;
+    std::thread saver_;
 };
 
 // File names: <date>-<time>-<score>.vrnreplay, in the player's local time.

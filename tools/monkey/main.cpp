@@ -177,7 +177,7 @@ bool report(const Options& options, const Coverage& coverage, long long events, 
 // used, to pick recorded games for a test corpus.
 class GameLog {
 public:
-    explicit GameLog(const ReplayRecorder* recorder) : recorder_(recorder) {}
+    explicit GameLog(ReplayRecorder* recorder) : recorder_(recorder) {}
 
     void afterPass(const Coverage& coverage) {
         if (recorder_ == nullptr || coverage.gameOvers == gameOvers_) return;
@@ -190,12 +190,12 @@ public:
     }
 
 private:
-    const ReplayRecorder* recorder_;
+    ReplayRecorder* recorder_;
     long long gameOvers_ = 0;
     std::array<long long, BonusKindCount> usesBefore_{};
 };
 
-int playLong(const Options& options, ScriptRunner& runner, const ReplayRecorder* recorder) {
+int playLong(const Options& options, ScriptRunner& runner, ReplayRecorder* recorder) {
     PassWatch watch;
     GameLog games(recorder);
     runner.setPassObserver([&watch, &games](const PassResult& result) {
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     static ReplayRecorder recorder(inLaunchFolder(options.replayFolder), VORN_VERSION);
     if (!options.replayFolder.empty()) setGameTap(&recorder);
     try {
-        const ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;
+        ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;
         const int result = options.storyScript.empty() ? playLong(options, runner, kept) : recordStory(options, runner);
         recorder.finishGame();
         return result;
