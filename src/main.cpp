@@ -1,5 +1,6 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
 #include "app/Display.h"
+#include "app/GameTap.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
@@ -9,13 +10,11 @@
 #include "platform/LaunchOptions.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/WatchReplay.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-#ifndef VORN_VERSION
-#define VORN_VERSION "1.0.0"
-#endif
 
 namespace {
 constexpr int ExitBadCommandLine = 2;
@@ -33,6 +32,7 @@ int main(int argc, char** argv) {
             return ExitBadCommandLine;
         case LaunchAction::Play: break;
     }
+    if (!launch.options.replayFile.empty()) return watchReplay(launch.options, argc > 0 ? argv[0] : nullptr);
     const GameFolder folder = enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
     // Before anything is unpacked or written, and before the window opens.
     static const FolderLock folderLock(".");
@@ -49,7 +49,11 @@ int main(int argc, char** argv) {
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);
     startShell(startingDisplayChoice(launch.options, kept));
+    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION);
+    setGameTap(&recorder);
     runMainLoop();
+    recorder.finishGame();
+    setGameTap(nullptr);
     removeUnpackedFiles();
     return 0;
 }

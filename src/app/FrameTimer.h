@@ -1,6 +1,9 @@
 #pragma once
 #include "app/Clock.h"
 
+// The game draws 30 frames a second.
+constexpr int FramesPerSecond = 30;
+
 // Decides when the next frame may be drawn. A late frame is not made up for:
 // the next one is always due one interval after the due one was noticed.
 class FrameTimer {

@@ -1,6 +1,7 @@
 #include "app/InputRouter.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/GameTap.h"
 #include "app/GamepadKeys.h"
 #include "app/PanelInput.h"
 #include "app/Pointer.h"
@@ -175,6 +176,11 @@ void setGamepadEnabled(bool on) { gamepadOn = on; }
 bool gamepadEnabled() { return gamepadOn; }
 
 void routeEvent(const SDL_Event& event) {
+    const bool fromGamepad = event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP ||
+                             event.type == SDL_JOYAXISMOTION || event.type == SDL_JOYHATMOTION;
+    // A pad's events are heard as the keys they turn into, routed below.
+    GameTap* tap = tapInPass();
+    if (tap != nullptr && !fromGamepad) tap->eventRouted(event);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: routeMouseButtonDown(event.button); break;
         case SDL_MOUSEBUTTONUP: routeMouseButtonUp(event.button); break;

@@ -1,5 +1,7 @@
 #include "app/Pointer.h"
 
+#include "app/GameTap.h"
+
 #include "game/Game.h"
 
 #include <SDL.h>
@@ -19,7 +21,9 @@ PointerPosition currentPointer() {
     PointerPosition p{0, 0};
     if (activeSource != nullptr) p = activeSource->position();
     else SDL_GetMouseState(&p.x, &p.y);
-    return toGamePoint(p, pointerPlacement);
+    const PointerPosition live = toGamePoint(p, pointerPlacement);
+    GameTap* tap = tapInPass();
+    return tap != nullptr ? tap->pointerRead(live) : live;
 }
 
 void setPointerSource(const PointerSource* source) { activeSource = source; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 RandomState randomState;
 
@@ -9,7 +10,7 @@ namespace {
 
 // glibc's rand is random() on a state of 128 bytes (its additive feedback
 // generator); random_r runs the same generator on a state of our own.
-constexpr std::size_t GeneratorStateBytes = 128;
+constexpr std::size_t GeneratorStateBytes = GeneratorStateWords * sizeof(std::int32_t);
 constexpr unsigned FirstSeed = 1;
 
 struct Generator {
@@ -90,4 +91,26 @@ int pickEntropy() {
         if (tickReached(currentTicks(), start + EntropySearchMs)) return gameRand();
         if (value != 0) return value;
     }
+}
+
+// The table's first word holds the generator's type; the pointers run over
+// the words after it.
+GeneratorState saveGeneratorState() {
+    const Generator& g = generator();
+    GeneratorState saved;
+    std::memcpy(saved.words.data(), g.state, sizeof g.state);
+    saved.front = static_cast<std::int32_t>(g.data.fptr - g.data.state);
+    saved.rear = static_cast<std::int32_t>(g.data.rptr - g.data.state);
+    return saved;
+}
+
+bool restoreGeneratorState(const GeneratorState& saved) {
+    Generator& g = generator();
+    const std::int32_t words = static_cast<std::int32_t>(g.data.end_ptr - g.data.state);
+    const auto inTable = [words](std::int32_t offset) { return offset >= 0 && offset < words; };
+    if (!inTable(saved.front) || !inTable(saved.rear)) return false;
+    std::memcpy(g.state, saved.words.data(), sizeof g.state);
+    g.data.fptr = g.data.state + saved.front;
+    g.data.rptr = g.data.state + saved.rear;
+    return true;
 }

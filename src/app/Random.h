@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 
 #include <array>
+#include <cstdint>
 
 // The game's own generator: exactly the C library's rand and srand sequence
 // (seed 1 before the first seeding), on a state of its own. The music player
@@ -35,3 +36,17 @@ void periodicReseed();
 // A non-zero entry of the table, or a fresh rand value when none turns up
 // within 100 ms.
 int pickEntropy();
+
+// The generator's whole state as plain numbers, for a replay to take and
+// put back: its table of 32 words and where its two pointers stand in it.
+constexpr int GeneratorStateWords = 32;
+
+struct GeneratorState {
+    std::array<std::int32_t, GeneratorStateWords> words{};
+    std::int32_t front = 0;
+    std::int32_t rear = 0;
+};
+
+GeneratorState saveGeneratorState();
+// A state whose pointers lie outside the table is refused (false).
+bool restoreGeneratorState(const GeneratorState& saved);

@@ -3,6 +3,7 @@
 #include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
+#include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr Uint32 SubsystemsWithAudio = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 constexpr Uint32 SubsystemsWithoutAudio = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-constexpr int FramesPerSecond = 30;
 constexpr int ExitSdlInitFailed = 1;
 constexpr int ExitVideoModeFailed = 2;
 constexpr const char* WindowTitle = "Vorn";
@@ -104,14 +104,19 @@ void startShell(const DisplayChoice& display) {
     quitRequested = 0;
 }
 
+bool runTimedPassWork() {
+    periodicReseed();
+    if (!frameTimer.tick()) return false;
+    game().composeFrame();
+    if (GameTap* tap = tapInPass()) tap->frameComposed(game().backBuffer.get());
+    return true;
+}
+
 PassResult runMainLoopPass() {
+    beginTappedPass();
     PassResult result;
     if (quitSignalled()) quitRequested = 1;
-    periodicReseed();
-    if (frameTimer.tick()) {
-        game().composeFrame();
-        result.composedFrame = true;
-    }
+    result.composedFrame = runTimedPassWork();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -123,6 +128,7 @@ PassResult runMainLoopPass() {
         }
         ++result.eventsRouted;
     }
+    endTappedPass();
     return result;
 }
 

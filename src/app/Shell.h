@@ -22,6 +22,10 @@ struct PassResult {
     int eventsRouted = 0;
 };
 
+// The part of a pass that input does not drive: reseed when due, then a
+// frame when due. True when a frame was composed.
+bool runTimedPassWork();
+
 // One pass of the main loop: reseed when due, a frame when due, then every
 // queued event. Quit events set quitRequested.
 PassResult runMainLoopPass();

@@ -3,6 +3,7 @@
 #include "achievements/AchievementRecord.h"
 #include "achievements/AchievementScreen.h"
 #include "app/AssetList.h"
+#include "app/GameTap.h"
 #include "app/InputRouter.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
@@ -132,6 +133,7 @@ void Game::resetScore() {
 }
 
 void Game::newGame() {
+    tapNewGameStarted();
     resetScore();
     ballRelease.resetColumns();
     bonusBar.reset();

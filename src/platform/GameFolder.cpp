@@ -64,6 +64,29 @@ GameFolder prepareFolder(const std::string& dataFolder) {
 
 }  // namespace
 
+GameFolder enterScratchGameFolder(const LaunchOptions& options, const char* argv0) {
+    std::string dataFolder;
+    const std::string explicitFolder = explicitDataFolder(options);
+    std::error_code ignored;
+    if (explicitFolder.empty() && holdsGameData(".")) {
+        dataFolder = fs::current_path(ignored).string();
+    } else {
+        DataSearch search = findGameData(explicitFolder, programFolder(argv0));
+        if (search.found.empty()) refuseWithoutData(search);
+        dataFolder = fs::absolute(search.found, ignored).string();
+    }
+    GameFolder folder{GameFolderKind::Scratch, makeScratchFolder(), dataFolder};
+    if (!folder.path.empty()) {
+        const MirrorReport mirror = mirrorGameData(dataFolder, folder.path);
+        if (!mirror.complete) std::fprintf(stderr, "vorn: %s\n", mirror.problem.c_str());
+    }
+    if (folder.path.empty() || chdir(folder.path.c_str()) != 0) {
+        std::fprintf(stderr, "vorn: cannot make a scratch folder to play in\n");
+        std::exit(ExitNoGameData);
+    }
+    return folder;
+}
+
 GameFolder enterGameFolder(const LaunchOptions& options, const char* argv0) {
     const std::string explicitFolder = explicitDataFolder(options);
     if (explicitFolder.empty() && holdsGameData(".")) {

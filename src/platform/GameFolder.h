@@ -30,3 +30,7 @@ struct GameFolder {
 // ExitNoGameData; a player's folder that cannot be written costs one line of
 // warning and a scratch folder instead.
 GameFolder enterGameFolder(const LaunchOptions& options, const char* argv0);
+
+// The same data, mirrored into a scratch folder that is removed at exit: for
+// watching a replay, which must leave the player's own files as they are.
+GameFolder enterScratchGameFolder(const LaunchOptions& options, const char* argv0);

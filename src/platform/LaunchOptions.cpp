@@ -17,6 +17,7 @@ enum OptionCode : int {
     FullScreenOption,
     WindowOption,
     NoGamepadOption,
+    ReplayOption,
 };
 
 constexpr option LongOptions[] = {
@@ -26,6 +27,7 @@ constexpr option LongOptions[] = {
     {"window", no_argument, nullptr, WindowOption},
     {"help", no_argument, nullptr, HelpOption},
     {"no-gamepad", no_argument, nullptr, NoGamepadOption},
+    {"replay", required_argument, nullptr, ReplayOption},
     {"version", no_argument, nullptr, VersionOption},
     {nullptr, 0, nullptr, 0},
 };
@@ -58,7 +60,8 @@ bool readScale(const std::string& text, ParsedLaunch& parsed) {
 }  // namespace
 
 const char* const UsageLine =
-    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--help] [--version]";
+    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--replay FILE] [--help] "
+    "[--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +
@@ -73,6 +76,8 @@ std::string helpText() {
            "  --fullscreen     start in full screen\n"
            "  --window         start in a window\n"
            "  --no-gamepad     leave the joystick alone: it does not play as the keys\n"
+           "  --replay FILE    watch a recorded game: Space pauses, Right arrow switches\n"
+           "                   between normal and four times the speed, Escape ends\n"
            "  --help           show this help and leave\n"
            "  --version        show the version and leave\n"
            "\n"
@@ -94,7 +99,9 @@ std::string helpText() {
            "Files: the best score, the achievement record and the game's scratch files\n"
            "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the\n"
            "sound, the scale and fullscreen in $XDG_CONFIG_HOME/vorn/settings.ini\n"
-           "(~/.config/vorn/settings.ini).\n"
+           "(~/.config/vorn/settings.ini). Every game is recorded in\n"
+           "$XDG_DATA_HOME/vorn/replays (~/.local/share/vorn/replays), which keeps the\n"
+           "last 20 games and the best one; watch one with --replay FILE.\n"
            "Environment: VORN_DATA names the data folder when --data is not given.\n";
 }
 
@@ -116,6 +123,7 @@ ParsedLaunch parseLaunchOptions(int argc, char** argv) {
             case HelpOption: parsed.action = LaunchAction::ShowHelp; break;
             case VersionOption: parsed.action = LaunchAction::ShowVersion; break;
             case NoGamepadOption: parsed.options.gamepad = false; break;
+            case ReplayOption: parsed.options.replayFile = optarg; break;
             case ':':
                 parsed.action = LaunchAction::Refuse;
                 parsed.problem = std::string(argv[optind - 1]) + " needs a value";

@@ -15,6 +15,8 @@ struct LaunchOptions {
     // Whether --scale was given: only then does it win over the settings file.
     bool scaleChosen = false;
     DisplayMode displayMode = DisplayMode::Default;
+    // A recorded game to watch instead of playing; empty: play.
+    std::string replayFile;
 };
 
 enum class LaunchAction { Play, ShowHelp, ShowVersion, Refuse };

@@ -1,6 +1,7 @@
 #include "release/BallRelease.h"
 
 #include "app/AssetList.h"
+#include "app/GameTap.h"
 #include "app/Clock.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
@@ -287,6 +288,7 @@ void BallRelease::draw(SDL_Surface* target) {
 void BallRelease::enterGameOver(SDL_Surface* target) {
     Menu& theMenu = menu();
     if (!theMenu.isOpen()) {
+        tapGameOverReached();
         recordHighScore(game().totalScore);
         theMenu.openAtGameOver();
         soundBank().play(SfxBang);

@@ -6,6 +6,9 @@
 #include "LiteralPixelEffects.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Clock.h"
+#include "app/GameTap.h"
+#include "app/Pointer.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
@@ -14,6 +17,7 @@
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
 #include "menu/Menu.h"
+#include "replay/ReplayRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +74,31 @@ void FramePlay(benchmark::State& state) {
         state, [] { startPlayWithBalls(); }, true);
 }
 BENCHMARK(FramePlay);
+
+// What recording adds to a frame of play, as every game is recorded: the
+// frame's check and a frame's worth of logged reads (a recorded game holds
+// about 200 bytes a frame: some 100 clock reads and a few pointer reads).
+// Compare with FramePlay.
+void FrameRecording(benchmark::State& state) {
+    constexpr int ClockReadsPerFrame = 100;
+    constexpr int PointerReadsPerFrame = 4;
+    startPlayWithBalls();
+    game().composeFrame();
+    ReplayRecorder recorder("", "bench");
+    setGameTap(&recorder);
+    beginTappedPass();
+    recorder.newGameStarted();
+    endTappedPass();
+    for (auto _ : state) {
+        beginTappedPass();
+        for (int i = 0; i < ClockReadsPerFrame; ++i) benchmark::DoNotOptimize(currentTicks());
+        for (int i = 0; i < PointerReadsPerFrame; ++i) benchmark::DoNotOptimize(currentPointer());
+        tapInPass()->frameComposed(game().backBuffer.get());
+        endTappedPass();
+    }
+    setGameTap(nullptr);
+}
+BENCHMARK(FrameRecording);
 
 void FrameFlash(benchmark::State& state) {
     composeFrames(

@@ -71,3 +71,15 @@ check_score_kept() {
     diff -u "$scratch/before" "$scratch/after" || fail "the game changed files under $root"
     [ -e "$data/sprites/back.bmp" ] || fail "no data at $data"
 }
+
+# An X server of the given size (WIDTHxHEIGHT) for this script, stopped at its
+# end; DISPLAY names it. Xvfb picks a free display and writes its number to
+# the given descriptor.
+start_xvfb() {
+    exec 3> "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+    for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$scratch/display")"
+}

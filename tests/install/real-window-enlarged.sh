@@ -17,12 +17,7 @@ make_scratch
 use_scratch_home
 cd "$scratch"
 
-exec 3> "$scratch/display"
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb 3840x2160
 
 # The title's disc (rings around (206, 282), radius 80) flickers after 8 s;
 # the frames are compared without its square.

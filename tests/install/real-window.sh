@@ -17,13 +17,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr > /dev/null
 program="$root/usr/games/vorn"
 use_scratch_home
 
-# Xvfb picks a free display and writes its number to the given descriptor.
-exec 3> "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb 1024x768
 
 SDL_AUDIODRIVER=dummy "$program" &
 game=$!

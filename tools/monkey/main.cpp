@@ -1,7 +1,7 @@
 // vorn-monkey: plays the real game headless through input alone, on the
 // scenario runner's virtual clock.
 //
-//     vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets]
+//     vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]
 //     vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn
 //
 // The first form plays game after game, tours the menu's pages and mixes in
@@ -21,6 +21,9 @@
 #include "ScriptRunner.h"
 
 #include "achievements/AchievementRecord.h"
+
+#include "app/GameTap.h"
+#include "replay/ReplayRecorder.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +46,7 @@ constexpr int ExitInvariantBroken = 3;
 constexpr int DefaultFrameLimit = 100000;
 constexpr long long DefaultEvents = 20000;
 constexpr const char* Usage =
-    "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets]\n"
+    "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]\n"
     "       vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
     "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR
     ")\n"
@@ -54,7 +57,8 @@ constexpr const char* Usage =
     "                        50 game overs and each bonus used 10 times\n"
     "  --frames N            give up the story after this many frames (default 100000)\n"
     "  --trace               print the score and the board's routes every 300 frames\n"
-    "  --record-story FILE   play until the first story unlocks, open it, write the game as a scenario\n";
+    "  --record-story FILE   play until the first story unlocks, open it, write the game as a scenario\n"
+    "  --replays DIR         record every game played, as the game does, into DIR\n";
 
 // What a long run must reach per million events.
 constexpr double TargetRoundEnds = 100;
@@ -70,6 +74,7 @@ struct Options {
     unsigned seed = 1;
     int frameLimit = DefaultFrameLimit;
     std::string storyScript;
+    std::string replayFolder;
     bool trace = false;
     MonkeyGoals goals{DefaultEvents, 0};
     bool requireTargets = false;
@@ -88,6 +93,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (argument == "--seed") options.seed = static_cast<unsigned>(std::stoul(value));
         else if (argument == "--frames") options.frameLimit = std::stoi(value);
         else if (argument == "--record-story") options.storyScript = value;
+        else if (argument == "--replays") options.replayFolder = value;
         else if (argument == "--events") options.goals.events = std::stoll(value);
         else if (argument == "--game-hours") options.goals.gameHours = std::stod(value);
         else return false;
@@ -108,6 +114,10 @@ std::string storyHeader(unsigned seed) {
            "# empty cells. Every line below is input, time or a check of the score.\n";
 }
 
+std::string inLaunchFolder(const std::string& path) {
+    return path.empty() || path.front() == '/' ? path : launchDirectory() + "/" + path;
+}
+
 int recordStory(const Options& options, ScriptRunner& runner) {
     Transcript transcript;
     CommandChannel channel(runner, transcript);
@@ -122,8 +132,7 @@ int recordStory(const Options& options, ScriptRunner& runner) {
         channel.run("expect-file ach.vrn hex \"ac\"");
     }
     std::string error;
-    const std::string path =
-        options.storyScript.front() == '/' ? options.storyScript : launchDirectory() + "/" + options.storyScript;
+    const std::string path = inLaunchFolder(options.storyScript);
     // A game that missed its goal is written all the same, to be looked into.
     if (!writeWholeFile(path, storyHeader(options.seed) + "\n" + transcript.text(), error)) {
         std::fprintf(stderr, "vorn-monkey: %s\n", error.c_str());
@@ -164,9 +173,35 @@ bool report(const Options& options, const Coverage& coverage, long long events, 
            fewestBonusUses * perMillion >= TargetBonusUses;
 }
 
-int playLong(const Options& options, ScriptRunner& runner) {
+// With replays kept, one line per finished game: its file and the bonuses it
+// used, to pick recorded games for a test corpus.
+class GameLog {
+public:
+    explicit GameLog(ReplayRecorder* recorder) : recorder_(recorder) {}
+
+    void afterPass(const Coverage& coverage) {
+        if (recorder_ == nullptr || coverage.gameOvers == gameOvers_) return;
+        gameOvers_ = coverage.gameOvers;
+        std::printf("vorn-monkey: game over, %s, bonuses used:", recorder_->lastSaved().c_str());
+        for (std::size_t i = 0; i < coverage.bonusUses.size(); ++i)
+            std::printf(" %lld", coverage.bonusUses[i] - usesBefore_[i]);
+        std::printf("\n");
+        usesBefore_ = coverage.bonusUses;
+    }
+
+private:
+    ReplayRecorder* recorder_;
+    long long gameOvers_ = 0;
+    std::array<long long, BonusKindCount> usesBefore_{};
+};
+
+int playLong(const Options& options, ScriptRunner& runner, ReplayRecorder* recorder) {
     PassWatch watch;
-    runner.setPassObserver([&watch](const PassResult& result) { watch.afterPass(result); });
+    GameLog games(recorder);
+    runner.setPassObserver([&watch, &games](const PassResult& result) {
+        watch.afterPass(result);
+        games.afterPass(watch.coverage());
+    });
     CommandChannel channel(runner);
     GuidedPlayer player(channel);
     Monkey monkey(runner, channel, player, watch, options.seed);
@@ -207,8 +242,14 @@ int main(int argc, char** argv) {
     Harness& harness = sessionHarness();
     const StateNode state = buildGameState(harness);
     ScriptRunner runner("vorn-monkey", launchDirectory(), harness, state);
+    // A recorder as the game has, keeping its replays outside the scratch folder.
+    static ReplayRecorder recorder(inLaunchFolder(options.replayFolder), VORN_VERSION);
+    if (!options.replayFolder.empty()) setGameTap(&recorder);
     try {
-        return options.storyScript.empty() ? playLong(options, runner) : recordStory(options, runner);
+        ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;
+        const int result = options.storyScript.empty() ? playLong(options, runner, kept) : recordStory(options, runner);
+        recorder.finishGame();
+        return result;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "vorn-monkey: %s\n", failure.what());
         return ExitGoalMissed;

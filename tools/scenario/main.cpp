@@ -2,11 +2,18 @@
 // script. It builds and starts the game exactly as `vorn` does, then carries
 // out the script's commands one pass of the main loop at a time.
 //
-//     vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn
+//     vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] [--replays DIR] SCRIPT.scn
+//     vorn-scenario [--data DIR] --check-replay FILE.vrnreplay
 #include "GameState.h"
 #include "HeadlessSession.h"
 #include "ScenarioFiles.h"
 #include "ScriptRunner.h"
+
+#include "achievements/AchievementRecord.h"
+#include "app/GameTap.h"
+#include "app/Shell.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,33 +28,46 @@ namespace {
 
 constexpr const char* DefaultDataDirectory = VORN_DATA_DIR;
 constexpr const char* Usage =
-    "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] SCRIPT.scn\n"
+    "usage: vorn-scenario [--data DIR] [--workdir DIR] [--keep] [--write-checksums] [--replays DIR] SCRIPT.scn\n"
+    "       vorn-scenario [--data DIR] --check-replay FILE.vrnreplay\n"
     "  --data DIR     the asset tree to copy into a fresh scratch folder (default " VORN_DATA_DIR
     ")\n"
     "  --workdir DIR  run inside DIR as it is, without a copy\n"
     "  --keep         leave the scratch folder in place and print its path\n"
-    "  --write-checksums  write the files of `frame-checksums check` instead of checking them\n";
+    "  --write-checksums  write the files of `frame-checksums check` instead of checking them\n"
+    "  --replays DIR  record each game the script plays, as the game does, into DIR\n"
+    "  --check-replay FILE  play a recorded game at full speed and check that it ends as recorded\n";
+
+// A replay that departs or ends differently fails like an expect.
+constexpr int ExitReplayDiffers = 1;
 
 struct RunOptions {
     std::string dataDirectory = DefaultDataDirectory;
     std::string workDirectory;
     bool keep = false;
     bool writeChecksums = false;
+    std::string replayFolder;
+    std::string replayToCheck;
     std::string script;
 };
 
 bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool takesFolder = argument == "--data" || argument == "--workdir";
-        if (takesFolder && i + 1 >= argc) {
-            error = argument + " needs a folder";
+        const bool takesValue =
+            argument == "--data" || argument == "--workdir" || argument == "--replays" || argument == "--check-replay";
+        if (takesValue && i + 1 >= argc) {
+            error = argument + " needs a value";
             return false;
         }
         if (argument == "--data") {
             options.dataDirectory = argv[++i];
         } else if (argument == "--workdir") {
             options.workDirectory = argv[++i];
+        } else if (argument == "--replays") {
+            options.replayFolder = argv[++i];
+        } else if (argument == "--check-replay") {
+            options.replayToCheck = argv[++i];
         } else if (argument == "--keep") {
             options.keep = true;
         } else if (argument == "--write-checksums") {
@@ -62,8 +82,34 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
             return false;
         }
     }
-    if (options.script.empty()) error = "no script given";
+    if (options.script.empty() && options.replayToCheck.empty()) error = "no script given";
     return error.empty();
+}
+
+std::string fromLaunchFolder(const std::string& path) {
+    return path.empty() || path.front() == '/' ? path : launchDirectory() + "/" + path;
+}
+
+int checkReplay(const std::string& path) {
+    Replay replay;
+    std::string problem;
+    if (!loadReplay(path, replay, problem)) {
+        std::fprintf(stderr, "vorn-scenario: cannot play %s: %s\n", path.c_str(), problem.c_str());
+        return ExitScriptError;
+    }
+    ReplayPlayer player(replay);
+    if (!player.begin(problem)) {
+        std::fprintf(stderr, "vorn-scenario: cannot play %s: %s\n", path.c_str(), problem.c_str());
+        return ExitScriptError;
+    }
+    replaceAchievementRecord(replay.achievementRecord);
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {}
+    setGameTap(nullptr);
+    removeUnpackedFiles();
+    const bool asRecorded = player.state() == ReplayState::Ended && player.differenceAtEnd().empty();
+    std::fprintf(asRecorded ? stdout : stderr, "%s: %s\n", path.c_str(), describeReplayEnd(player, replay).c_str());
+    return asRecorded ? 0 : ExitReplayDiffers;
 }
 
 }  // namespace
@@ -76,7 +122,7 @@ int main(int argc, char** argv) {
         return ExitScriptError;
     }
     std::vector<std::string> lines;
-    if (!readScriptLines(options.script, lines)) {
+    if (options.replayToCheck.empty() && !readScriptLines(options.script, lines)) {
         std::fprintf(stderr, "vorn-scenario: cannot read the script %s\n", options.script.c_str());
         return ExitScriptError;
     }
@@ -89,11 +135,18 @@ int main(int argc, char** argv) {
         return ExitScriptError;
     }
 
+    if (!options.replayToCheck.empty()) return checkReplay(fromLaunchFolder(options.replayToCheck));
+    // A recorder as the game has, keeping its replays outside the scratch folder.
+    static ReplayRecorder recorder(fromLaunchFolder(options.replayFolder), VORN_VERSION);
+    if (!options.replayFolder.empty()) setGameTap(&recorder);
+
     Harness& harness = sessionHarness();
     const StateNode state = buildGameState(harness);
     ScriptRunner runner(options.script, launchDirectory(), harness, state);
     runner.setWriteChecksums(options.writeChecksums);
     // Returning (rather than exiting) lets the game's exit handlers run as
     // they do in the game.
-    return runner.run(lines);
+    const int result = runner.run(lines);
+    recorder.finishGame();
+    return result;
 }

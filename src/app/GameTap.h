@@ -1,0 +1,45 @@
+#pragma once
+// The seam replays are built on. While a tap is set, every value the game
+// reads from the clocks and the pointer inside a pass of the main loop goes
+// through it, and it hears of every pass, every event the game's rules are
+// given, every composed frame, and the start and end of each game. A recorder
+// keeps what it hears; a replay hands back the recorded values in place of
+// the live ones. Reads outside a pass (the idle wait between passes) are not
+// part of the game's course and go by untouched.
+#include "app/Clock.h"
+#include "app/Pointer.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+class GameTap {
+public:
+    virtual ~GameTap() = default;
+    // Each read returns the value the game goes on with.
+    virtual Ticks ticksRead(Ticks live) = 0;
+    virtual std::time_t wallSecondsRead(std::time_t live) = 0;
+    virtual PointerPosition pointerRead(PointerPosition live) = 0;
+    virtual void passStarted() = 0;
+    virtual void passEnded() = 0;
+    // A key or mouse event as the rules receive it: a gamepad's presses
+    // arrive here as the keys they stand for.
+    virtual void eventRouted(const SDL_Event& event) = 0;
+    virtual void frameComposed(const SDL_Surface* frame) = 0;
+    virtual void newGameStarted() = 0;
+    virtual void gameOverReached() = 0;
+};
+
+// nullptr removes the tap.
+void setGameTap(GameTap* tap);
+
+// The tap while a pass of the main loop runs, else nullptr.
+GameTap* tapInPass();
+
+// Called by the main loop around each pass.
+void beginTappedPass();
+void endTappedPass();
+
+// Start and end of a game, for the tap to hear of.
+void tapNewGameStarted();
+void tapGameOverReached();

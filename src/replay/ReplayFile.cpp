@@ -1,0 +1,205 @@
+#include "replay/ReplayFile.h"
+
+#include "achievements/AchievementRecord.h"
+#include "replay/ReplayStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char Magic[] = {'V', 'O', 'R', 'N', 'R', 'P', 'L', 'Y'};
+constexpr std::size_t MagicSize = sizeof Magic;
+// Far above an hour's game; a file that unpacks to more is not a replay.
+constexpr std::size_t MostUnpackedBytes = 64u << 20;
+constexpr std::size_t MostVersionLength = 64;
+constexpr std::size_t MostStartValues = 1u << 16;
+constexpr std::size_t ReadChunk = 1u << 16;
+constexpr int GzipBestSize = 9;
+
+void appendBytes(std::vector<std::uint8_t>& bytes, const void* data, std::size_t size) {
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+}
+
+void appendBlock(std::vector<std::uint8_t>& bytes, const void* data, std::size_t size) {
+    appendUnsigned(bytes, size);
+    appendBytes(bytes, data, size);
+}
+
+class Cursor {
+public:
+    explicit Cursor(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+    bool whole(std::uint64_t& value, std::uint64_t most) { return readUnsigned(bytes_, at_, value) && value <= most; }
+    bool signedWhole(std::int64_t& value, std::int64_t least, std::int64_t most) {
+        return readSigned(bytes_, at_, value) && value >= least && value <= most;
+    }
+    bool block(std::size_t most, const std::uint8_t*& data, std::size_t& size) {
+        std::uint64_t length = 0;
+        if (!whole(length, most) || length > bytes_.size() - at_) return false;
+        data = bytes_.data() + at_;
+        size = static_cast<std::size_t>(length);
+        at_ += size;
+        return true;
+    }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+template <typename Field>
+bool readField(Cursor& in, Field& field) {
+    std::int64_t value = 0;
+    if (!in.signedWhole(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max())) return false;
+    field = static_cast<Field>(value);
+    return true;
+}
+
+bool readHeaderFields(Cursor& in, ReplayHeader& header) {
+    const std::uint8_t* text = nullptr;
+    std::size_t length = 0;
+    if (!in.block(MostVersionLength, text, length)) return false;
+    header.gameVersion.assign(reinterpret_cast<const char*>(text), length);
+    std::uint8_t ending = 0;
+    if (!readField(in, header.difficulty) || !readField(in, header.finalScore) || !readField(in, header.rounds) ||
+        !readField(in, header.frames) || !readField(in, ending) || !readField(in, header.startedAt) ||
+        !readField(in, header.durationMs)) {
+        return false;
+    }
+    if (ending != static_cast<std::uint8_t>(ReplayEnding::GameOver) &&
+        ending != static_cast<std::uint8_t>(ReplayEnding::Left)) {
+        return false;
+    }
+    header.ending = static_cast<ReplayEnding>(ending);
+    return true;
+}
+
+bool readBody(Cursor& in, Replay& replay) {
+    std::uint64_t count = 0;
+    if (!in.whole(count, MostStartValues)) return false;
+    replay.start.resize(static_cast<std::size_t>(count));
+    for (std::int64_t& value : replay.start) {
+        if (!in.signedWhole(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()))
+            return false;
+    }
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    if (!in.block(AchievementCountedBytes, data, size)) return false;
+    replay.achievementRecord.assign(reinterpret_cast<const char*>(data), size);
+    if (!in.block(MostUnpackedBytes, data, size)) return false;
+    replay.passes.assign(data, data + size);
+    return in.atEnd() && !replay.passes.empty() && replay.passes.back() == static_cast<std::uint8_t>(ReplayOp::End);
+}
+
+bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
+    // Not blocking: a named pipe given as the file must not hang the start.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        problem = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a Vorn replay";
+        return false;
+    }
+    gzFile file = gzdopen(descriptor, "rb");
+    if (file == nullptr) {
+        close(descriptor);
+        problem = "cannot be read";
+        return false;
+    }
+    std::uint8_t chunk[ReadChunk];
+    int got = 0;
+    while ((got = gzread(file, chunk, sizeof chunk)) > 0 && bytes.size() <= MostUnpackedBytes)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    int error = Z_OK;
+    gzerror(file, &error);
+    const bool packed = gzdirect(file) == 0;
+    gzclose_r(file);
+    if (!packed) problem = "not a Vorn replay";
+    else if (bytes.size() > MostUnpackedBytes) problem = "too large to be a Vorn replay";
+    else if (got < 0 || error != Z_OK) problem = "damaged or truncated";
+    return problem.empty();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
+    const ReplayHeader& header = replay.header;
+    std::vector<std::uint8_t> bytes;
+    appendBytes(bytes, Magic, MagicSize);
+    bytes.push_back(static_cast<std::uint8_t>(header.formatVersion & 0xff));
+    bytes.push_back(static_cast<std::uint8_t>(header.formatVersion >> 8));
+    appendBlock(bytes, header.gameVersion.data(), header.gameVersion.size());
+    appendSigned(bytes, header.difficulty);
+    appendSigned(bytes, header.finalScore);
+    appendSigned(bytes, header.rounds);
+    appendSigned(bytes, header.frames);
+    appendSigned(bytes, static_cast<std::uint8_t>(header.ending));
+    appendSigned(bytes, header.startedAt);
+    appendSigned(bytes, header.durationMs);
+    appendUnsigned(bytes, replay.start.size());
+    for (const std::int64_t value : replay.start) appendSigned(bytes, value);
+    appendBlock(bytes, replay.achievementRecord.data(), replay.achievementRecord.size());
+    appendBlock(bytes, replay.passes.data(), replay.passes.size());
+    return bytes;
+}
+
+bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::string& problem) {
+    constexpr std::size_t VersionBytes = 2;
+    if (bytes.size() < MagicSize + VersionBytes || std::memcmp(bytes.data(), Magic, MagicSize) != 0) {
+        problem = "not a Vorn replay";
+        return false;
+    }
+    const auto version = static_cast<std::uint16_t>(bytes[MagicSize] | bytes[MagicSize + 1] << 8);
+    if (version > ReplayFormatVersion || version == 0) {
+        problem = "made by a newer Vorn (replay format " + std::to_string(version) + "; this one reads format " +
+                  std::to_string(ReplayFormatVersion) + ")";
+        return false;
+    }
+    const std::vector<std::uint8_t> rest(bytes.begin() + MagicSize + VersionBytes, bytes.end());
+    Cursor in(rest);
+    replay = Replay{};
+    replay.header.formatVersion = version;
+    if (!readHeaderFields(in, replay.header) || !readBody(in, replay)) {
+        problem = "damaged or truncated";
+        return false;
+    }
+    return true;
+}
+
+bool saveReplay(const std::string& path, const Replay& replay, std::string& problem) {
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        problem = "cannot write beside " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    gzFile file = gzdopen(descriptor, "wb");
+    const std::vector<std::uint8_t> bytes = encodeReplay(replay);
+    bool written = file != nullptr && gzsetparams(file, GzipBestSize, Z_DEFAULT_STRATEGY) == Z_OK &&
+                   gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+    if (file != nullptr) written = gzclose_w(file) == Z_OK && written;
+    else close(descriptor);
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    problem = "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
+    std::remove(temporary.c_str());
+    return false;
+}
+
+bool loadReplay(const std::string& path, Replay& replay, std::string& problem) {
+    std::vector<std::uint8_t> bytes;
+    return readWholeGzip(path, bytes, problem) && decodeReplay(bytes, replay, problem);
+}

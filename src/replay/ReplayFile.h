@@ -1,0 +1,46 @@
+#pragma once
+// A replay on disk: one gzip stream holding a versioned header, the state the
+// game started from, the achievement record as it stood, and the passes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr std::uint16_t ReplayFormatVersion = 1;
+constexpr const char* ReplayExtension = ".vrnreplay";
+
+enum class ReplayEnding : std::uint8_t {
+    GameOver = 1,
+    // The player quit, or started a new game, before this one was over.
+    Left = 2,
+};
+
+struct ReplayHeader {
+    std::uint16_t formatVersion = ReplayFormatVersion;
+    std::string gameVersion;
+    std::int32_t difficulty = 0;
+    std::int32_t finalScore = 0;
+    std::int32_t rounds = 0;
+    std::uint32_t frames = 0;
+    ReplayEnding ending = ReplayEnding::Left;
+    // When the game started, in seconds since 1970, and how long it ran.
+    std::int64_t startedAt = 0;
+    std::uint32_t durationMs = 0;
+};
+
+struct Replay {
+    ReplayHeader header;
+    std::vector<std::int64_t> start;
+    std::string achievementRecord;
+    std::vector<std::uint8_t> passes;
+};
+
+// Written to a temporary file beside path, then renamed over it.
+bool saveReplay(const std::string& path, const Replay& replay, std::string& problem);
+
+// A damaged, truncated or foreign file, or one of a newer format, is refused
+// with problem saying which, in a few words.
+bool loadReplay(const std::string& path, Replay& replay, std::string& problem);
+
+// The file's bytes before compression, and back; exposed for the tests.
+std::vector<std::uint8_t> encodeReplay(const Replay& replay);
+bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::string& problem);

@@ -1,0 +1,209 @@
+#include "replay/ReplayRecorder.h"
+
+#include "achievements/AchievementRecord.h"
+#include "app/Singletons.h"
+#include "game/Game.h"
+#include "replay/FrameCheck.h"
+#include "replay/GameSnapshot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MostNameTries = 100;
+
+struct ReplayName {
+    std::string name;
+    std::string moment;
+    long long score = 0;
+    // A second game kept in the same second gets "-2", and so on.
+    int sameSecond = 1;
+
+    bool newerThan(const ReplayName& other) const {
+        return moment != other.moment ? moment > other.moment : sameSecond > other.sameSecond;
+    }
+};
+
+bool parseReplayName(const std::string& name, ReplayName& parsed) {
+    static const std::regex pattern(R"(^(\d{4}-\d{2}-\d{2}-\d{6})-(-?\d{1,10})(-(\d{1,3}))?\.vrnreplay$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, pattern)) return false;
+    parsed =
+        ReplayName{name, match[1].str(), std::stoll(match[2].str()), match[4].matched ? std::stoi(match[4].str()) : 1};
+    return true;
+}
+
+}  // namespace
+
+std::string replayFileName(std::int64_t secondsSince1970, std::int32_t score) {
+    const auto seconds = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char moment[32];
+    std::strftime(moment, sizeof moment, "%Y-%m-%d-%H%M%S", &local);
+    return std::string(moment) + "-" + std::to_string(score) + ReplayExtension;
+}
+
+std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kept) {
+    std::vector<ReplayName> replays;
+    for (const std::string& name : names) {
+        ReplayName parsed;
+        if (parseReplayName(name, parsed)) replays.push_back(parsed);
+    }
+    // Newest first; the name's moment sorts as text.
+    std::sort(replays.begin(), replays.end(), [](const ReplayName& a, const ReplayName& b) { return a.newerThan(b); });
+    const ReplayName* best = nullptr;
+    for (const ReplayName& replay : replays) {
+        if (best == nullptr || replay.score >= best->score) best = &replay;
+    }
+    std::vector<std::string> removed;
+    for (std::size_t i = static_cast<std::size_t>(std::max(kept, 0)); i < replays.size(); ++i) {
+        if (&replays[i] != best) removed.push_back(replays[i].name);
+    }
+    return removed;
+}
+
+ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion)
+    : folder_(std::move(folder)), gameVersion_(std::move(gameVersion)) {}
+
+ReplayRecorder::~ReplayRecorder() { waitForSave(); }
+
+const std::string& ReplayRecorder::lastSaved() {
+    waitForSave();
+    return lastSaved_;
+}
+
+void ReplayRecorder::waitForSave() {
+    if (saver_.joinable()) saver_.join();
+}
+
+void ReplayRecorder::saveInBackground(Replay replay) {
+    waitForSave();
+    saver_ = std::thread([this, kept = std::move(replay)] { save(kept); });
+}
+
+Ticks ReplayRecorder::ticksRead(Ticks live) {
+    if (!recording_) return live;
+    writer_.ticks(live);
+    if (!firstTicksSeen_) {
+        firstTicksSeen_ = true;
+        firstTicks_ = live;
+    }
+    lastTicks_ = live;
+    return live;
+}
+
+std::time_t ReplayRecorder::wallSecondsRead(std::time_t live) {
+    if (recording_) writer_.wall(live);
+    return live;
+}
+
+PointerPosition ReplayRecorder::pointerRead(PointerPosition live) {
+    if (recording_) writer_.pointer(live);
+    return live;
+}
+
+void ReplayRecorder::passStarted() {
+    if (recording_) writer_.pass();
+}
+
+void ReplayRecorder::eventRouted(const SDL_Event& event) {
+    if (recording_ && isReplayedEvent(event)) writer_.event(event);
+}
+
+void ReplayRecorder::frameComposed(const SDL_Surface* frame) {
+    if (!recording_) return;
+    writer_.frame(frameCheck(frame));
+    ++frames_;
+}
+
+// A new game ends the one in progress as it stood after the last whole pass;
+// the new one is recorded from the end of this pass, when it has been set up.
+void ReplayRecorder::newGameStarted() {
+    if (recording_) finish(ReplayEnding::Left);
+    startAfterPass_ = true;
+}
+
+void ReplayRecorder::gameOverReached() {
+    if (recording_) overAfterPass_ = true;
+}
+
+void ReplayRecorder::passEnded() {
+    if (recording_) keepPassDone();
+    if (overAfterPass_) finish(ReplayEnding::GameOver);
+    overAfterPass_ = false;
+    if (startAfterPass_) beginGame();
+    startAfterPass_ = false;
+}
+
+void ReplayRecorder::finishGame() {
+    if (recording_) finish(ReplayEnding::Left);
+    waitForSave();
+}
+
+void ReplayRecorder::beginGame() {
+    replay_ = Replay{};
+    replay_.header.gameVersion = gameVersion_;
+    replay_.header.difficulty = game().difficulty;
+    replay_.header.startedAt = static_cast<std::int64_t>(std::time(nullptr));
+    replay_.start = takeSnapshot();
+    replay_.achievementRecord = readAchievementRecordStart();
+    writer_.clear();
+    frames_ = 0;
+    firstTicksSeen_ = false;
+    done_ = Progress{};
+    done_.mark = writer_.mark();
+    recording_ = true;
+}
+
+void ReplayRecorder::keepPassDone() {
+    const Game& g = game();
+    done_ = Progress{writer_.mark(), g.totalScore, g.roundsPlayed, frames_, lastTicks_};
+}
+
+void ReplayRecorder::finish(ReplayEnding ending) {
+    recording_ = false;
+    writer_.cutBackTo(done_.mark);
+    writer_.end();
+    ReplayHeader& header = replay_.header;
+    header.finalScore = done_.score;
+    header.rounds = done_.rounds;
+    header.frames = done_.frames;
+    header.ending = ending;
+    header.durationMs = firstTicksSeen_ ? static_cast<std::uint32_t>(ticksAfter(done_.lastTicks, firstTicks_)) : 0;
+    replay_.passes = writer_.bytes();
+    saveInBackground(std::move(replay_));
+    replay_ = Replay{};
+    writer_.clear();
+}
+
+void ReplayRecorder::save(const Replay& replay) {
+    std::error_code failure;
+    fs::create_directories(folder_, failure);
+    const std::string base = replayFileName(replay.header.startedAt, replay.header.finalScore);
+    fs::path path = fs::path(folder_) / base;
+    for (int attempt = 2; fs::exists(path, failure) && attempt < MostNameTries; ++attempt) {
+        const std::string stem = base.substr(0, base.size() - std::char_traits<char>::length(ReplayExtension));
+        path = fs::path(folder_) / (stem + "-" + std::to_string(attempt) + ReplayExtension);
+    }
+    std::string problem;
+    if (!saveReplay(path.string(), replay, problem)) {
+        std::fprintf(stderr, "vorn: the replay was not kept: %s\n", problem.c_str());
+        lastSaved_.clear();
+        return;
+    }
+    lastSaved_ = path.string();
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure))
+        names.push_back(entry.path().filename().string());
+    for (const std::string& name : replaysToRemove(names, KeptRecentReplays))
+        fs::remove(fs::path(folder_) / name, failure);
+}

@@ -1,0 +1,146 @@
+// Replays against the real game, started headless once for this program: a
+// recorded start is put back exactly, no value from a file reaches past one
+// of the game's tables, and a replay that no longer plays the same stops
+// where it departs and says so.
+#include "HeadlessSession.h"
+
+#include "app/GameTap.h"
+#include "app/InputRouter.h"
+#include "app/Random.h"
+#include "app/Singletons.h"
+#include "bonus/BonusBar.h"
+#include "game/Game.h"
+#include "menu/Menu.h"
+#include "replay/GameSnapshot.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+class HeadlessGame : public ::testing::Environment {
+public:
+    void SetUp() override {
+        SessionOptions options;
+        options.dataDirectory = VORN_DATA_DIR;
+        std::string error;
+        ASSERT_TRUE(startHeadlessSession(options, "vorn-headless-tests", error)) << error;
+    }
+};
+
+const auto* const headlessGame = ::testing::AddGlobalTestEnvironment(new HeadlessGame);
+
+// Where a field sits in the snapshot: the one value that changes with it.
+std::size_t snapshotIndexOf(const std::function<void(int)>& setField) {
+    setField(1);
+    const SnapshotValues one = takeSnapshot();
+    setField(2);
+    const SnapshotValues two = takeSnapshot();
+    setField(1);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        if (one[i] != two[i]) return i;
+    }
+    ADD_FAILURE() << "the field is not in the snapshot";
+    return 0;
+}
+
+Replay corpusReplay() {
+    Replay replay;
+    std::string problem;
+    EXPECT_TRUE(loadReplay(VORN_REPLAY_DIR "/first-achievement-then-its-story.vrnreplay", replay, problem)) << problem;
+    return replay;
+}
+
+}  // namespace
+
+TEST(GameSnapshot, PutsBackEveryFieldAndTheGeneratorsPlace) {
+    Game& g = game();
+    const SnapshotValues taken = takeSnapshot();
+    const int nextRandom = gameRand();
+    g.totalScore += 77;
+    g.tileGrid.cursor = (g.tileGrid.cursor + 1) % CellCount;
+    g.ballRelease.columns[2][3].x += 5;
+    menu().selected = 0;
+    focus = FocusBonusBar;
+    for (int i = 0; i < 10; ++i) gameRand();
+    std::string problem;
+    ASSERT_TRUE(restoreSnapshot(taken, problem)) << problem;
+    EXPECT_EQ(takeSnapshot(), taken);
+    EXPECT_EQ(gameRand(), nextRandom);
+}
+
+// Whatever a file holds, a refused snapshot changes nothing.
+TEST(GameSnapshot, RefusesAValueNoFieldCanHoldAtEveryPlace) {
+    const SnapshotValues taken = takeSnapshot();
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        SnapshotValues damaged = taken;
+        damaged[i] = std::numeric_limits<std::int64_t>::max();
+        std::string problem;
+        ASSERT_FALSE(restoreSnapshot(damaged, problem)) << "value " << i;
+        ASSERT_EQ(takeSnapshot(), taken) << "value " << i;
+    }
+    SnapshotValues shorter(taken.begin(), taken.end() - 1);
+    SnapshotValues longer = taken;
+    longer.push_back(0);
+    std::string problem;
+    EXPECT_FALSE(restoreSnapshot(shorter, problem));
+    EXPECT_FALSE(restoreSnapshot(longer, problem));
+    EXPECT_EQ(problem, "the saved game holds more than this game keeps");
+}
+
+TEST(GameSnapshot, RefusesIndexesPastTheGamesTables) {
+    Game& g = game();
+    struct Case {
+        const char* field;
+        std::function<void(int)> set;
+        std::int64_t refused;
+    };
+    const Case cases[] = {
+        {"grid.cursor", [&g](int v) { g.tileGrid.cursor = v; }, CellCount},
+        {"grid.cursor", [&g](int v) { g.tileGrid.cursor = v; }, -1},
+        {"grid.kinds", [&g](int v) { g.tileGrid.tile(0).setKind(v); }, 8},
+        {"grid.dragSource", [&g](int v) { g.tileGrid.dragSource = v; }, CellCount},
+        {"ball.kind", [&g](int v) { g.ballRelease.columns[0][0].kind = v; }, BallKindCount},
+        {"release.selectedColumn", [&g](int v) { g.ballRelease.selectedColumn = v; }, ReleaseColumns},
+        {"bonus.slots", [&g](int v) { g.bonusBar.slots[0] = v; }, BonusKindCount + 1},
+        {"bonus.selected", [&g](int v) { g.bonusBar.selected = v; }, BonusSlots},
+        {"menu.selected", [](int v) { menu().selected = v; }, MenuItemCount + 1},
+        {"focus", [](int v) { focus = v; }, FocusBonusBar + 1},
+        {"random.emptyIndex", [](int v) { randomState.emptyIndex = v; }, EntropyTableSize},
+    };
+    for (const Case& c : cases) {
+        const std::size_t index = snapshotIndexOf(c.set);
+        SnapshotValues damaged = takeSnapshot();
+        damaged[index] = c.refused;
+        std::string problem;
+        EXPECT_FALSE(restoreSnapshot(damaged, problem)) << c.field;
+        EXPECT_EQ(problem, std::string(c.field) + " holds " + std::to_string(c.refused));
+    }
+}
+
+TEST(ReplayPlayer, ARecordingThatNoLongerFitsStopsWhereItDeparts) {
+    Replay replay = corpusReplay();
+    replay.header.gameVersion = "0.9";
+    ReplayPlayer fresh(replay);
+    std::string problem;
+    ASSERT_TRUE(fresh.begin(problem)) << problem;
+    // The same start with one tile changed: the first frame already differs.
+    const std::size_t kind = snapshotIndexOf([](int v) { game().tileGrid.tile(0).setKind(v); });
+    replay.start[kind] = replay.start[kind] == 3 ? 4 : 3;
+    ReplayPlayer player(replay);
+    ASSERT_TRUE(player.begin(problem)) << problem;
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {}
+    setGameTap(nullptr);
+    EXPECT_EQ(player.state(), ReplayState::Departed);
+    EXPECT_EQ(player.framesPlayed(), 0);
+    EXPECT_EQ(player.departure(),
+              "the replay departs from the recorded game at 0:00 (frame 1): the frame differs from the recorded "
+              "one; it was recorded by Vorn 0.9, this is Vorn " VORN_VERSION);
+}

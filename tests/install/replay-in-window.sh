@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# A game played in a real window under Xvfb by input, recorded as every game
+# is, then watched with --replay: the window plays it back to the recorded
+# end, every frame's check matching, with the same final score and frames as
+# the headless checker finds; watching leaves the player's files as they were.
+#
+#   replay-in-window.sh BUILD_DIR PROBE
+set -euo pipefail
+build=$1
+probe=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+
+make_scratch
+use_scratch_home
+start_xvfb 1024x768
+
+open_window() {
+    SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" "$@" > "$scratch/out" &
+    game=$!
+    window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
+    [ -n "$window" ] || fail "no window titled Vorn"
+    xdotool windowfocus --sync "$window"
+}
+
+wait_for_end_of() {
+    timeout 60 tail --pid="$game" -f /dev/null || fail "the game did not end"
+    local code=0
+    wait "$game" || code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
+}
+
+# A short game: calls for balls, focus and column moves, a release, tile
+# drags with the mouse, the menu opened and closed.
+open_window
+wait_for_start "$game"
+xdotool key Return
+sleep 1
+for step in 1 2 3; do
+    xdotool key q
+    xdotool mousemove --window "$window" $((120 + 60 * step)) 200 mousedown 1
+    xdotool mousemove --window "$window" $((120 + 60 * step)) 260 mouseup 1
+    sleep 0.7
+done
+xdotool key r key Left key Left key Return
+sleep 1.5
+xdotool keyup Return key Escape
+sleep 0.5
+xdotool key Escape key r key r key F1 key q
+sleep 2
+"$probe" close "$window"
+wait_for_end_of
+kept=$(find "$player/replays" -name '*.vrnreplay')
+[ "$(echo "$kept" | wc -l)" -eq 1 ] && [ -n "$kept" ] || fail "expected one replay, found: $kept"
+
+headless=$("$build/vorn-scenario" --data "$build/data" --check-replay "$kept") ||
+    fail "the headless checker did not replay the game: $headless"
+checksums "$player" > "$scratch/before"
+
+# Watched four times as fast; at its end the window holds the last frame
+# until Escape.
+open_window --replay "$kept"
+xdotool key Right
+for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/out" && break; sleep 0.1; done
+watched=$(cat "$scratch/out")
+xdotool key Escape
+wait_for_end_of
+[ "$watched" = "vorn: ${headless#"$kept: "}" ] ||
+    fail "the window's replay says \"$watched\", the headless one \"$headless\""
+case "$watched" in
+    *"replay ended as recorded"*) ;;
+    *) fail "the replay did not end as recorded: $watched" ;;
+esac
+checksums "$player" > "$scratch/after"
+diff -u "$scratch/before" "$scratch/after" || fail "watching changed the player's files"
+echo "replay in a real window: $watched"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A file that is not a whole replay of a format this game reads is refused
+# before the window opens: one line naming the file and why, exit code 2,
+# nothing written to the player's folders. The headless checker refuses the
+# same files the same way.
+#
+#   refused-replays.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../install/lib.sh"
+
+make_scratch
+use_scratch_home
+good="$here/first-achievement-then-its-story.vrnreplay"
+files="$scratch/files"
+mkdir -p "$files"
+echo "a note, not a game" > "$files/text.vrnreplay"
+printf 'VORNRPLY\002\000' | gzip -c > "$files/newer.vrnreplay"
+head -c "$(($(stat -c %s "$good") - 100))" "$good" > "$files/truncated.vrnreplay"
+gzip -dc "$good" > "$scratch/unpacked"
+head -c 4000 "$scratch/unpacked" | gzip -c > "$files/cut-inside.vrnreplay"
+mkdir "$files/folder.vrnreplay"
+
+expect_refused() {
+    local name=$1 why=$2
+    local file="$files/$name.vrnreplay" code=0
+    [ "$name" = missing ] && file="$files/missing.vrnreplay"
+    env -u DISPLAY SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" --replay "$file" \
+        > "$scratch/out" 2> "$scratch/err" || code=$?
+    [ "$code" -eq 2 ] || fail "$name: exit code $code, expected 2 ($(cat "$scratch/err"))"
+    [ "$(cat "$scratch/err")" = "vorn: cannot play $file: $why" ] ||
+        fail "$name: said \"$(cat "$scratch/err")\", expected \"vorn: cannot play $file: $why\""
+    [ ! -s "$scratch/out" ] || fail "$name: printed $(cat "$scratch/out")"
+    code=0
+    "$build/vorn-scenario" --data "$build/data" --check-replay "$file" > /dev/null 2> "$scratch/err" || code=$?
+    [ "$code" -eq 2 ] || fail "$name: the checker's exit code is $code, expected 2"
+    grep -qF "$why" "$scratch/err" || fail "$name: the checker said $(cat "$scratch/err")"
+}
+
+expect_refused missing "No such file or directory"
+expect_refused text "not a Vorn replay"
+expect_refused newer "made by a newer Vorn (replay format 2; this one reads format 1)"
+expect_refused truncated "damaged or truncated"
+expect_refused cut-inside "damaged or truncated"
+expect_refused folder "Is a directory"
+[ ! -e "$XDG_DATA_HOME/vorn" ] || fail "watching wrote to the player's folder"
+[ ! -e "$HOME/.config" ] || fail "watching wrote settings"
+echo "refused replays: 6 files, each before the window, exit code 2"
