@@ -129,6 +129,8 @@ void ReplayRecorder::frameComposed(const SDL_Surface* frame) {
 // the new one is recorded from the end of this pass, when it has been set up.
 void ReplayRecorder::newGameStarted() {
     if (recording_) finish(ReplayEnding::Left);
+    // A game over earlier in this pass belonged to the game just ended.
+    overAfterPass_ = false;
     startAfterPass_ = true;
 }
 

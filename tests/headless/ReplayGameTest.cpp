@@ -14,10 +14,13 @@
 #include "replay/GameSnapshot.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -143,4 +146,42 @@ TEST(ReplayPlayer, ARecordingThatNoLongerFitsStopsWhereItDeparts) {
     EXPECT_EQ(player.departure(),
               "the replay departs from the recorded game at 0:00 (frame 1): the frame differs from the recorded "
               "one; it was recorded by Vorn 0.9, this is Vorn " VORN_VERSION);
+}
+
+// Game over and a new game in one pass: the game that ended is kept once, as
+// left after its last whole pass, and the new one is recorded from there.
+TEST(ReplayRecorder, KeepsEachGameOnceWhenGameOverAndNewGameShareAPass) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "vorn-recorder-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    {
+        ReplayRecorder recorder(folder, "test");
+        setGameTap(&recorder);
+        const auto pass = [](const std::function<void()>& during) {
+            beginTappedPass();
+            currentTicks();
+            during();
+            endTappedPass();
+        };
+        pass([] { tapNewGameStarted(); });
+        pass([] {});
+        pass([] {
+            tapGameOverReached();
+            tapNewGameStarted();
+        });
+        pass([] {});
+        recorder.finishGame();
+        setGameTap(nullptr);
+    }
+    int kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        Replay replay;
+        std::string problem;
+        EXPECT_TRUE(loadReplay(entry.path().string(), replay, problem)) << entry.path() << ": " << problem;
+        EXPECT_FALSE(replay.start.empty()) << entry.path();
+        EXPECT_EQ(replay.header.ending, ReplayEnding::Left) << entry.path();
+        ++kept;
+    }
+    EXPECT_EQ(kept, 2);
+    fs::remove_all(folder);
 }
