@@ -42,15 +42,13 @@ bool ReplayPlayer::begin(std::string& problem) {
     return true;
 }
 
-Ticks ReplayPlayer::peekTicksAfterPass() const {
+Ticks ReplayPlayer::nextPassTicks() const {
     ReplayReader ahead = reader_;
     ReplayItem item;
     if (!ahead.next(item) || item.op != ReplayOp::Pass) return lastTicks_;
     if (!ahead.next(item) || item.op != ReplayOp::Ticks) return lastTicks_;
     return static_cast<Ticks>(item.value);
 }
-
-Ticks ReplayPlayer::nextPassTicks() const { return peekTicksAfterPass(); }
 
 void ReplayPlayer::depart(const std::string& why) {
     if (state_ == ReplayState::Departed) return;

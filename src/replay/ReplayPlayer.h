@@ -33,6 +33,8 @@ public:
     // After the end: empty when the game ended with the recorded score,
     // rounds and frames, else what differs.
     std::string differenceAtEnd() const;
+    // Played to its end, and ended with the recorded score, rounds and frames.
+    bool endedAsRecorded() const { return state_ == ReplayState::Ended && differenceAtEnd().empty(); }
 
     Ticks ticksRead(Ticks live) override;
     std::time_t wallSecondsRead(std::time_t live) override;
@@ -47,7 +49,6 @@ public:
 private:
     bool nextItem(ReplayOp expected, const char* what, ReplayItem& item);
     void depart(const std::string& why);
-    Ticks peekTicksAfterPass() const;
 
     const Replay& replay_;
     ReplayReader reader_;

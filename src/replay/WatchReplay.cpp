@@ -75,7 +75,7 @@ Uint32 millisecondsToNextPass(const ReplayPlayer& player, double position, const
 
 int reportEnd(const ReplayPlayer& player, const Replay& replay) {
     const std::string summary = describeReplayEnd(player, replay);
-    const bool asRecorded = player.state() == ReplayState::Ended && player.differenceAtEnd().empty();
+    const bool asRecorded = player.endedAsRecorded();
     std::fprintf(asRecorded ? stdout : stderr, "vorn: %s\n", summary.c_str());
     std::fflush(stdout);
     return asRecorded ? 0 : ExitDeparted;

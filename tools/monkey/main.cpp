@@ -114,10 +114,6 @@ std::string storyHeader(unsigned seed) {
            "# empty cells. Every line below is input, time or a check of the score.\n";
 }
 
-std::string inLaunchFolder(const std::string& path) {
-    return path.empty() || path.front() == '/' ? path : launchDirectory() + "/" + path;
-}
-
 int recordStory(const Options& options, ScriptRunner& runner) {
     Transcript transcript;
     CommandChannel channel(runner, transcript);
@@ -132,7 +128,7 @@ int recordStory(const Options& options, ScriptRunner& runner) {
         channel.run("expect-file ach.vrn hex \"ac\"");
     }
     std::string error;
-    const std::string path = inLaunchFolder(options.storyScript);
+    const std::string path = fromLaunchDirectory(options.storyScript);
     // A game that missed its goal is written all the same, to be looked into.
     if (!writeWholeFile(path, storyHeader(options.seed) + "\n" + transcript.text(), error)) {
         std::fprintf(stderr, "vorn-monkey: %s\n", error.c_str());
@@ -243,7 +239,7 @@ int main(int argc, char** argv) {
     const StateNode state = buildGameState(harness);
     ScriptRunner runner("vorn-monkey", launchDirectory(), harness, state);
     // A recorder as the game has, keeping its replays outside the scratch folder.
-    static ReplayRecorder recorder(inLaunchFolder(options.replayFolder), VORN_VERSION);
+    static ReplayRecorder recorder(fromLaunchDirectory(options.replayFolder), VORN_VERSION);
     if (!options.replayFolder.empty()) setGameTap(&recorder);
     try {
         ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;

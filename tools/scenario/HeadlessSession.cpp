@@ -66,6 +66,10 @@ Harness& sessionHarness() { return harness; }
 
 const std::string& launchDirectory() { return startDirectory; }
 
+std::string fromLaunchDirectory(const std::string& path) {
+    return path.empty() || path.front() == '/' ? path : startDirectory + "/" + path;
+}
+
 bool startHeadlessSession(const SessionOptions& options, const char* programName, std::string& error) {
     program = programName;
     startDirectory = currentDirectory();

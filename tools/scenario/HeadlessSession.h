@@ -23,6 +23,10 @@ Harness& sessionHarness();
 // The folder the process was started in (for relative output paths).
 const std::string& launchDirectory();
 
+// A path given on the command line, relative to the launch folder; absolute
+// and empty paths as they are.
+std::string fromLaunchDirectory(const std::string& path);
+
 // Enters the working folder, installs the virtual devices and starts the game
 // exactly as `vorn` does. On failure returns false and error says why.
 bool startHeadlessSession(const SessionOptions& options, const char* programName, std::string& error);

@@ -86,10 +86,6 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
     return error.empty();
 }
 
-std::string fromLaunchFolder(const std::string& path) {
-    return path.empty() || path.front() == '/' ? path : launchDirectory() + "/" + path;
-}
-
 int checkReplay(const std::string& path) {
     Replay replay;
     std::string problem;
@@ -107,7 +103,7 @@ int checkReplay(const std::string& path) {
     while (player.playPass() == ReplayState::Playing) {}
     setGameTap(nullptr);
     removeUnpackedFiles();
-    const bool asRecorded = player.state() == ReplayState::Ended && player.differenceAtEnd().empty();
+    const bool asRecorded = player.endedAsRecorded();
     std::fprintf(asRecorded ? stdout : stderr, "%s: %s\n", path.c_str(), describeReplayEnd(player, replay).c_str());
     return asRecorded ? 0 : ExitReplayDiffers;
 }
@@ -135,9 +131,9 @@ int main(int argc, char** argv) {
         return ExitScriptError;
     }
 
-    if (!options.replayToCheck.empty()) return checkReplay(fromLaunchFolder(options.replayToCheck));
+    if (!options.replayToCheck.empty()) return checkReplay(fromLaunchDirectory(options.replayToCheck));
     // A recorder as the game has, keeping its replays outside the scratch folder.
-    static ReplayRecorder recorder(fromLaunchFolder(options.replayFolder), VORN_VERSION);
+    static ReplayRecorder recorder(fromLaunchDirectory(options.replayFolder), VORN_VERSION);
     if (!options.replayFolder.empty()) setGameTap(&recorder);
 
     Harness& harness = sessionHarness();
