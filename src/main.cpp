@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);
     startShell(startingDisplayChoice(launch.options, kept));
+    bindChosenKeys();
     static ReplayRecorder recorder(ReplayFolder, VORN_VERSION);
     setGameTap(&recorder);
     runMainLoop();

@@ -8,8 +8,10 @@ namespace {
 const TimeSource* activeSource = nullptr;
 }  // namespace
 
+Ticks untappedTicks() { return activeSource != nullptr ? activeSource->ticks() : SDL_GetTicks(); }
+
 Ticks currentTicks() {
-    const Ticks live = activeSource != nullptr ? activeSource->ticks() : SDL_GetTicks();
+    const Ticks live = untappedTicks();
     GameTap* tap = tapInPass();
     return tap != nullptr ? tap->ticksRead(live) : live;
 }

@@ -16,6 +16,11 @@ public:
 // Milliseconds since SDL started (or the virtual clock).
 Ticks currentTicks();
 
+// The same ticks for what the shell does around the game (a volume level
+// shown for a moment): never handed to a replay's tap, since a replay does
+// not hold the keys that asked for it.
+Ticks untappedTicks();
+
 // Seconds since 1970 (or the virtual wall clock).
 std::time_t wallClockSeconds();
 

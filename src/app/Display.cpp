@@ -113,7 +113,7 @@ bool takeDisplayKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_keysym& key = event.key.keysym;
-    if (key.sym == SDLK_F11) {
+    if (key.sym == FullscreenKey) {
         if (down) toggleFullscreen();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "app/KeptSettings.h"
 
+#include "app/KeyBindings.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 static_assert(StoredDifficultyCount == DifficultyCount, "the file keeps every level of the settings page");
+static_assert(LoudestVolume == LoudestSoundLevel, "the file's volumes are the sound bank's levels");
 
 namespace {
 
@@ -24,6 +26,8 @@ void warn(const std::string& line) { std::fprintf(stderr, "vorn: %s\n", line.c_s
 void applyToGame(const StoredSettings& settings) {
     game().setDifficulty(settings.difficulty);
     soundBank().setSoundOn(settings.sound);
+    soundBank().setMusicLevel(settings.musicVolume);
+    soundBank().setEffectsLevel(settings.effectsVolume);
 }
 
 // The game plays on when the file cannot be written; only this run remembers.
@@ -48,10 +52,18 @@ StoredSettings connectSettingsFile(const std::string& path) {
     return kept;
 }
 
+void bindChosenKeys() {
+    std::vector<std::string> warnings;
+    kept.keys = playerKeyBindings().choose(kept.keys, kept.keyLines, settingsPath, warnings);
+    for (const std::string& warning : warnings) warn(warning);
+}
+
 void gameSettingsChanged() {
     StoredSettings changed = kept;
     changed.difficulty = game().difficulty;
     changed.sound = soundBank().soundOn != 0;
+    changed.musicVolume = soundBank().musicLevel();
+    changed.effectsVolume = soundBank().effectsLevel();
     store(changed);
 }
 

@@ -10,12 +10,20 @@
 #include <string>
 
 // Reads the file at path (each warning one line on standard error), gives the
-// game the kept difficulty and sound, and remembers the file for later
-// changes. An empty path leaves the game unconnected, with the defaults.
-// Returns what the file holds.
+// game the kept difficulty, sound and volumes, and remembers the file for
+// later changes. An empty path leaves the game unconnected, with the
+// defaults. Returns what the file holds.
 StoredSettings connectSettingsFile(const std::string& path);
 
-// The menu changed the difficulty or the sound: the file follows.
+// Puts the game's commands on the keys the connected file names (every
+// command on its default key when unconnected); a key that cannot be had is
+// one warning on standard error, and is left out when the file is next
+// written. SDL knows its key names only once its video has started, so this
+// comes after the window opens.
+void bindChosenKeys();
+
+// The menu changed the difficulty or the sound, or a volume key a volume:
+// the file follows.
 void gameSettingsChanged();
 
 // The player switched full screen (F11, Alt+Return): the file follows, its

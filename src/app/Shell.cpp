@@ -6,8 +6,10 @@
 #include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
+#include "app/KeyBindings.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
+#include "app/VolumeKeys.h"
 #include "board/StoryPages.h"
 #include "game/Game.h"
 #include "gfx/AssetPath.h"
@@ -121,8 +123,10 @@ PassResult runMainLoopPass() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quitRequested = 1;
-        } else if (!takeDisplayKey(event)) {
-            // The game works in its own coordinates, whatever the window's size.
+        } else if (!takeDisplayKey(event) && !takeVolumeKey(event) && turnToRuleKey(event)) {
+            // The shell's own keys stop above; the player's chosen keys go
+            // on as the keys the rules know. The game works in its own
+            // coordinates, whatever the window's size.
             mapPointerEvent(event);
             routeEvent(event);
         }

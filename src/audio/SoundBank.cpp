@@ -3,6 +3,7 @@
 #include "app/AssetList.h"
 #include "gfx/AssetPath.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +14,10 @@ constexpr int AllChannels = -1;
 constexpr int PlayOnce = 0;
 constexpr int NoTimeLimit = -1;
 constexpr int LoopForever = -1;
+// Asks the mixer for a volume without changing it.
+constexpr int QueryVolume = -1;
+// Every effect channel is set alike, so the first one tells.
+constexpr int FirstChannel = 0;
 // SDL_mixer 1.2 reads this much of a music file to tell its kind, and on a
 // shorter file returns without closing it: a file handle lost each time the
 // title starts. No tune is that short, so such a file counts as missing.
@@ -33,6 +38,8 @@ Mix_Music* loadMusic(const char* path) {
     return Mix_LoadMUS(hostName.c_str());
 }
 
+int levelWithin(int level) { return std::clamp(level, 0, LoudestSoundLevel); }
+
 Mix_Chunk* loadEffect(const char* path) {
     SDL_RWops* stream = SDL_RWFromFile(hostPath(path).c_str(), "rb");
     if (stream == nullptr) return nullptr;
@@ -50,6 +57,7 @@ SoundBank::SoundBank() {
     for (int id = 0; id < SoundEffectCount; ++id) {
         effects[static_cast<std::size_t>(id)].reset(loadEffect(EffectPaths[id]));
     }
+    applyVolumes();
 }
 
 // The tune and every chunk are let go before the device closes, in this
@@ -95,4 +103,32 @@ void SoundBank::haltMusic() {
 void SoundBank::haltChannels() {
     Mix_HaltChannel(AllChannels);
     if (listener_ != nullptr) listener_->channelsHalted();
+}
+
+void SoundBank::setMusicLevel(int level) {
+    musicLevel_ = levelWithin(level);
+    applyVolumes();
+}
+
+void SoundBank::setEffectsLevel(int level) {
+    effectsLevel_ = levelWithin(level);
+    applyVolumes();
+}
+
+void SoundBank::setMusicMuted(bool muted) {
+    musicMuted_ = muted;
+    applyVolumes();
+}
+
+int SoundBank::mixerMusicVolume() const { return deviceOpen_ ? Mix_VolumeMusic(QueryVolume) : -1; }
+
+int SoundBank::mixerEffectsVolume() const { return deviceOpen_ ? Mix_Volume(FirstChannel, QueryVolume) : -1; }
+
+// Channel volumes, not chunk volumes: they cover the story clip loaded later
+// as well. Without a device the mixer has no channels to set (and divides
+// by their count), so nothing is asked of it.
+void SoundBank::applyVolumes() const {
+    if (!deviceOpen_) return;
+    Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolumeOf(musicLevel_));
+    Mix_Volume(AllChannels, mixerVolumeOf(effectsLevel_));
 }

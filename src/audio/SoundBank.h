@@ -31,6 +31,13 @@ constexpr Uint16 MixFormat = AUDIO_S16LSB;
 constexpr int MixChannels = 2;
 constexpr int MixBufferFrames = 128;
 
+// The player's loudness of the music and of the effects: 0 is silent, the
+// loudest level the mixer's full volume, as the game has always sounded.
+constexpr int LoudestSoundLevel = 10;
+
+// The mixer's volume (0 to MIX_MAX_VOLUME) for a level.
+constexpr int mixerVolumeOf(int level) { return MIX_MAX_VOLUME * level / LoudestSoundLevel; }
+
 // Told of every sound the bank starts or stops; lets a replay see the sound
 // without a sound card.
 class SoundListener {
@@ -60,6 +67,20 @@ public:
     // The settings page's switch: with it off no effect or tune starts.
     void setSoundOn(bool on) { soundOn = on ? 1 : 0; }
     void setListener(SoundListener* newListener) { listener_ = newListener; }
+
+    // Levels 0 to LoudestSoundLevel, out-of-range values held at the ends.
+    // They act at once on what plays; the switch above is not touched. A
+    // muted tune keeps its level for when it is heard again.
+    void setMusicLevel(int level);
+    void setEffectsLevel(int level);
+    void setMusicMuted(bool muted);
+    int musicLevel() const { return musicLevel_; }
+    int effectsLevel() const { return effectsLevel_; }
+    bool musicMuted() const { return musicMuted_; }
+    // The mixer's own volumes as it plays now (0 to MIX_MAX_VOLUME); -1
+    // without a sound device.
+    int mixerMusicVolume() const;
+    int mixerEffectsVolume() const;
     // The path of the tune loaded and started, "" when none plays.
     const std::string& playingMusic() const { return musicPath_; }
 
@@ -69,7 +90,12 @@ public:
     ChunkHandle fileEffect;
 
 private:
+    void applyVolumes() const;
+
     SoundListener* listener_ = nullptr;
+    int musicLevel_ = LoudestSoundLevel;
+    int effectsLevel_ = LoudestSoundLevel;
+    bool musicMuted_ = false;
     std::string musicPath_;
     bool deviceOpen_ = false;
 };

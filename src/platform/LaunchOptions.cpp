@@ -1,6 +1,7 @@
 #include "platform/LaunchOptions.h"
 
 #include "gfx/FramePlacement.h"
+#include "platform/KeyCommands.h"
 
 #include <getopt.h>
 
@@ -57,6 +58,29 @@ bool readScale(const std::string& text, ParsedLaunch& parsed) {
     return true;
 }
 
+constexpr std::size_t CommandColumn = 10;
+constexpr std::size_t DefaultKeyColumn = 9;
+
+std::string paddedTo(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+// The commands of settings.ini's [keys] section, from their one table.
+std::string chosenKeysHelp() {
+    std::string text =
+        "Keys of your choice: a [keys] section at the end of settings.ini moves a\n"
+        "command to another key, one \"command = key\" line each, the key named as SDL\n"
+        "names it (w, space, tab, left ctrl, right shift, f9, [0] for the keypad's 0).\n"
+        "The command's default key then does nothing. A name SDL does not know, F11,\n"
+        "a volume key, or a key two commands share is refused with a warning, and\n"
+        "that command keeps its default key. The gamepad plays as the default keys.\n"
+        "  command   default  what it does\n";
+    for (const KeyCommandName& command : KeyCommandNames)
+        text += "  " + paddedTo(command.name, CommandColumn) + paddedTo(command.defaultKey, DefaultKeyColumn) +
+                command.does + "\n";
+    return text;
+}
+
 }  // namespace
 
 const char* const UsageLine =
@@ -91,17 +115,22 @@ std::string helpText() {
            "  Escape, right button   open and close the menu\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
            "  F11 or Alt+Return      switch between window and full screen\n"
+           "  - and =                effects softer and louder (10 steps)\n"
+           "  [ and ]                music softer and louder (10 steps)\n"
+           "  m                      music off and on\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "\n"
            "A game pauses behind its menu when the window loses the focus.\n"
+           "\n" +
+           chosenKeysHelp() +
            "\n"
            "Files: the best score, the achievement record and the game's scratch files\n"
            "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the\n"
-           "sound, the scale and fullscreen in $XDG_CONFIG_HOME/vorn/settings.ini\n"
-           "(~/.config/vorn/settings.ini). Every game is recorded in\n"
-           "$XDG_DATA_HOME/vorn/replays (~/.local/share/vorn/replays), which keeps the\n"
-           "last 20 games and the best one; watch one with --replay FILE.\n"
+           "sound, the volumes, the scale, fullscreen and the keys in\n"
+           "$XDG_CONFIG_HOME/vorn/settings.ini (~/.config/vorn/settings.ini). Every\n"
+           "game is recorded in $XDG_DATA_HOME/vorn/replays (~/.local/share/vorn/replays),\n"
+           "which keeps the last 20 games and the best one; watch one with --replay FILE.\n"
            "Environment: VORN_DATA names the data folder when --data is not given.\n";
 }
 

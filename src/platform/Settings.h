@@ -7,26 +7,49 @@
 //     sound = true | false
 //     scale = auto | 1 .. 6      (the window's enlargement)
 //     fullscreen = true | false
+//     music_volume = 0 .. 10     (10, the default, is full loudness)
+//     effects_volume = 0 .. 10
 //
-// Only text and files here: the game applies the values itself.
+//     [keys]
+//     release = space            (a command = a key, as SDL names it)
+//
+// Only text and files here: the game applies the values itself, and tells
+// a key name it knows from one it does not (app/KeyBindings).
+#include "platform/KeyCommands.h"
 #include "platform/ScaleChoice.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // The six levels of the settings page.
 constexpr int StoredDifficultyCount = 6;
+// Volume levels: 0 is silent, LoudestVolume the game's full loudness.
+constexpr int LoudestVolume = 10;
+
+// The key name the [keys] section gives each command, as written; "" leaves
+// the command on its default key.
+using KeyNames = std::array<std::string, KeyCommandCount>;
 
 struct StoredSettings {
     int difficulty = 0;
     bool sound = true;
     int scale = AutoScale;
     bool fullscreen = false;
+    int musicVolume = LoudestVolume;
+    int effectsVolume = LoudestVolume;
+    KeyNames keys{};
+    // The line each key name was read from, for the warnings of the keys
+    // that cannot be had; 0 for none. Where a value was read is not a
+    // setting: comparisons leave it out.
+    std::array<int, KeyCommandCount> keyLines{};
 
     bool operator==(const StoredSettings& other) const {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
-               fullscreen == other.fullscreen;
+               fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
+               effectsVolume == other.effectsVolume && keys == other.keys;
     }
+    bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };
 
 // ${XDG_CONFIG_HOME}/vorn/settings.ini when XDG_CONFIG_HOME is an absolute
@@ -34,10 +57,14 @@ struct StoredSettings {
 std::string settingsFilePath(const char* xdgConfigHome, const char* home);
 
 // The settings a file's text holds, starting from the defaults. Each damaged
-// or unknown line is skipped and adds one warning "FILE:LINE: why".
+// or unknown line is skipped and adds one warning "FILE:LINE: why"; so does
+// a second line for the same command in [keys] (the first one holds).
 StoredSettings parseSettings(const std::string& text, const std::string& fileName, std::vector<std::string>& warnings);
 
-// The text of a settings file that parseSettings reads back unchanged.
+// The text of a settings file that parseSettings reads back unchanged. The
+// volumes are written once they differ from full loudness and [keys] once a
+// key is chosen, so that the file of a player who never touched them stays
+// as it was.
 std::string formatSettings(const StoredSettings& settings);
 
 // Reads the file at path: a missing file gives the defaults without a word,

@@ -2,6 +2,7 @@
 // and the player's folder that mirrors the installed data with links.
 #include "TestSupport.h"
 #include "platform/GameData.h"
+#include "platform/KeyCommands.h"
 #include "platform/LaunchOptions.h"
 #include "platform/PlayerFolder.h"
 
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,23 @@ TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
     for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
+}
+
+// Every command of settings.ini's [keys] with its default key, and the
+// volume keys, which are no command's.
+TEST(LaunchOptions, HelpListsEveryCommandWithItsDefaultKeyAndTheVolumeKeys) {
+    const std::string help = helpText();
+    for (const KeyCommandName& command : KeyCommandNames) {
+        const std::size_t line = help.find("\n  " + std::string(command.name) + " ");
+        ASSERT_NE(line, std::string::npos) << command.name;
+        std::istringstream words(help.substr(line, help.find('\n', line + 1) - line));
+        std::string name;
+        std::string key;
+        words >> name >> key;
+        EXPECT_EQ(key, command.defaultKey) << command.name;
+    }
+    for (const char* word : {"[keys]", "- and =", "[ and ]", "\n  m "})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 TEST(PlayerFolder, FollowsXdgDataHomeOnlyWhenAbsolute) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -104,6 +105,113 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithOneWarningEach) {
         EXPECT_EQ(warnings, std::vector<std::string>{"/cfg/vorn/settings.ini:2: " + c.warning + ", line skipped"})
             << c.line;
     }
+}
+
+StoredSettings withVolumesAndKeys(int music, int effects, const std::vector<std::pair<KeyCommand, std::string>>& keys) {
+    StoredSettings settings;
+    settings.musicVolume = music;
+    settings.effectsVolume = effects;
+    for (const auto& [command, key] : keys) settings.keys[static_cast<std::size_t>(keyCommandIndex(command))] = key;
+    return settings;
+}
+
+const std::string& keyOf(const StoredSettings& settings, KeyCommand command) {
+    return settings.keys[static_cast<std::size_t>(keyCommandIndex(command))];
+}
+
+TEST(Settings, VolumesAndKeysReadBackTheSame) {
+    const StoredSettings cases[] = {
+        withVolumesAndKeys(0, 10, {}),
+        withVolumesAndKeys(10, 0, {{KeyCommand::Release, "space"}}),
+        withVolumesAndKeys(3, 7, {{KeyCommand::Up, "w"}, {KeyCommand::Scores, "left ctrl"}, {KeyCommand::Bonus6, "="}}),
+    };
+    for (const StoredSettings& settings : cases) {
+        std::vector<std::string> warnings;
+        EXPECT_EQ(parseSettings(formatSettings(settings), "settings.ini", warnings), settings)
+            << formatSettings(settings);
+        EXPECT_TRUE(warnings.empty()) << formatSettings(settings);
+    }
+}
+
+// Volumes at full loudness and keys left alone are not written: the file of
+// a player who never touched them reads as it always did.
+TEST(Settings, VolumesAndChosenKeysFollowTheOtherLines) {
+    StoredSettings settings = withVolumesAndKeys(4, 10, {{KeyCommand::Scores, "f9"}, {KeyCommand::Action, "space"}});
+    settings.difficulty = 2;
+    EXPECT_EQ(formatSettings(settings),
+              "# Vorn's settings, kept between runs.\n"
+              "difficulty = 2\n"
+              "sound = true\n"
+              "scale = auto\n"
+              "fullscreen = false\n"
+              "music_volume = 4\n"
+              "\n"
+              "[keys]\n"
+              "action = space\n"
+              "scores = f9\n");
+}
+
+TEST(Settings, TheKeysSectionKeepsEachNameAndItsLine) {
+    std::vector<std::string> warnings;
+    const StoredSettings read = parseSettings(
+        "difficulty = 2\neffects_volume = 0\n[keys]\n\n  release =  left ctrl # mine\r\nup=w\n[ keys ]\ndown = s\n",
+        "settings.ini", warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(read.difficulty, 2);
+    EXPECT_EQ(read.effectsVolume, 0);
+    EXPECT_EQ(read.musicVolume, LoudestVolume);
+    EXPECT_EQ(keyOf(read, KeyCommand::Release), "left ctrl");
+    EXPECT_EQ(keyOf(read, KeyCommand::Up), "w");
+    EXPECT_EQ(keyOf(read, KeyCommand::Down), "s");
+    EXPECT_EQ(keyOf(read, KeyCommand::Action), "");
+    EXPECT_EQ(read.keyLines[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Release))], 5);
+    EXPECT_EQ(read.keyLines[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Down))], 8);
+}
+
+// Each bad line of the volumes or of [keys] is one warning naming its line;
+// the lines around it are read. Whether SDL knows a key's name is for the
+// game to tell (KeyBindingsTest).
+TEST(Settings, BadVolumeAndKeyLinesAreSkippedWithOneWarningEach) {
+    struct Case {
+        std::string lines;
+        int line;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"music_volume = 11", 2, "music_volume takes 0 to 10, not \"11\""},
+        {"effects_volume = -1", 2, "effects_volume takes 0 to 10, not \"-1\""},
+        {"music_volume = loud", 2, "music_volume takes 0 to 10, not \"loud\""},
+        {"effects_volume = 5.5", 2, "effects_volume takes 0 to 10, not \"5.5\""},
+        {"[keys]\njump = space", 3, "unknown command \"jump\""},
+        {"[keys]\ndifficulty = 3", 3, "unknown command \"difficulty\""},
+        {"[keys]\nup", 3, "not a \"command = key\" line"},
+        {"[keys]\nup =", 3, "up takes a key name as SDL spells it"},
+        {"[keys]\nup = \x1b[2J", 3, "up takes a key name as SDL spells it"},
+        {"[keys]\nup = \xc3\xa9", 3, "up takes a key name as SDL spells it"},
+        {"[keys]\nup = w\nup = x", 4, "up has its key on line 3 already"},
+        {"[sound]\nloud = yes", 2, "unknown section \"sound\" (its lines are skipped too)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const StoredSettings read =
+            parseSettings("difficulty = 1\n" + c.lines + "\n[keys]\nfocus = f\n", "/cfg/vorn/settings.ini", warnings);
+        EXPECT_EQ(read.difficulty, 1) << c.lines;
+        EXPECT_EQ(read.musicVolume, LoudestVolume) << c.lines;
+        EXPECT_EQ(read.effectsVolume, LoudestVolume) << c.lines;
+        EXPECT_EQ(keyOf(read, KeyCommand::Focus), "f") << c.lines;
+        EXPECT_EQ(warnings, std::vector<std::string>{"/cfg/vorn/settings.ini:" + std::to_string(c.line) + ": " +
+                                                     c.warning + ", line skipped"})
+            << c.lines;
+    }
+}
+
+// As for every other setting, the last of two volume lines holds; a key
+// given twice keeps the first (the second is a warning, above).
+TEST(Settings, TheLastOfTwoVolumeLinesHolds) {
+    std::vector<std::string> warnings;
+    const StoredSettings read = parseSettings("music_volume = 2\nmusic_volume = 6\n", "settings.ini", warnings);
+    EXPECT_EQ(read.musicVolume, 6);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(SettingsFolder, AMissingFileGivesTheDefaultsSilently) {

@@ -4,9 +4,11 @@
 #include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
+#include "app/KeyBindings.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
+#include "app/VolumeKeys.h"
 #include "audio/SoundBank.h"
 #include "balls/Ball.h"
 #include "bonus/BonusBar.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -232,6 +235,48 @@ StateNode soundState(SoundBank& bank, SoundRecorder& recorder) {
     node.addMember("music", StateNode::readOnly([&bank] { return JsonValue::string(bank.playingMusic()); }));
     node.addMember("musicHalts", field(recorder.musicHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
     node.addMember("channelHalts", field(recorder.channelHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    // The mixer's own volumes (0 to 128), read back from it; -1 without a device.
+    node.addMember("mixerMusic", StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerMusicVolume()); }));
+    node.addMember("mixerEffects",
+                   StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerEffectsVolume()); }));
+    return node;
+}
+
+const char* volumeKindName(VolumeKind kind) { return kind == VolumeKind::Music ? "music" : "effects"; }
+
+// The player's levels, and the latest volume key for the level overlay
+// ("" and 0 before the first).
+StateNode volumeState(SoundBank& bank) {
+    StateNode node = StateNode::record();
+    node.addMember("music", StateNode::number([&bank] { return static_cast<double>(bank.musicLevel()); },
+                                              [&bank](double value) { bank.setMusicLevel(static_cast<int>(value)); },
+                                              wholeNumberFrom(0, LoudestSoundLevel)));
+    node.addMember("effects",
+                   StateNode::number([&bank] { return static_cast<double>(bank.effectsLevel()); },
+                                     [&bank](double value) { bank.setEffectsLevel(static_cast<int>(value)); },
+                                     wholeNumberFrom(0, LoudestSoundLevel)));
+    node.addMember("musicMuted",
+                   StateNode::number([&bank] { return bank.musicMuted() ? 1.0 : 0.0; },
+                                     [&bank](double value) { bank.setMusicMuted(value != 0); }, wholeNumberFrom(0, 1)));
+    node.addMember("lastKind", StateNode::readOnly([] {
+                       const std::optional<VolumeNotice> notice = lastVolumeNotice();
+                       return JsonValue::string(notice ? volumeKindName(notice->kind) : "");
+                   }));
+    node.addMember("lastAt", StateNode::readOnly([] {
+                       const std::optional<VolumeNotice> notice = lastVolumeNotice();
+                       return JsonValue::number(notice ? notice->at : 0);
+                   }));
+    return node;
+}
+
+// The key the player presses for each command, as SDL names it.
+StateNode keysState() {
+    StateNode node = StateNode::record();
+    for (const KeyCommandName& command : KeyCommandNames) {
+        const KeyCommand which = command.command;
+        node.addMember(command.name,
+                       StateNode::readOnly([which] { return JsonValue::string(nameOfKey(keyFor(which))); }));
+    }
     return node;
 }
 
@@ -284,6 +329,8 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("release", releaseState(game().ballRelease));
     root.addMember("bonus", bonusState(game().bonusBar));
     root.addMember("sound", soundState(soundBank(), harness.sounds));
+    root.addMember("volume", volumeState(soundBank()));
+    root.addMember("keys", keysState());
     root.addMember("menu", menuState(menu()));
     root.addMember("achievements", achievementState(achievementScreen()));
     root.addMember("display", displayState());

@@ -4,6 +4,7 @@
 
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/KeyBindings.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -160,13 +161,17 @@ Comparison comparisonNamed(const std::string& name) {
     throw ScriptError("\"" + name + "\" is not a comparison (==, !=, <, <=, >, >=)");
 }
 
-const KeyName& keyNamed(const std::string& name) {
+// The table's names, then any one-word name SDL gives a key ("-", "m",
+// "space", "tab"), held with no modifier.
+KeyName scriptKeyNamed(const std::string& name) {
     for (const KeyName& entry : KeyNames) {
         if (name == entry.name) return entry;
     }
-    throw ScriptError(
-        "\"" + name +
-        "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return)");
+    const SDLKey key = keyNamed(name);
+    if (key != SDLK_UNKNOWN) return KeyName{nullptr, key, KMOD_NONE};
+    throw ScriptError("\"" + name +
+                      "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, "
+                      "alt+return, or a one-word name SDL gives a key: -, =, [, ], m, space, tab ...)");
 }
 
 Uint8 buttonNamed(const std::string& name) {
@@ -492,7 +497,7 @@ void ScriptRunner::keyEvents(LineReader& line, bool passAfterEach) {
     const bool downOnly = first == "down" && !second.empty();
     const bool upOnly = first == "up" && !second.empty();
     if (!downOnly && !upOnly && !second.empty()) throw ScriptError("unexpected \"" + second + "\" after the key name");
-    const KeyName& key = keyNamed(downOnly || upOnly ? second : first);
+    const KeyName key = scriptKeyNamed(downOnly || upOnly ? second : first);
     line.requireEnd();
     if (!upOnly) sendKey(key.key, key.mod, true, passAfterEach);
     if (!downOnly) sendKey(key.key, key.mod, false, passAfterEach);
@@ -643,6 +648,7 @@ void ScriptRunner::settingsFileCommand(LineReader& line) {
     const std::string name = line.requireWord("the settings file name");
     line.requireEnd();
     connectSettingsFile(name);
+    bindChosenKeys();
 }
 
 // ---- The window ------------------------------------------------------------

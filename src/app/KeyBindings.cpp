@@ -1,0 +1,165 @@
+#include "app/KeyBindings.h"
+
+#include "app/Display.h"
+#include "app/VolumeKeys.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The keys the rules listen to, in KeyCommand order.
+constexpr std::array<SDLKey, KeyCommandCount> DefaultKeys = {
+    SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_e,  SDLK_RETURN, SDLK_r, SDLK_q, SDLK_ESCAPE,
+    SDLK_F1, SDLK_F2,   SDLK_F3,   SDLK_F4,    SDLK_F5, SDLK_F6,     SDLK_p, SDLK_h, SDLK_TAB,
+};
+
+// What SDL calls a key it has no name for.
+constexpr const char* NoKeyName = "unknown key";
+
+std::size_t slotOf(int command) { return static_cast<std::size_t>(command); }
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The shell's own use of a key, which no command may take; "" for none.
+std::string shellUseOf(SDLKey key) {
+    if (key == FullscreenKey) return "switching full screen";
+    const char* use = volumeKeyUse(key);
+    return use == nullptr ? std::string() : use;
+}
+
+// Why a command cannot have the key of that name; "" when it can.
+std::string reasonAgainst(const std::string& name) {
+    const SDLKey key = keyNamed(name);
+    if (key == SDLK_UNKNOWN) return quoted(name) + " is not a key name";
+    const std::string use = shellUseOf(key);
+    if (!use.empty()) return quoted(name) + " is kept for " + use;
+    return "";
+}
+
+std::string keepsDefault(int command) {
+    const KeyCommandName& entry = KeyCommandNames[slotOf(command)];
+    return "; " + std::string(entry.name) + " keeps " + quoted(entry.defaultKey);
+}
+
+struct LineWarning {
+    int line;
+    std::string text;
+};
+
+// The first command that shares its key with another and must give it up:
+// the one moved off its default key (defaults never clash with each other),
+// the later line when both moved. -1 when no key is shared.
+int firstToGiveUp(const std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Lines& lines, int& holder) {
+    for (int a = 0; a < KeyCommandCount; ++a) {
+        for (int b = a + 1; b < KeyCommandCount; ++b) {
+            if (keys[slotOf(a)] != keys[slotOf(b)]) continue;
+            const bool aMoved = keys[slotOf(a)] != DefaultKeys[slotOf(a)];
+            const bool bMoved = keys[slotOf(b)] != DefaultKeys[slotOf(b)];
+            const bool aGives = aMoved && (!bMoved || lines[slotOf(a)] > lines[slotOf(b)]);
+            holder = aGives ? b : a;
+            return aGives ? a : b;
+        }
+    }
+    return -1;
+}
+
+// Each command named puts its key in keys, unless the name cannot be had.
+void placeNamedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Names& names,
+                    const KeyBindings::Lines& lines, KeyBindings::Names& held, std::vector<LineWarning>& found) {
+    for (int command = 0; command < KeyCommandCount; ++command) {
+        const std::string& name = names[slotOf(command)];
+        if (name.empty()) continue;
+        const std::string why = reasonAgainst(name);
+        if (why.empty()) {
+            keys[slotOf(command)] = keyNamed(name);
+            continue;
+        }
+        found.push_back({lines[slotOf(command)], why + keepsDefault(command)});
+        held[slotOf(command)].clear();
+    }
+}
+
+// Sends commands back to their defaults until no two share a key. Each
+// round one more command is back for good, so the rounds come to an end.
+void settleSharedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Lines& lines,
+                      KeyBindings::Names& held, std::vector<LineWarning>& found) {
+    int holder = -1;
+    for (int loser = firstToGiveUp(keys, lines, holder); loser >= 0; loser = firstToGiveUp(keys, lines, holder)) {
+        const std::string taken = quoted(nameOfKey(keys[slotOf(loser)]));
+        found.push_back({lines[slotOf(loser)], taken + " is " + KeyCommandNames[slotOf(holder)].name +
+                                                   "'s key already" + keepsDefault(loser)});
+        keys[slotOf(loser)] = DefaultKeys[slotOf(loser)];
+        held[slotOf(loser)].clear();
+    }
+}
+
+}  // namespace
+
+SDLKey defaultKeyFor(KeyCommand command) { return DefaultKeys[slotOf(keyCommandIndex(command))]; }
+
+SDLKey keyNamed(const std::string& name) {
+    for (int key = SDLK_FIRST + 1; key < SDLK_LAST; ++key) {
+        const char* known = SDL_GetKeyName(static_cast<SDLKey>(key));
+        if (std::strcmp(known, NoKeyName) != 0 && strcasecmp(known, name.c_str()) == 0) return static_cast<SDLKey>(key);
+    }
+    return SDLK_UNKNOWN;
+}
+
+std::string nameOfKey(SDLKey key) { return SDL_GetKeyName(key); }
+
+KeyBindings::KeyBindings() : keys_(DefaultKeys) { fillTranslation(); }
+
+KeyBindings::Names KeyBindings::choose(const Names& names, const Lines& lines, const std::string& fileName,
+                                       std::vector<std::string>& warnings) {
+    keys_ = DefaultKeys;
+    Names held = names;
+    std::vector<LineWarning> found;
+    placeNamedKeys(keys_, names, lines, held, found);
+    settleSharedKeys(keys_, lines, held, found);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
+    for (const LineWarning& warning : found)
+        warnings.push_back(fileName + ":" + std::to_string(warning.line) + ": " + warning.text);
+    fillTranslation();
+    return held;
+}
+
+SDLKey KeyBindings::keyFor(KeyCommand command) const { return keys_[slotOf(keyCommandIndex(command))]; }
+
+// A key SDL has no symbol for is no command's and passes as it is.
+SDLKey KeyBindings::ruleKeyOf(SDLKey pressed) const {
+    if (pressed <= SDLK_UNKNOWN || pressed >= SDLK_LAST) return pressed;
+    return ruleKeys_[slotOf(pressed)];
+}
+
+// Defaults left behind first, then the chosen keys over them: a default
+// key chosen for another command takes that command's part.
+void KeyBindings::fillTranslation() {
+    for (int key = 0; key < SDLK_LAST; ++key) ruleKeys_[slotOf(key)] = static_cast<SDLKey>(key);
+    for (int command = 0; command < KeyCommandCount; ++command) {
+        if (keys_[slotOf(command)] != DefaultKeys[slotOf(command)])
+            ruleKeys_[slotOf(DefaultKeys[slotOf(command)])] = SDLK_UNKNOWN;
+    }
+    for (int command = 0; command < KeyCommandCount; ++command)
+        ruleKeys_[slotOf(keys_[slotOf(command)])] = DefaultKeys[slotOf(command)];
+}
+
+KeyBindings& playerKeyBindings() {
+    static KeyBindings bindings;
+    return bindings;
+}
+
+SDLKey keyFor(KeyCommand command) { return playerKeyBindings().keyFor(command); }
+
+bool turnToRuleKey(SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return true;
+    const SDLKey pressed = event.key.keysym.sym;
+    if (pressed == SDLK_UNKNOWN) return true;
+    const SDLKey rule = playerKeyBindings().ruleKeyOf(pressed);
+    if (rule == SDLK_UNKNOWN) return false;
+    event.key.keysym.sym = rule;
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The game's commands a player may move to keys of their own, in the order
+// of settings.ini's [keys] section, each with the key it has by default as
+// SDL names it (SDL_GetKeyName's spelling). Only names here: the shell turns
+// them into keys (app/KeyBindings).
+#include <array>
+#include <cstddef>
+
+enum class KeyCommand : int {
+    Up,
+    Down,
+    Left,
+    Right,
+    Action,
+    Release,
+    Focus,
+    Call,
+    Menu,
+    Bonus1,
+    Bonus2,
+    Bonus3,
+    Bonus4,
+    Bonus5,
+    Bonus6,
+    Pause,
+    Help,
+    Scores,
+};
+constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Scores) + 1;
+
+struct KeyCommandName {
+    KeyCommand command;
+    // The command's name in the [keys] section.
+    const char* name;
+    const char* defaultKey;
+    // What it does, for --help.
+    const char* does;
+};
+
+// One entry per command, in KeyCommand order. Adding a command is one line.
+constexpr std::array<KeyCommandName, KeyCommandCount> KeyCommandNames = {{
+    {KeyCommand::Up, "up", "up", "grid cursor up, or slide a tile up with action held"},
+    {KeyCommand::Down, "down", "down", "grid cursor down, or slide a tile down"},
+    {KeyCommand::Left, "left", "left", "cursor, column, bonus or menu item to the left"},
+    {KeyCommand::Right, "right", "right", "cursor, column, bonus or menu item to the right"},
+    {KeyCommand::Action, "action", "e", "held, arrows slide tiles; pressed, release or use a bonus"},
+    {KeyCommand::Release, "release", "return", "held, the chosen column's balls fall; chooses menu items"},
+    {KeyCommand::Focus, "focus", "r", "move the keyboard focus: grid, release columns, bonus bar"},
+    {KeyCommand::Call, "call", "q", "call a ball into a random column"},
+    {KeyCommand::Menu, "menu", "escape", "open and close the menu"},
+    {KeyCommand::Bonus1, "bonus1", "f1", "use the bonus in slot 1"},
+    {KeyCommand::Bonus2, "bonus2", "f2", "use the bonus in slot 2"},
+    {KeyCommand::Bonus3, "bonus3", "f3", "use the bonus in slot 3"},
+    {KeyCommand::Bonus4, "bonus4", "f4", "use the bonus in slot 4"},
+    {KeyCommand::Bonus5, "bonus5", "f5", "use the bonus in slot 5"},
+    {KeyCommand::Bonus6, "bonus6", "f6", "use the bonus in slot 6"},
+    {KeyCommand::Pause, "pause", "p", "pause and go on"},
+    {KeyCommand::Help, "help", "h", "show the help pages"},
+    {KeyCommand::Scores, "scores", "tab", "show the best scores"},
+}};
+
+constexpr int keyCommandIndex(KeyCommand command) { return static_cast<int>(command); }
+
+// Each entry sits at its command's place, so the table can be indexed.
+constexpr bool keyCommandTableInOrder() {
+    for (int i = 0; i < KeyCommandCount; ++i) {
+        if (keyCommandIndex(KeyCommandNames[static_cast<std::size_t>(i)].command) != i) return false;
+    }
+    return true;
+}
+static_assert(keyCommandTableInOrder(), "KeyCommandNames follows KeyCommand's order");
+
+constexpr const KeyCommandName& keyCommandName(KeyCommand command) {
+    return KeyCommandNames[static_cast<std::size_t>(keyCommandIndex(command))];
+}
