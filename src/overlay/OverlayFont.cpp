@@ -45,6 +45,21 @@ OverlayFont::OverlayFont(const SDL_Surface* sheet) {
     if (lock) SDL_UnlockSurface(readable);
     cellWidth_ = cellWidth;
     cellHeight_ = cellHeight;
+    for (int i = 0; i < CharacterCount; ++i) findInk(i);
+}
+
+void OverlayFont::findInk(int index) {
+    const int cellX = (index % Columns) * cellWidth_;
+    const int cellY = (index / Columns) * cellHeight_;
+    InkBox box{cellWidth_, cellHeight_, 0, 0};
+    for (int y = 0; y < cellHeight_; ++y) {
+        for (int x = 0; x < cellWidth_; ++x) {
+            if (level(cellX + x, cellY + y) == 0) continue;
+            box = InkBox{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                         std::max(box.bottom, y + 1)};
+        }
+    }
+    ink_[static_cast<std::size_t>(index)] = box;
 }
 
 OverlayFont OverlayFont::load(const char* path) {
@@ -79,23 +94,25 @@ int OverlayFont::draw(SDL_Surface* target, int x, int y, std::string_view text, 
     return pen;
 }
 
-// The letter's cell laid with its pen point at (penX, y), clipped to the
-// target's clip rectangle.
+// The letter's cell laid with its pen point at (penX, y), its inked part
+// clipped to the target's clip rectangle. The target is 5-6-5: its rows are
+// written as they are.
 void OverlayFont::drawLetter(SDL_Surface* target, int penX, int y, int index, std::uint16_t colour) const {
     const SDL_Rect& clip = target->clip_rect;
+    const InkBox& ink = ink_[static_cast<std::size_t>(index)];
     const int cellX = (index % Columns) * cellWidth_;
     const int cellY = (index / Columns) * cellHeight_;
     const int left = penX - PenInset;
-    const int fromX = std::max(0, clip.x - left);
-    const int toX = std::min(cellWidth_, clip.x + clip.w - left);
-    const int fromY = std::max(0, clip.y - y);
-    const int toY = std::min(cellHeight_, clip.y + clip.h - y);
+    const int fromX = std::max(ink.left, clip.x - left);
+    const int toX = std::min(ink.right, clip.x + clip.w - left);
+    const int fromY = std::max(ink.top, clip.y - y);
+    const int toY = std::min(ink.bottom, clip.y + clip.h - y);
     for (int cy = fromY; cy < toY; ++cy) {
+        auto* row =
+            reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(target->pixels) + (y + cy) * target->pitch);
         for (int cx = fromX; cx < toX; ++cx) {
             const int cover = level(cellX + cx, cellY + cy);
-            if (cover == 0) continue;
-            const auto under = static_cast<std::uint16_t>(getPixel(target, left + cx, y + cy));
-            putPixel(target, left + cx, y + cy, mixedColour(under, colour, cover));
+            if (cover != 0) row[left + cx] = mixedColour(row[left + cx], colour, cover);
         }
     }
 }

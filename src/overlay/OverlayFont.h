@@ -33,7 +33,17 @@ public:
     int draw(SDL_Surface* target, int x, int y, std::string_view text, std::uint16_t colour) const;
 
 private:
+    // The part of a cell that a letter inks, from (left, top) to (right,
+    // bottom) excluded; empty for a space.
+    struct InkBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+
     static int indexOf(char character);
+    void findInk(int index);
     std::uint8_t level(int x, int y) const { return levels_[static_cast<std::size_t>(y * sheetWidth_ + x)]; }
     void drawLetter(SDL_Surface* target, int penX, int y, int index, std::uint16_t colour) const;
 
@@ -43,4 +53,5 @@ private:
     // Coverage 0..LargestLevel of each pixel of the sheet's cells.
     std::vector<std::uint8_t> levels_;
     std::array<std::uint8_t, fontsheet::CharacterCount> advances_{};
+    std::array<InkBox, fontsheet::CharacterCount> ink_{};
 };

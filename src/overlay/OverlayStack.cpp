@@ -3,7 +3,9 @@
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "game/Game.h"
+#include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
+#include "overlay/TitleHint.h"
 
 #include <algorithm>
 
@@ -97,6 +99,8 @@ OverlayStack& overlayStack() {
 
 void startOverlays() {
     loadOverlayFonts();
+    overlayStack().add(titleHint(), OverlayLayer::TitleHint);
+    overlayStack().add(helpOverlay(), OverlayLayer::Help);
     setFrameDecoration(&overlayStack());
 }
 

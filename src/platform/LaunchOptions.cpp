@@ -91,6 +91,7 @@ std::string helpText() {
            "  Escape, right button   open and close the menu\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
            "  F11 or Alt+Return      switch between window and full screen\n"
+           "  h or ?                 how to play: pages turned with Left and Right\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "\n"

@@ -1,16 +1,18 @@
 // The overlays' lettering: letters land where the pen puts them, in the
 // colour asked for, measure by their advances, and never write outside the
 // target's clip rectangle or its pixels; the generated sheets hold every
-// printable character.
+// printable character. The panel under text: its frame and its shade.
 #include "TestSupport.h"
 #include "board/FontSheet.h"
 #include "gfx/Rgb565.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayFont.h"
+#include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -195,6 +197,37 @@ TEST(OverlayText, WrapsAtSpacesWithinTheWidth) {
     EXPECT_EQ(joined, text);
     EXPECT_EQ(wrapText("unbreakable", 5, font), std::vector<std::string>{"unbreakable"});
     EXPECT_TRUE(wrapText("   ", 100, font).empty());
+}
+
+TEST(OverlayPanel, ShadesEveryColourAsTheMixDoes) {
+    for (int value = 0; value <= 0xFFFF; ++value) {
+        const auto pixel = static_cast<std::uint16_t>(value);
+        ASSERT_EQ(shadedPixel(pixel), mixedColour(pixel, overlaycolour::Shade, PanelShadeLevel)) << value;
+    }
+}
+
+// A 6 x 5 panel at (2, 1) on a 10 x 8 target clipped to its first columns:
+// two rings of frame, the inside shaded, nothing outside the area or the clip.
+TEST(OverlayPanel, FramesAndShadesItsAreaWithinTheClip) {
+    for (const int clipWidth : {10, 7, 5, 3, 1}) {
+        SurfaceHandle target = groundOf(10, 8);
+        SDL_Rect clip{0, 0, static_cast<Uint16>(clipWidth), 8};
+        SDL_SetClipRect(target.get(), &clip);
+        drawOverlayPanel(target.get(), makeRect(2, 1, 6, 5));
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool inArea = x >= 2 && x < 8 && y >= 1 && y < 6 && x < clipWidth;
+                const int ring = std::min({x - 2, y - 1, 7 - x, 5 - y});
+                std::uint16_t expected = Ground;
+                if (inArea) {
+                    expected = ring == 0   ? overlaycolour::Frame
+                               : ring == 1 ? overlaycolour::FrameDeep
+                                           : shadedPixel(Ground);
+                }
+                ASSERT_EQ(pixel(target.get(), x, y), expected) << x << ", " << y << ", clip " << clipWidth;
+            }
+        }
+    }
 }
 
 }  // namespace

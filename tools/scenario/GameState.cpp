@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "grid/TileGrid.h"
 #include "menu/Menu.h"
+#include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
 #include "release/BallRelease.h"
 
@@ -258,11 +259,20 @@ StateNode achievementState(AchievementScreen& screenOverlay) {
     return node;
 }
 
+// The help's page (0 = first) and whether it is open.
+StateNode helpState() {
+    StateNode node = StateNode::record();
+    node.addMember("open", StateNode::readOnly([] { return JsonValue::number(helpOverlay().shown() ? 1 : 0); }));
+    node.addMember("page", StateNode::readOnly([] { return JsonValue::number(helpOverlay().page()); }));
+    return node;
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState() {
     StateNode node = StateNode::record();
     node.addMember("shown", StateNode::readOnly([] { return JsonValue::number(overlayStack().shown() ? 1 : 0); }));
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
+    node.addMember("help", helpState());
     return node;
 }
 
