@@ -12,6 +12,7 @@ AssetPaths gameAssetPaths() {
     addBonusAssets(paths);
     addAchievementAssets(paths);
     addShellAssets(paths);
+    addOverlayAssets(paths);
     // Two parts may load the same file (the mouse cursor): it is listed once.
     AssetPaths once;
     for (const std::string& path : paths) {

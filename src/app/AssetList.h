@@ -19,3 +19,4 @@ void addMenuAssets(AssetPaths& paths);
 void addBonusAssets(AssetPaths& paths);
 void addAchievementAssets(AssetPaths& paths);
 void addShellAssets(AssetPaths& paths);
+void addOverlayAssets(AssetPaths& paths);

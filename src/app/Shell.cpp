@@ -16,6 +16,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 #include "gfx/SurfaceHandle.h"
+#include "overlay/OverlayStack.h"
 #include "platform/QuitSignals.h"
 
 #include <cstdio>
@@ -128,7 +129,8 @@ PassResult runMainLoopPass() {
             // on as the keys the rules know. The game works in its own
             // coordinates, whatever the window's size.
             mapPointerEvent(event);
-            routeEvent(event);
+            // What an overlay uses up (a key of the help) never reaches the rules.
+            if (!overlaysTakeEvent(event)) routeEvent(event);
         }
         ++result.eventsRouted;
     }

@@ -4,6 +4,7 @@
 #include "audio/SoundBank.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
+#include "overlay/OverlayStack.h"
 
 #include <cstdlib>
 
@@ -29,6 +30,8 @@ void constructSingletons() {
     std::atexit([] { destroy(menuInstance); });
     achievementScreenInstance = new AchievementScreen();
     std::atexit([] { destroy(achievementScreenInstance); });
+    // Shown over the game, they read the four objects: they come last.
+    startOverlays();
 }
 
 Game& game() { return *gameInstance; }

@@ -7,7 +7,7 @@ class Menu;
 class AchievementScreen;
 
 // Builds the four objects in the current working directory, each arranging
-// for its own destruction at exit.
+// for its own destruction at exit, then starts the overlays shown over them.
 void constructSingletons();
 
 Game& game();

@@ -23,6 +23,13 @@ std::vector<std::uint32_t> windowPixels;
 // empty until the first frame and after the window changes.
 std::vector<std::uint8_t> shownFrame;
 
+const FrameDecoration* decoration = nullptr;
+
+// The copy of the frame that the decoration paints on, kept between frames.
+SurfaceHandle decorated;
+
+const SDL_Surface* lastImage = nullptr;
+
 // Rows [top, bottom) of a frame.
 struct RowBand {
     int top = 0;
@@ -173,7 +180,25 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
         SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
 }
 
+// The frame copied and painted over; the frame itself when no copy can be
+// made (then the picture goes without what was meant to be over it).
+SDL_Surface* decoratedCopyOf(SDL_Surface* frame) {
+    if (!copiesWhole(frame, decorated.get())) {
+        const SDL_PixelFormat* f = frame->format;
+        decorated.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, frame->w, frame->h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                             f->Bmask, f->Amask));
+    }
+    if (!copiesWhole(frame, decorated.get())) return frame;
+    copyWholeSurface(frame, decorated.get());
+    decoration->paint(decorated.get());
+    return decorated.get();
+}
+
 }  // namespace
+
+void setFrameDecoration(const FrameDecoration* newDecoration) { decoration = newDecoration; }
+
+const SDL_Surface* lastPresentedImage() { return lastImage; }
 
 int windowDepth(const SDL_PixelFormat* display) {
     return display != nullptr && display->BytesPerPixel == ConvertedBytesPerPixel ? display->BitsPerPixel : GameDepth;
@@ -182,11 +207,21 @@ int windowDepth(const SDL_PixelFormat* display) {
 void preparePresent(SDL_Surface* window) {
     windowPixels.clear();
     shownFrame.clear();
+    // A new window shows nothing yet.
+    lastImage = nullptr;
     if (window == nullptr || window->format->BytesPerPixel != ConvertedBytesPerPixel) return;
     windowPixels = conversionTable(window->format);
 }
 
 void presentFrame(SDL_Surface* frame, SDL_Surface* window) {
+    if (frame == nullptr || window == nullptr) return;
+    // Nothing shown over the frame: it goes as it always did, with no copy.
+    SDL_Surface* image = decoration != nullptr && decoration->shown() ? decoratedCopyOf(frame) : frame;
+    lastImage = image;
+    presentPlainFrame(image, window);
+}
+
+void presentPlainFrame(SDL_Surface* frame, SDL_Surface* window) {
     if (frame == nullptr || window == nullptr) return;
     // Only the window's own surface goes to the screen, and only the rows
     // that changed: the window keeps the rest from the frame before. A test

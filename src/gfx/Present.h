@@ -13,7 +13,31 @@ int windowDepth(const SDL_PixelFormat* display);
 // Makes the conversion table for the window's format, when it needs one.
 void preparePresent(SDL_Surface* window);
 
+// What is shown over the game's frame without ever entering it (help pages,
+// labels): painted in game coordinates onto a copy of the frame, so that the
+// game's own frame, which the balls read, stays as the game drew it.
+class FrameDecoration {
+public:
+    virtual ~FrameDecoration() = default;
+    // False when there is nothing to paint: the frame then goes as it is, uncopied.
+    virtual bool shown() const = 0;
+    // Paints onto the copy, which has the frame's size and 16-bit format.
+    virtual void paint(SDL_Surface* presented) const = 0;
+};
+
+// The decoration every later frame is presented with; nullptr for none.
+void setFrameDecoration(const FrameDecoration* decoration);
+
 // Puts the frame into the window's surface and flips it onto the screen. A
 // window larger than the frame shows it enlarged by the largest whole factor
-// that fits, centred (gfx/FramePlacement); the border is left as it is.
+// that fits, centred (gfx/FramePlacement); the border is left as it is. When
+// a decoration is shown, a copy of the frame painted by it goes instead.
 void presentFrame(SDL_Surface* frame, SDL_Surface* window);
+
+// The same for the frame alone, whatever decoration is set.
+void presentPlainFrame(SDL_Surface* frame, SDL_Surface* window);
+
+// The 16-bit image presentFrame last presented: the decorated copy, or the
+// frame itself when nothing was shown over it; nullptr before any, and
+// after preparePresent.
+const SDL_Surface* lastPresentedImage();

@@ -21,6 +21,11 @@ constexpr int red(std::uint16_t pixel) { return pixel >> 11; }
 constexpr int green(std::uint16_t pixel) { return (pixel >> 5) & 0x3F; }
 constexpr int blue(std::uint16_t pixel) { return pixel & 0x1F; }
 
+// A pixel from its three components, 5, 6 and 5 bits.
+constexpr std::uint16_t packed(int red5, int green6, int blue5) {
+    return static_cast<std::uint16_t>((red5 << 11) | (green6 << 5) | blue5);
+}
+
 // SDL_GetRGB: the top bits of the 8-bit value, the low bits filled from them.
 template <int Bits>
 constexpr int widened(int value) {

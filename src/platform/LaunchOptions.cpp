@@ -118,6 +118,7 @@ std::string helpText() {
            "  - and =                effects softer and louder (10 steps)\n"
            "  [ and ]                music softer and louder (10 steps)\n"
            "  m                      music off and on\n"
+           "  h or ?                 how to play: pages turned with Left and Right\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "\n"

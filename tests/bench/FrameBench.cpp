@@ -17,6 +17,8 @@
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
 #include "menu/Menu.h"
+#include "overlay/HelpOverlay.h"
+#include "overlay/OverlayStack.h"
 #include "replay/ReplayRecorder.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +76,28 @@ void FramePlay(benchmark::State& state) {
         state, [] { startPlayWithBalls(); }, true);
 }
 BENCHMARK(FramePlay);
+
+// The help's first page over a game in play: the frame copied, the page
+// painted on the copy, and the copy presented (the frame's own cost included).
+void pressHelpKey() {
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.type = SDL_KEYDOWN;
+    press.key.keysym.sym = HelpKey;
+    overlaysTakeEvent(press);
+}
+
+void FrameHelpOverPlay(benchmark::State& state) {
+    composeFrames(
+        state,
+        [] {
+            startPlayWithBalls();
+            pressHelpKey();
+        },
+        true);
+    pressHelpKey();
+}
+BENCHMARK(FrameHelpOverPlay);
 
 // What recording adds to a frame of play, as every game is recorded: the
 // frame's check and a frame's worth of logged reads (a recorded game holds

@@ -90,6 +90,17 @@ int textHeight(TextStyle style) { return TTF_FontHeight(fontFor(style)); }
 
 int textAscent(TextStyle style) { return TTF_FontAscent(fontFor(style)); }
 
+GlyphMetrics glyphMetrics(TextStyle style, char character) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    const auto code = static_cast<Uint16>(static_cast<unsigned char>(character));
+    if (TTF_GlyphMetrics(fontFor(style), code, &minX, &maxX, &minY, &maxY, &advance) != 0) return GlyphMetrics{};
+    return GlyphMetrics{advance, minX < 0 ? -minX : 0};
+}
+
 Mask textMask(TextStyle style, const std::string& utf8, int x, int y) {
     if (utf8.empty()) return Mask(Bounds{x, y, 0, 0});
     const SDL_Color white{255, 255, 255, 0};

@@ -28,6 +28,14 @@ int textHeight(TextStyle style);
 // The distance from a line's top to its baseline.
 int textAscent(TextStyle style);
 
+// One character's own measures, as the pen meets it.
+struct GlyphMetrics {
+    int advance = 0;       // how far the pen moves on
+    int leftOverhang = 0;  // how far the letter reaches left of the pen
+};
+
+GlyphMetrics glyphMetrics(TextStyle style, char character);
+
 // The text's coverage with the top-left corner of its line box at (x, y).
 Mask textMask(TextStyle style, const std::string& utf8, int x, int y);
 // The same, centred horizontally on centreX.

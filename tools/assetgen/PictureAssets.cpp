@@ -6,6 +6,7 @@
 #include "BonusArt.h"
 #include "CabinetArt.h"
 #include "DesktopIconArt.h"
+#include "FontArt.h"
 #include "HudArt.h"
 #include "MenuArt.h"
 #include "StoryArt.h"
@@ -86,6 +87,13 @@ void writeAchievements(const std::string& dataDir) {
     }
 }
 
+// Grey letters the game tints itself: written as they are, no colour key.
+void writeFonts(const std::string& dataDir) {
+    for (const FontStyle style : FontStyles) {
+        savePicture(dataDir, fontSheetPath(style), paintFontSheet(style), Transparency::Opaque);
+    }
+}
+
 }  // namespace
 
 void writePictureAssets(const std::string& dataDir) {
@@ -96,6 +104,7 @@ void writePictureAssets(const std::string& dataDir) {
     writeOverlays(dataDir);
     writeBonuses(dataDir);
     writeAchievements(dataDir);
+    writeFonts(dataDir);
 }
 
 void writeDesktopIcons(const std::string& iconDir) {

@@ -15,6 +15,8 @@
 #include "game/Game.h"
 #include "grid/TileGrid.h"
 #include "menu/Menu.h"
+#include "overlay/HelpOverlay.h"
+#include "overlay/OverlayStack.h"
 #include "release/BallRelease.h"
 
 #include <array>
@@ -302,6 +304,23 @@ StateNode achievementState(AchievementScreen& screenOverlay) {
     return node;
 }
 
+// The help's page (0 = first) and whether it is open.
+StateNode helpState() {
+    StateNode node = StateNode::record();
+    node.addMember("open", StateNode::readOnly([] { return JsonValue::number(helpOverlay().shown() ? 1 : 0); }));
+    node.addMember("page", StateNode::readOnly([] { return JsonValue::number(helpOverlay().page()); }));
+    return node;
+}
+
+// What is shown over the game, never part of it: read only.
+StateNode overlayState() {
+    StateNode node = StateNode::record();
+    node.addMember("shown", StateNode::readOnly([] { return JsonValue::number(overlayStack().shown() ? 1 : 0); }));
+    node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
+    node.addMember("help", helpState());
+    return node;
+}
+
 // The frame timer's next moment (0: stopped), so that a script that moves the
 // clock far can set the timer as a game running at that time would have it.
 StateNode frameTimerState() {
@@ -335,5 +354,6 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("achievements", achievementState(achievementScreen()));
     root.addMember("display", displayState());
     root.addMember("frameTimer", frameTimerState());
+    root.addMember("overlays", overlayState());
     return root;
 }

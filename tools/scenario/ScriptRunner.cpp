@@ -10,6 +10,8 @@
 #include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
+#include "gfx/Present.h"
+#include "gfx/SurfaceHandle.h"
 #include "platform/TextSpaces.h"
 
 #include <cerrno>
@@ -292,6 +294,22 @@ PointerPosition requireWindowPoint(LineReader& line) {
     return PointerPosition{x, y};
 }
 
+// [R, G, B] of the surface's pixel.
+JsonValue colourAt(SDL_Surface* surface, PointerPosition where) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) throw ScriptError("cannot lock the surface");
+    const Uint32 pixel = getPixel(surface, where.x, where.y);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+    JsonValue colour = JsonValue::array();
+    colour.append(JsonValue::number(red));
+    colour.append(JsonValue::number(green));
+    colour.append(JsonValue::number(blue));
+    return colour;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::string scriptName, std::string launchDirectory, Harness& harness,
@@ -374,11 +392,13 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"set", &ScriptRunner::setCommand, false},
         {"expect", &ScriptRunner::expectCommand, true},
         {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
+        {"expect-shown-pixel", &ScriptRunner::expectShownPixelCommand, false},
         {"expect-file", &ScriptRunner::expectFileCommand, true},
         {"write-file", &ScriptRunner::writeFileCommand, false},
         {"remove-file", &ScriptRunner::removeFileCommand, false},
         {"sounds", &ScriptRunner::soundsCommand, false},
         {"screenshot", &ScriptRunner::screenshotCommand, false},
+        {"screenshot-shown", &ScriptRunner::screenshotShownCommand, false},
         {"dump", &ScriptRunner::dumpCommand, true},
         {"frame-checksums", &ScriptRunner::frameChecksumsCommand, false},
         {"window", &ScriptRunner::windowCommand, false},
@@ -491,14 +511,16 @@ void ScriptRunner::queueCommand(LineReader& line) {
 }
 
 void ScriptRunner::keyEvents(LineReader& line, bool passAfterEach) {
-    const std::string first = line.requireWord("the key name");
+    // SDL's names may hold spaces ("left shift"): the name is the rest of the line.
+    std::vector<std::string> words{line.requireWord("the key name")};
+    for (std::string next = line.word(); !next.empty(); next = line.word()) words.push_back(next);
     // "key up" alone presses and lets go of the Up arrow; "key up NAME" lets go of NAME.
-    const std::string second = line.word();
-    const bool downOnly = first == "down" && !second.empty();
-    const bool upOnly = first == "up" && !second.empty();
-    if (!downOnly && !upOnly && !second.empty()) throw ScriptError("unexpected \"" + second + "\" after the key name");
-    const KeyName key = scriptKeyNamed(downOnly || upOnly ? second : first);
-    line.requireEnd();
+    const bool downOnly = words.front() == "down" && words.size() > 1;
+    const bool upOnly = words.front() == "up" && words.size() > 1;
+    std::string name;
+    for (std::size_t i = downOnly || upOnly ? 1 : 0; i < words.size(); ++i)
+        name += (name.empty() ? "" : " ") + words[i];
+    const KeyName key = scriptKeyNamed(name);
     if (!upOnly) sendKey(key.key, key.mod, true, passAfterEach);
     if (!downOnly) sendKey(key.key, key.mod, false, passAfterEach);
 }
@@ -690,10 +712,40 @@ void ScriptRunner::expectCommand(LineReader& line) {
     if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
 }
 
+namespace {
+
+// The window as the game's frame makes it, overlays left out: the window
+// itself, or when overlays are on it a copy with the bare frame presented
+// into it, in scratch.
+SDL_Surface* windowWithoutOverlays(SurfaceHandle& scratch) {
+    const SDL_Surface* shown = lastPresentedImage();
+    if (shown == nullptr || shown == game().backBuffer.get()) return screen;
+    scratch.reset(SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE));
+    if (!scratch) throw ScriptError(std::string("cannot copy the window: ") + SDL_GetError());
+    presentPlainFrame(game().backBuffer.get(), scratch.get());
+    return scratch.get();
+}
+
+}  // namespace
+
+// `expect-pixel X Y == [R, G, B]` reads the window without the overlays, as
+// the game drew it; `expect-shown-pixel` reads what the player sees, in the
+// game's own pixels.
 void ScriptRunner::expectPixelCommand(LineReader& line) {
     const PointerPosition where = requireWindowPoint(line);
-    const int x = where.x;
-    const int y = where.y;
+    SurfaceHandle scratch;
+    expectColour(line, windowWithoutOverlays(scratch), where);
+}
+
+void ScriptRunner::expectShownPixelCommand(LineReader& line) {
+    const SDL_Surface* shown = lastPresentedImage();
+    if (shown == nullptr) throw ScriptError("no frame has been presented yet");
+    const int x = static_cast<int>(line.requireWhole("x", 0, shown->w - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, shown->h - 1));
+    expectColour(line, const_cast<SDL_Surface*>(shown), PointerPosition{x, y});
+}
+
+void ScriptRunner::expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where) {
     const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
     const JsonValue expected = parseJsonArgument(line.rest("the colour"));
     if (comparison != Comparison::Equal && comparison != Comparison::NotEqual) {
@@ -706,17 +758,7 @@ void ScriptRunner::expectPixelCommand(LineReader& line) {
             throw ScriptError("colour components run from 0 to 255");
         }
     }
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) throw ScriptError("cannot lock the window surface");
-    const Uint32 pixel = getPixel(screen, x, y);
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    Uint8 red = 0;
-    Uint8 green = 0;
-    Uint8 blue = 0;
-    SDL_GetRGB(pixel, screen->format, &red, &green, &blue);
-    JsonValue actual = JsonValue::array();
-    actual.append(JsonValue::number(red));
-    actual.append(JsonValue::number(green));
-    actual.append(JsonValue::number(blue));
+    const JsonValue actual = colourAt(surface, where);
     if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
 }
 
@@ -783,11 +825,23 @@ void ScriptRunner::removeFileCommand(LineReader& line) {
 // that is removed at the end: a relative name is taken from where the runner
 // was started.
 void ScriptRunner::screenshotCommand(LineReader& line) {
+    SurfaceHandle scratch;
+    savePicture(line, windowWithoutOverlays(scratch));
+}
+
+// What the player sees, overlays and all, in the game's own pixels.
+void ScriptRunner::screenshotShownCommand(LineReader& line) {
+    const SDL_Surface* shown = lastPresentedImage();
+    if (shown == nullptr) throw ScriptError("no frame has been presented yet");
+    savePicture(line, const_cast<SDL_Surface*>(shown));
+}
+
+void ScriptRunner::savePicture(LineReader& line, SDL_Surface* picture) {
     const std::string name = line.requireWord("the picture file name");
     line.requireEnd();
     const std::string path = name.front() == '/' ? name : launchDirectory_ + "/" + name;
-    if (SDL_SaveBMP(screen, path.c_str()) != 0)
-        throw ScriptError("cannot save the window to " + path + ": " + SDL_GetError());
+    if (SDL_SaveBMP(picture, path.c_str()) != 0)
+        throw ScriptError("cannot save the picture to " + path + ": " + SDL_GetError());
 }
 
 // A file named relative to the script, so that a script and its checksums

@@ -122,6 +122,8 @@ private:
     void setCommand(LineReader& line);
     void expectCommand(LineReader& line);
     void expectPixelCommand(LineReader& line);
+    void expectShownPixelCommand(LineReader& line);
+    void expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where);
     void soundsCommand(LineReader& line);
     void dumpCommand(LineReader& line);
 
@@ -130,6 +132,8 @@ private:
     void writeFileCommand(LineReader& line);
     void removeFileCommand(LineReader& line);
     void screenshotCommand(LineReader& line);
+    void screenshotShownCommand(LineReader& line);
+    void savePicture(LineReader& line, SDL_Surface* picture);
     void frameChecksumsCommand(LineReader& line);
 
     [[noreturn]] void failExpect(const std::string& actual) const;

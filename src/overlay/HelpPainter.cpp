@@ -1,0 +1,109 @@
+#include "overlay/HelpPainter.h"
+
+#include "app/Singletons.h"
+#include "board/Geometry.h"
+#include "bonus/BonusBar.h"
+#include "game/Game.h"
+#include "overlay/HelpPages.h"
+#include "overlay/OverlayPanel.h"
+#include "overlay/OverlayText.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The panel covers nearly the whole board; text keeps a margin inside it.
+constexpr Rect HelpPanel = makeRect(8, 8, ScreenWidth - 16, ScreenHeight - 16);
+constexpr int Margin = 16;
+constexpr int Left = HelpPanel.x + Margin;
+constexpr int Right = HelpPanel.x + HelpPanel.w - Margin;
+constexpr int TitleTop = HelpPanel.y + 12;
+constexpr int BodyTop = TitleTop + 36;
+// Key rows: the key in a column of its own, what it does beside it.
+constexpr int KeyColumn = 112;
+// Bonus rows: the bonus's picture, its words beside it.
+constexpr int PictureSide = 55;
+constexpr int PictureGap = 10;
+constexpr int BonusRowGap = 8;
+constexpr int HeadingGap = 6;
+constexpr int RowGap = 3;
+constexpr int FooterTop = HelpPanel.y + HelpPanel.h - 44;
+constexpr int CentreX = ScreenWidth / 2;
+
+// Draws lines from y down; returns the y under them.
+int drawLines(SDL_Surface* target, int x, int y, const std::vector<std::string>& lines, std::uint16_t colour) {
+    for (const std::string& line : lines) {
+        drawOverlayText(target, x, y, line, colour);
+        y += overlayLineHeight();
+    }
+    return y;
+}
+
+int drawHeading(SDL_Surface* target, const HelpRow& row, int y) {
+    const int top = y == BodyTop ? y : y + HeadingGap;
+    drawOverlayText(target, Left, top, row.label, overlaycolour::Lit, FontStyle::Bold);
+    return top + overlayLineHeight(FontStyle::Bold);
+}
+
+int drawText(SDL_Surface* target, const HelpRow& row, int y) {
+    return drawLines(target, Left, y, wrapOverlayText(row.text, Right - Left), overlaycolour::Text) + RowGap;
+}
+
+int drawKey(SDL_Surface* target, const HelpRow& row, int y) {
+    drawOverlayText(target, Left, y, row.label, row.labelColour, FontStyle::Bold);
+    const int x = Left + KeyColumn;
+    return drawLines(target, x, y, wrapOverlayText(row.text, Right - x), overlaycolour::Text) + RowGap;
+}
+
+// The bonus bar's own picture of the kind, as the game shows it.
+void drawBonusPicture(SDL_Surface* target, int kind, int y) {
+    SDL_Surface* picture = game().bonusBar.pictures[static_cast<std::size_t>(kind - 1)].get();
+    if (picture == nullptr) return;
+    SDL_Rect where{static_cast<Sint16>(Left), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(picture, nullptr, target, &where);
+}
+
+int drawBonus(SDL_Surface* target, const HelpRow& row, int y) {
+    drawBonusPicture(target, row.bonusKind, y);
+    const int x = Left + PictureSide + PictureGap;
+    drawOverlayText(target, x, y, row.label, overlaycolour::Lit, FontStyle::Bold);
+    const int textTop = y + overlayLineHeight(FontStyle::Bold);
+    const int bottom = drawLines(target, x, textTop, wrapOverlayText(row.text, Right - x), overlaycolour::Text);
+    return std::max(bottom, y + PictureSide) + BonusRowGap;
+}
+
+int drawRow(SDL_Surface* target, const HelpRow& row, int y) {
+    switch (row.kind) {
+        case HelpRowKind::Heading: return drawHeading(target, row, y);
+        case HelpRowKind::Text: return drawText(target, row, y);
+        case HelpRowKind::Key: return drawKey(target, row, y);
+        case HelpRowKind::Bonus: return drawBonus(target, row, y);
+    }
+    return y;
+}
+
+void drawFooter(SDL_Surface* target, int index, int count) {
+    const std::string number = std::to_string(index + 1) + "/" + std::to_string(count);
+    drawCentredOverlayText(target, CentreX, FooterTop, number, overlaycolour::Lit, FontStyle::Bold);
+    const std::uint16_t back = index > 0 ? overlaycolour::Text : overlaycolour::TextDim;
+    const std::uint16_t on = index + 1 < count ? overlaycolour::Text : overlaycolour::TextDim;
+    drawOverlayText(target, Left, FooterTop, "< Left", back);
+    drawOverlayText(target, Right - overlayTextWidth("Right >"), FooterTop, "Right >", on);
+    drawCentredOverlayText(target, CentreX, FooterTop + overlayLineHeight() + 4, "H, Escape or a click closes the help",
+                           overlaycolour::TextDim);
+}
+
+}  // namespace
+
+void paintHelpPage(SDL_Surface* presented, int index, int count) {
+    const std::vector<HelpPage>& pages = helpPages();
+    if (index < 0 || index >= static_cast<int>(pages.size())) return;
+    const HelpPage& page = pages[static_cast<std::size_t>(index)];
+    drawOverlayPanel(presented, HelpPanel);
+    drawCentredOverlayText(presented, CentreX, TitleTop, page.title, overlaycolour::Lit, FontStyle::Title);
+    int y = BodyTop;
+    for (const HelpRow& row : page.rows) y = drawRow(presented, row, y);
+    drawFooter(presented, index, count);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Drawing one page of the help (overlay/HelpPages) onto the presented image.
+#include <SDL.h>
+
+// Page index of count, with its number and the keys that turn and close it.
+void paintHelpPage(SDL_Surface* presented, int index, int count);

@@ -1,0 +1,25 @@
+#pragma once
+// Something shown over the game without being part of it: help pages, the
+// scores, the best games, the PAUSED sign, the volume, a replay's labels.
+// An overlay paints onto the presented copy of the frame, never into the
+// game's back buffer (which the balls steer by), and it reads the game's
+// state but never writes it.
+//
+// paint runs inside the frame's pass, where every read of the game's clock
+// and pointer seams is part of the game's course (a replay hears it): an
+// overlay reads neither, and takes the pointer from the events it is given.
+#include <SDL.h>
+
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // A keyboard, mouse or joystick event, the mouse's already in game
+    // coordinates. True when the event is used up: it then never reaches
+    // the game's rules, nor a replay's recording of them.
+    virtual bool takeEvent(const SDL_Event& event) = 0;
+    virtual bool shown() const = 0;
+    // Paints onto the presented copy (game coordinates, 16-bit 5-6-5).
+    virtual void paint(SDL_Surface* presented) const = 0;
+    // True while the game behind should stand still (help during a game).
+    virtual bool pausesGame() const { return false; }
+};

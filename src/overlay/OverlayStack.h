@@ -1,0 +1,73 @@
+#pragma once
+// Every overlay of the program in one stack: the decoration of each presented
+// frame, and the first to hear of each event after the display keys.
+#include "gfx/Present.h"
+#include "overlay/Overlay.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+// Where an overlay is drawn, bottom first: an overlay of a later layer is
+// drawn over those before it and is offered each event before them.
+enum class OverlayLayer {
+    TitleHint,
+    ReplayLabels,
+    Scores,
+    BestGames,
+    Volume,
+    Paused,
+    Help,
+};
+
+class OverlayStack : public FrameDecoration {
+public:
+    // An overlay joins the stack at its layer, after those already there.
+    void add(Overlay& overlay, OverlayLayer layer);
+    void remove(const Overlay& overlay);
+
+    // Offers the event to each overlay, top first, until one uses it up. A
+    // release (key, mouse button, joystick button) is offered to all, and
+    // goes where its press went: used up when the press was, else to the
+    // game, so that the game never keeps a key held that it saw pressed.
+    bool takeEvent(const SDL_Event& event);
+    bool shown() const override;
+    void paint(SDL_Surface* presented) const override;
+    // True while a shown overlay asks the game to stand still.
+    bool wantPause() const;
+
+private:
+    struct Entry {
+        Overlay* overlay;
+        OverlayLayer layer;
+    };
+    // What a press or its release is about: a key, a mouse button or a pad button.
+    struct Press {
+        Uint8 device;
+        int which;
+        bool operator==(const Press& other) const { return device == other.device && which == other.which; }
+    };
+
+    static Press pressOf(const SDL_Event& event);
+    bool offerTopFirst(const SDL_Event& event) const;
+    bool takeRelease(const SDL_Event& event);
+
+    // In drawing order.
+    std::vector<Entry> entries_;
+    // Presses an overlay used up, whose releases are used up with them.
+    std::vector<Press> takenPresses_;
+};
+
+// The program's one stack.
+OverlayStack& overlayStack();
+
+// Loads the overlays' fonts, puts the program's overlays in the stack and
+// shows the stack over every presented frame. Called once, in the data folder.
+void startOverlays();
+
+// For the main loop: true when an overlay used the event up. A press used up
+// presents the last frame again with the overlays' new look.
+bool overlaysTakeEvent(const SDL_Event& event);
+
+// For the pause: true while an overlay asks the game to stand still.
+bool overlaysWantPause();

@@ -1,0 +1,38 @@
+#include "overlay/TitleHint.h"
+
+#include "achievements/AchievementScreen.h"
+#include "app/Singletons.h"
+#include "board/Geometry.h"
+#include "menu/Menu.h"
+#include "overlay/HelpOverlay.h"
+#include "overlay/OverlayColours.h"
+#include "overlay/OverlayPanel.h"
+#include "overlay/OverlayText.h"
+
+namespace {
+
+constexpr const char* HintText = "H: HOW TO PLAY";
+// On the open floor between the title's disc and its menu.
+constexpr int HintTop = 414;
+constexpr int Padding = 6;
+
+}  // namespace
+
+bool TitleHint::shown() const {
+    const Menu& m = menu();
+    return m.titleMode != 0 && m.isOpen() && m.settingsOpen == 0 && m.creditsOpen == 0 &&
+           achievementScreen().visible == 0 && !helpOverlay().shown();
+}
+
+void TitleHint::paint(SDL_Surface* presented) const {
+    const int width = overlayTextWidth(HintText, FontStyle::Bold) + 2 * Padding;
+    const int height = overlayLineHeight(FontStyle::Bold) + Padding;
+    drawOverlayPanel(presented, makeRect(ScreenWidth / 2 - width / 2, HintTop, width, height));
+    drawCentredOverlayText(presented, ScreenWidth / 2, HintTop + Padding / 2, HintText, overlaycolour::Lit,
+                           FontStyle::Bold);
+}
+
+TitleHint& titleHint() {
+    static TitleHint hint;
+    return hint;
+}

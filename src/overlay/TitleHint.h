@@ -1,0 +1,14 @@
+#pragma once
+// The title names the help's key: a small line over the title screen, drawn
+// on the presented image so that the title's own frames stay as they are.
+#include "overlay/Overlay.h"
+
+class TitleHint : public Overlay {
+public:
+    bool takeEvent(const SDL_Event&) override { return false; }
+    // On the title's menu, not over its settings, credits, achievements or help.
+    bool shown() const override;
+    void paint(SDL_Surface* presented) const override;
+};
+
+TitleHint& titleHint();
