@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);
     startShell(startingDisplayChoice(launch.options, kept));
-    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION);
+    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION, BestGamesFileName);
     setGameTap(&recorder);
     runMainLoop();
     recorder.finishGame();

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/TextFiles.h"
+#include "replay/ReplayRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,22 @@ TEST_F(BestGamesFolder, AnEntryWhoseReplayIsGoneIsShownWithoutOne) {
     ASSERT_TRUE(writeBestGamesFile(path(), table, problem)) << problem;
     std::vector<std::string> warnings;
     EXPECT_EQ(readBestGamesFile(path(), warnings).games, table);
+}
+
+TEST(ReplayFolder, KeepsTheReplaysTheBestGamesName) {
+    std::vector<std::string> names;
+    for (int day = 1; day <= 25; ++day) {
+        char name[64];
+        std::snprintf(name, sizeof name, "2026-12-%02d-120000-%d.vrnreplay", day, day);
+        names.push_back(name);
+    }
+    const BestGames table = {gameOf(2, 0, "2026-12-02-120000-2.vrnreplay"), gameOf(1, 0, "gone.vrnreplay"),
+                             gameOf(0, 0)};
+    std::vector<std::string> removed = replaysToRemove(names, KeptRecentReplays, replaysNamed(table));
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{"2026-12-01-120000-1.vrnreplay", "2026-12-03-120000-3.vrnreplay",
+                                                 "2026-12-04-120000-4.vrnreplay", "2026-12-05-120000-5.vrnreplay"}));
+    EXPECT_EQ(replaysNamed(table), (std::vector<std::string>{"2026-12-02-120000-2.vrnreplay", "gone.vrnreplay"}));
 }
 
 }  // namespace
