@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     setDisplayChangedHook(saveDisplayChoice);
     startShell(startingDisplayChoice(launch.options, kept));
     bindChosenKeys();
-    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION);
+    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION, BestGamesFileName);
     setGameTap(&recorder);
     runMainLoop();
     recorder.finishGame();

@@ -1,16 +1,12 @@
 #include "platform/Settings.h"
 
 #include "platform/PlayerFolder.h"
+#include "platform/TextFiles.h"
 #include "platform/TextSpaces.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +14,6 @@ namespace {
 
 constexpr const char* DefaultConfigHome = ".config";
 constexpr const char* SettingsFileName = "settings.ini";
-constexpr const char* TemporaryFileName = ".settings.ini-XXXXXX";
 constexpr const char* FileHeading = "# Vorn's settings, kept between runs.\n";
 constexpr char CommentMark = '#';
 constexpr char Separator = '=';
@@ -178,37 +173,6 @@ std::string keysSection(const StoredSettings& settings) {
     return "\n" + std::string(1, HeadingOpens) + KeysSectionName + HeadingCloses + "\n" + text;
 }
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// The new text in a temporary file beside the settings file, complete on disk
-// before it takes the file's place.
-bool writeTemporaryFile(const std::string& text, std::string& temporary, std::string& problem) {
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        problem = lastError("cannot create " + temporary);
-        return false;
-    }
-    bool written = writeAll(descriptor, text) && fsync(descriptor) == 0;
-    if (!written) problem = lastError("cannot write " + temporary);
-    if (close(descriptor) != 0 && written) {
-        written = false;
-        problem = lastError("cannot write " + temporary);
-    }
-    if (!written) unlink(temporary.c_str());
-    return written;
-}
-
 }  // namespace
 
 std::string settingsFilePath(const char* xdgConfigHome, const char* home) {
@@ -241,38 +205,18 @@ std::string formatSettings(const StoredSettings& settings) {
 }
 
 StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        if (errno != ENOENT) warnings.push_back(lastError("cannot read " + path) + ", defaults used");
+    const TextFile file = readTextFile(path);
+    if (file.state == TextFileState::Missing) return StoredSettings{};
+    if (file.state != TextFileState::Read) {
+        addShownWarnings(path, {file.problem + ", defaults used"}, warnings);
         return StoredSettings{};
     }
-    std::string text;
-    char buffer[BUFSIZ];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        warnings.push_back("cannot read " + path + ", defaults used");
-        return StoredSettings{};
-    }
-    return parseSettings(text, path, warnings);
+    std::vector<std::string> found;
+    const StoredSettings settings = parseSettings(file.text, path, found);
+    addShownWarnings(path, found, warnings);
+    return settings;
 }
 
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem) {
-    const fs::path folder = fs::path(path).parent_path();
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    if (failure) {
-        problem = "cannot create " + folder.string() + ": " + failure.message();
-        return false;
-    }
-    std::string temporary = (folder / TemporaryFileName).string();
-    if (!writeTemporaryFile(formatSettings(settings), temporary, problem)) return false;
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        problem = lastError("cannot replace " + path);
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFileWhole(path, formatSettings(settings), problem);
 }

@@ -68,7 +68,9 @@ StoredSettings parseSettings(const std::string& text, const std::string& fileNam
 std::string formatSettings(const StoredSettings& settings);
 
 // Reads the file at path: a missing file gives the defaults without a word,
-// an unreadable one the defaults and a warning.
+// an unreadable one, one larger than 64 KiB or one that is not a plain file
+// the defaults and one warning. Warnings are shown as addShownWarnings
+// (platform/TextFiles.h) shows them: escaped, at most five and a count.
 StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings);
 
 // Writes the file whole or not at all: a temporary file in the same folder

@@ -41,6 +41,10 @@ bool parseReplayName(const std::string& name, ReplayName& parsed) {
     return true;
 }
 
+// Dates are the player's, from the real clock: the game's own clock may be
+// a virtual one, and is a recorded one when a replay is watched.
+std::int64_t realDate() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
 }  // namespace
 
 std::string replayFileName(std::int64_t secondsSince1970, std::int32_t score) {
@@ -52,7 +56,8 @@ std::string replayFileName(std::int64_t secondsSince1970, std::int32_t score) {
     return std::string(moment) + "-" + std::to_string(score) + ReplayExtension;
 }
 
-std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kept) {
+std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kept,
+                                         const std::vector<std::string>& named) {
     std::vector<ReplayName> replays;
     for (const std::string& name : names) {
         ReplayName parsed;
@@ -66,13 +71,17 @@ std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kep
     }
     std::vector<std::string> removed;
     for (std::size_t i = static_cast<std::size_t>(std::max(kept, 0)); i < replays.size(); ++i) {
-        if (&replays[i] != best) removed.push_back(replays[i].name);
+        const bool inTable = std::find(named.begin(), named.end(), replays[i].name) != named.end();
+        if (&replays[i] != best && !inTable) removed.push_back(replays[i].name);
     }
     return removed;
 }
 
-ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion)
-    : folder_(std::move(folder)), gameVersion_(std::move(gameVersion)) {}
+ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath)
+    : folder_(std::move(folder)),
+      gameVersion_(std::move(gameVersion)),
+      bestGamesPath_(std::move(bestGamesPath)),
+      dateClock_(realDate) {}
 
 ReplayRecorder::~ReplayRecorder() { waitForSave(); }
 
@@ -81,13 +90,24 @@ const std::string& ReplayRecorder::lastSaved() {
     return lastSaved_;
 }
 
+BestGames ReplayRecorder::bestGames() {
+    waitForSave();
+    if (bestGamesPath_.empty()) return {};
+    // Its warnings were shown when the last game ended.
+    std::vector<std::string> warnings;
+    return readBestGamesFile(bestGamesPath_, warnings).games;
+}
+
+std::string ReplayRecorder::replayPath(const BestGame& entry) const { return bestGameReplayPath(folder_, entry); }
+
 void ReplayRecorder::waitForSave() {
     if (saver_.joinable()) saver_.join();
 }
 
-void ReplayRecorder::saveInBackground(Replay replay) {
+void ReplayRecorder::saveInBackground(Replay replay, TableChange change) {
     waitForSave();
-    saver_ = std::thread([this, kept = std::move(replay)] { save(kept); });
+    saver_ = std::thread(
+        [this, kept = std::move(replay), table = std::move(change)]() mutable { save(kept, std::move(table)); });
 }
 
 Ticks ReplayRecorder::ticksRead(Ticks live) {
@@ -155,7 +175,7 @@ void ReplayRecorder::beginGame() {
     replay_ = Replay{};
     replay_.header.gameVersion = gameVersion_;
     replay_.header.difficulty = game().difficulty;
-    replay_.header.startedAt = static_cast<std::int64_t>(std::time(nullptr));
+    replay_.header.startedAt = dateClock_();
     replay_.start = takeSnapshot();
     replay_.achievementRecord = readAchievementRecordStart();
     writer_.clear();
@@ -182,12 +202,48 @@ void ReplayRecorder::finish(ReplayEnding ending) {
     header.ending = ending;
     header.durationMs = firstTicksSeen_ ? static_cast<std::uint32_t>(ticksAfter(done_.lastTicks, firstTicks_)) : 0;
     replay_.passes = writer_.bytes();
-    saveInBackground(std::move(replay_));
+    // The table as the last save left it.
+    waitForSave();
+    TableChange change = tableChange(header, ending == ReplayEnding::GameOver, dateClock_());
+    lastGameRank_ = change.rank;
+    saveInBackground(std::move(replay_), std::move(change));
     replay_ = Replay{};
     writer_.clear();
 }
 
-void ReplayRecorder::save(const Replay& replay) {
+// Read here, in the frame that ends the game, so that its place is known at
+// once; written by the saving thread once the replay has its name.
+ReplayRecorder::TableChange ReplayRecorder::tableChange(const ReplayHeader& header, bool gameOver,
+                                                        std::int64_t endedAt) {
+    TableChange change;
+    if (bestGamesPath_.empty()) return change;
+    std::vector<std::string> warnings;
+    BestGamesRead table = readBestGamesFile(bestGamesPath_, warnings);
+    // Every game reads the table: a file that stays as it was is told of once.
+    if (warnings != tableWarnings_) {
+        for (const std::string& warning : warnings) std::fprintf(stderr, "vorn: %s\n", warning.c_str());
+    }
+    tableWarnings_ = warnings;
+    change.known = table.readable;
+    change.named = replaysNamed(table.games);
+    change.games = std::move(table.games);
+    if (change.known && gameOver) {
+        change.rank =
+            enterBestGame(change.games, BestGame{header.finalScore, header.rounds, header.difficulty, endedAt, ""});
+    }
+    return change;
+}
+
+// In the saving thread: the replay, then the table, then the pruning,
+// which must spare every replay the table names.
+void ReplayRecorder::save(const Replay& replay, TableChange change) {
+    lastSaved_ = keepReplay(replay);
+    if (change.rank > 0) writeTable(change);
+    // A replay that could not be kept takes no other's place.
+    if (change.known && !lastSaved_.empty()) pruneReplays(change.named);
+}
+
+std::string ReplayRecorder::keepReplay(const Replay& replay) {
     std::error_code failure;
     fs::create_directories(folder_, failure);
     const std::string base = replayFileName(replay.header.startedAt, replay.header.finalScore);
@@ -199,13 +255,29 @@ void ReplayRecorder::save(const Replay& replay) {
     std::string problem;
     if (!saveReplay(path.string(), replay, problem)) {
         std::fprintf(stderr, "vorn: the replay was not kept: %s\n", problem.c_str());
-        lastSaved_.clear();
-        return;
+        return "";
     }
-    lastSaved_ = path.string();
+    return path.string();
+}
+
+// The entered game gets its replay's name, which is spared from then on,
+// whether or not the new table reaches the disk (the old one names the rest).
+void ReplayRecorder::writeTable(TableChange& change) {
+    BestGame& entered = change.games[change.rank - 1];
+    if (!lastSaved_.empty()) {
+        entered.replay = fs::path(lastSaved_).filename().string();
+        change.named.push_back(entered.replay);
+    }
+    std::string problem;
+    if (!writeBestGamesFile(bestGamesPath_, change.games, problem))
+        std::fprintf(stderr, "vorn: the game was not kept among the best games: %s\n", problem.c_str());
+}
+
+void ReplayRecorder::pruneReplays(const std::vector<std::string>& named) {
+    std::error_code failure;
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure))
         names.push_back(entry.path().filename().string());
-    for (const std::string& name : replaysToRemove(names, KeptRecentReplays))
+    for (const std::string& name : replaysToRemove(names, KeptRecentReplays, named))
         fs::remove(fs::path(folder_) / name, failure);
 }

@@ -1,10 +1,15 @@
 #pragma once
 // Records every game, from New game to game over or to leaving it, and keeps
-// it in the replays folder: the last 20 games and the best one.
+// it in the replays folder: the last 20 games, the best one and those of the
+// ten best games. A game that ends in a game over is entered in the table of
+// the ten best games (platform/BestGames.h).
 #include "app/GameTap.h"
+#include "platform/BestGames.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStream.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,7 +20,9 @@ constexpr const char* ReplayFolder = "replays";
 
 class ReplayRecorder : public GameTap {
 public:
-    ReplayRecorder(std::string folder, std::string gameVersion);
+    // bestGamesPath is the table each game over enters; empty for none, and
+    // then only the recent and the best replays are kept.
+    ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath = "");
     ~ReplayRecorder() override;
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -36,6 +43,17 @@ public:
     // The file the last finished game went to, once written; empty when none
     // was kept.
     const std::string& lastSaved();
+    // The place the last finished game took among the best games, known as
+    // soon as it ends: 0 when it was left before its game over or did not
+    // make the ten. (When the table cannot be written, a warning says so.)
+    int lastGameRank() const { return lastGameRank_; }
+    // The table, once the last finished game is kept (this waits for it).
+    BestGames bestGames();
+    // The path of an entry's replay; empty when it has none or it is gone.
+    std::string replayPath(const BestGame& entry) const;
+    // Where the dates of the replays and the table come from: the real
+    // clock's seconds since 1970, unless a test sets another.
+    void setDateClock(std::function<std::int64_t()> clock) { dateClock_ = std::move(clock); }
 
 private:
     struct Progress {
@@ -51,12 +69,30 @@ private:
     void finish(ReplayEnding ending);
     // Packing a game takes a good part of a second: it is written by a
     // thread of its own, so that game over does not stall the frames.
-    void saveInBackground(Replay replay);
+    // What a finished game does to the table of the best games.
+    struct TableChange {
+        // False when the file could not be read: nothing enters it, and no
+        // replay is known to be free to go.
+        bool known = true;
+        BestGames games;
+        // The replays the file names as read.
+        std::vector<std::string> named;
+        // The game's place in games; 0 when it is not there.
+        int rank = 0;
+    };
+
+    TableChange tableChange(const ReplayHeader& header, bool gameOver, std::int64_t endedAt);
+    void saveInBackground(Replay replay, TableChange change);
     void waitForSave();
-    void save(const Replay& replay);
+    void save(const Replay& replay, TableChange change);
+    std::string keepReplay(const Replay& replay);
+    void writeTable(TableChange& change);
+    void pruneReplays(const std::vector<std::string>& named);
 
     std::string folder_;
     std::string gameVersion_;
+    std::string bestGamesPath_;
+    std::function<std::int64_t()> dateClock_;
     bool recording_ = false;
     bool startAfterPass_ = false;
     bool overAfterPass_ = false;
@@ -67,6 +103,9 @@ private:
     bool firstTicksSeen_ = false;
     Ticks firstTicks_ = 0;
     Ticks lastTicks_ = 0;
+    int lastGameRank_ = 0;
+    std::vector<std::string> tableWarnings_;
+    // Written by the saving thread, read once it is joined.
     std::string lastSaved_;
     std::thread saver_;
 };
@@ -74,6 +113,8 @@ private:
 // File names: <date>-<time>-<score>.vrnreplay, in the player's local time.
 std::string replayFileName(std::int64_t secondsSince1970, std::int32_t score);
 
-// The names to remove from a folder holding these: all but the newest `kept`
-// and the best (highest score, the oldest of equals).
-std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kept);
+// The names to remove from a folder holding these: all but the newest `kept`,
+// the best (highest score, the oldest of equals) and those named by the
+// table of the best games.
+std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kept,
+                                         const std::vector<std::string>& named = {});

@@ -5,7 +5,9 @@
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -45,6 +47,30 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// While it lives, a write past `bytes` into any file fails, as on a full
+// disk, whoever runs the test (the superuser too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        // The signal would end the test; the failed write is what is tested.
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*previous_)(int) = nullptr;
 };
 
 // The game's clock while it lives: the test sets `now`; the wall clock reads

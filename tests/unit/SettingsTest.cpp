@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "app/KeptSettings.h"
+#include "platform/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,40 @@ TEST_F(SettingsFolder, AMissingFileGivesTheDefaultsSilently) {
     std::vector<std::string> warnings;
     EXPECT_EQ(readSettingsFile((folder_ / "vorn" / "settings.ini").string(), warnings), StoredSettings{});
     EXPECT_TRUE(warnings.empty());
+}
+
+// What the player's editor, or anything else, may have left there: read
+// within a bound, warnings escaped and counted rather than repeated.
+TEST_F(SettingsFolder, HostileFilesGiveTheDefaultsOrFewEscapedWarnings) {
+    const fs::path file = folder_ / "settings.ini";
+    const std::string path = file.string();
+    std::string huge;
+    while (huge.size() <= LargestTextFile) huge += "difficulty = 3\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        int difficulty;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"over 64 KiB", huge, 0, {path + ": larger than 64 KiB, defaults used"}},
+        {"control bytes",
+         "difficulty = 3\nvol\x1b[2Jume\xff = 2\n",
+         3,
+         {path + ":2: unknown setting \"vol\\x1b[2Jume\\xff\", line skipped"}},
+        {"eight bad lines",
+         "difficulty = 4\nx\nx\nx\nx\nx\nx\nx\nx\n",
+         4,
+         {path + ":2: not a \"key = value\" line, line skipped", path + ":3: not a \"key = value\" line, line skipped",
+          path + ":4: not a \"key = value\" line, line skipped", path + ":5: not a \"key = value\" line, line skipped",
+          path + ":6: not a \"key = value\" line, line skipped", path + ": ... and 3 more warnings"}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        std::vector<std::string> warnings;
+        EXPECT_EQ(readSettingsFile(path, warnings).difficulty, c.difficulty) << c.what;
+        EXPECT_EQ(warnings, c.warnings) << c.what;
+    }
 }
 
 TEST_F(SettingsFolder, WritingMakesTheFolderAndReplacesTheFileWhole) {

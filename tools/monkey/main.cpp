@@ -58,7 +58,8 @@ constexpr const char* Usage =
     "  --frames N            give up the story after this many frames (default 100000)\n"
     "  --trace               print the score and the board's routes every 300 frames\n"
     "  --record-story FILE   play until the first story unlocks, open it, write the game as a scenario\n"
-    "  --replays DIR         record every game played, as the game does, into DIR\n";
+    "  --replays DIR         record every game played, as the game does, into DIR\n"
+    "                        (with the table of its best games, DIR/best-games.txt)\n";
 
 // What a long run must reach per million events.
 constexpr double TargetRoundEnds = 100;
@@ -239,7 +240,8 @@ int main(int argc, char** argv) {
     const StateNode state = buildGameState(harness);
     ScriptRunner runner("vorn-monkey", launchDirectory(), harness, state);
     // A recorder as the game has, keeping its replays outside the scratch folder.
-    static ReplayRecorder recorder(fromLaunchDirectory(options.replayFolder), VORN_VERSION);
+    const std::string replayFolder = fromLaunchDirectory(options.replayFolder);
+    static ReplayRecorder recorder(replayFolder, VORN_VERSION, bestGamesFileBeside(replayFolder));
     if (!options.replayFolder.empty()) setGameTap(&recorder);
     try {
         ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;

@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "platform/BestGames.h"
 
 #include <unistd.h>
 
@@ -68,6 +69,10 @@ const std::string& launchDirectory() { return startDirectory; }
 
 std::string fromLaunchDirectory(const std::string& path) {
     return path.empty() || path.front() == '/' ? path : startDirectory + "/" + path;
+}
+
+std::string bestGamesFileBeside(const std::string& replayFolder) {
+    return replayFolder.empty() ? "" : replayFolder + "/" + BestGamesFileName;
 }
 
 bool startHeadlessSession(const SessionOptions& options, const char* programName, std::string& error) {

@@ -27,6 +27,11 @@ const std::string& launchDirectory();
 // and empty paths as they are.
 std::string fromLaunchDirectory(const std::string& path);
 
+// Where a tool that records its games into replayFolder keeps their table of
+// the best games: in that folder, since the tool plays in a scratch folder.
+// Empty when no games are recorded.
+std::string bestGamesFileBeside(const std::string& replayFolder);
+
 // Enters the working folder, installs the virtual devices and starts the game
 // exactly as `vorn` does. On failure returns false and error says why.
 bool startHeadlessSession(const SessionOptions& options, const char* programName, std::string& error);

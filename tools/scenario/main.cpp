@@ -36,6 +36,7 @@ constexpr const char* Usage =
     "  --keep         leave the scratch folder in place and print its path\n"
     "  --write-checksums  write the files of `frame-checksums check` instead of checking them\n"
     "  --replays DIR  record each game the script plays, as the game does, into DIR\n"
+    "                 (with the table of its best games, DIR/best-games.txt)\n"
     "  --check-replay FILE  play a recorded game at full speed and check that it ends as recorded\n";
 
 // A replay that departs or ends differently fails like an expect.
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
 
     if (!options.replayToCheck.empty()) return checkReplay(fromLaunchDirectory(options.replayToCheck));
     // A recorder as the game has, keeping its replays outside the scratch folder.
-    static ReplayRecorder recorder(fromLaunchDirectory(options.replayFolder), VORN_VERSION);
+    const std::string replayFolder = fromLaunchDirectory(options.replayFolder);
+    static ReplayRecorder recorder(replayFolder, VORN_VERSION, bestGamesFileBeside(replayFolder));
     if (!options.replayFolder.empty()) setGameTap(&recorder);
 
     Harness& harness = sessionHarness();
