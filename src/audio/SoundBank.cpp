@@ -96,3 +96,17 @@ void SoundBank::haltChannels() {
     Mix_HaltChannel(AllChannels);
     if (listener_ != nullptr) listener_->channelsHalted();
 }
+
+void SoundBank::pauseAll() {
+    paused_ = true;
+    if (!deviceOpen_) return;
+    Mix_Pause(AllChannels);
+    Mix_PauseMusic();
+}
+
+void SoundBank::resumeAll() {
+    paused_ = false;
+    if (!deviceOpen_) return;
+    Mix_Resume(AllChannels);
+    Mix_ResumeMusic();
+}
