@@ -6,6 +6,7 @@
 #include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
+#include "app/Pause.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "board/StoryPages.h"
@@ -13,6 +14,7 @@
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
+#include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
 #include "platform/QuitSignals.h"
 
@@ -33,6 +35,10 @@ constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
+
+// While the game is paused the loop wakes this often to ask the pause's
+// request source afresh; input and quit signals wake it at once.
+constexpr Uint32 PausedWakeMs = 250;
 
 // The unpacked copy of the credits, spelled as the menu spells it; the
 // stories' unpacked copies follow their list (board/StoryPages.h).
@@ -112,24 +118,80 @@ bool runTimedPassWork() {
     return true;
 }
 
-PassResult runMainLoopPass() {
+namespace {
+
+// The rules open the in-game menu first; then the game stands still until
+// the window is back.
+void routeToGame(SDL_Event& event) {
+    // The game works in its own coordinates, whatever the window's size.
+    mapPointerEvent(event);
+    routeEvent(event);
+    if (event.type == SDL_ACTIVEEVENT) followWindowFocus(event.active);
+}
+
+// Every queued event, until one pauses the game: those after it stay in the
+// queue for the paused passes. The count of events handled.
+int routeQueuedEvents() {
+    int handled = 0;
+    SDL_Event event;
+    while (!gamePaused() && SDL_PollEvent(&event)) {
+        ++handled;
+        if (event.type == SDL_QUIT) quitRequested = 1;
+        else if (!takeDisplayKey(event) && !takePauseKey(event)) routeToGame(event);
+    }
+    return handled;
+}
+
+PassResult runGamePass() {
     beginTappedPass();
     PassResult result;
-    if (quitSignalled()) quitRequested = 1;
     result.composedFrame = runTimedPassWork();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            quitRequested = 1;
-        } else if (!takeDisplayKey(event)) {
-            // The game works in its own coordinates, whatever the window's size.
-            mapPointerEvent(event);
-            routeEvent(event);
-        }
-        ++result.eventsRouted;
-    }
+    routeReleasesAfterPause();
+    result.eventsRouted = routeQueuedEvents();
     endTappedPass();
     return result;
+}
+
+// One event while the game stands still: quit, the display and pause keys
+// and the window's focus are heeded, the rest is held back from the rules.
+// True when the window must show the frame again.
+bool handlePausedEvent(SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        quitRequested = 1;
+        return false;
+    }
+    if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event)) return true;
+    if (takePauseKey(event)) return false;
+    if (event.type == SDL_ACTIVEEVENT) {
+        followWindowFocus(event.active);
+    } else {
+        mapPointerEvent(event);
+        holdBackEvent(event);
+    }
+    return false;
+}
+
+// No pass of the game: only the queued events, until one ends the pause.
+// The window is drawn again only when it lost its picture (an expose, a
+// switch of the display), from the frame the game last composed.
+PassResult runPausedPass() {
+    PassResult result;
+    bool showAgain = false;
+    SDL_Event event;
+    while (gamePaused() && SDL_PollEvent(&event)) {
+        ++result.eventsRouted;
+        if (handlePausedEvent(event)) showAgain = true;
+    }
+    if (showAgain) presentFrame(game().backBuffer.get(), screen);
+    return result;
+}
+
+}  // namespace
+
+PassResult runMainLoopPass() {
+    if (quitSignalled()) quitRequested = 1;
+    followPauseRequests();
+    return gamePaused() ? runPausedPass() : runGamePass();
 }
 
 void runMainLoop() {
@@ -138,8 +200,10 @@ void runMainLoop() {
         // Between frames the game sleeps until input arrives or the next
         // frame is due, rather than waking every millisecond to look. A loop
         // that never slept would keep a core busy for nothing: frames keep
-        // their 30 a second and input its turn either way.
-        if (!pass.composedFrame && pass.eventsRouted == 0) waitForInputOrTimeout(frameTimer.untilNext());
+        // their 30 a second and input its turn either way. A paused game
+        // has no frame due.
+        if (!pass.composedFrame && pass.eventsRouted == 0)
+            waitForInputOrTimeout(gamePaused() ? PausedWakeMs : frameTimer.untilNext());
     }
 }
 

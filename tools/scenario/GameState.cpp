@@ -1,9 +1,11 @@
 #include "GameState.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Clock.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
+#include "app/Pause.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -232,6 +234,7 @@ StateNode soundState(SoundBank& bank, SoundRecorder& recorder) {
     node.addMember("music", StateNode::readOnly([&bank] { return JsonValue::string(bank.playingMusic()); }));
     node.addMember("musicHalts", field(recorder.musicHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
     node.addMember("channelHalts", field(recorder.channelHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    node.addMember("paused", StateNode::readOnly([&bank] { return JsonValue::number(bank.allPaused() ? 1 : 0); }));
     return node;
 }
 
@@ -288,5 +291,10 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("achievements", achievementState(achievementScreen()));
     root.addMember("display", displayState());
     root.addMember("frameTimer", frameTimerState());
+    // The pause keys, the window and the overlays pause the game; a script
+    // uses the keys and the window, as a player does.
+    root.addMember("paused", StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));
+    root.addMember("pausedTime",
+                   StateNode::readOnly([] { return JsonValue::number(static_cast<double>(stoppedMilliseconds())); }));
     return root;
 }

@@ -65,6 +65,8 @@ constexpr KeyName KeyNames[] = {
     {"f6", SDLK_F6, KMOD_NONE},
     {"f11", SDLK_F11, KMOD_NONE},
     {"alt+return", SDLK_RETURN, KMOD_LALT},
+    {"p", SDLK_p, KMOD_NONE},
+    {"pause", SDLK_PAUSE, KMOD_NONE},
 };
 
 struct ButtonName {
@@ -166,7 +168,8 @@ const KeyName& keyNamed(const std::string& name) {
     }
     throw ScriptError(
         "\"" + name +
-        "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return)");
+        "\" is not a key name (return, escape, e, q, r, up, down, left, right, f1 .. f6, f11, alt+return, p, "
+        "pause)");
 }
 
 Uint8 buttonNamed(const std::string& name) {
