@@ -6,26 +6,65 @@
 
 using Ticks = std::uint32_t;
 
+constexpr Ticks TicksPerSecond = 1000;
+
 class TimeSource {
 public:
     virtual ~TimeSource() = default;
     virtual Ticks ticks() const = 0;
     virtual std::time_t wallSeconds() const = 0;
+    // The wall clock as it read `earlier` milliseconds ago. A source that
+    // knows its wall clock to the millisecond says so exactly; this default
+    // takes whole seconds off the present one.
+    virtual std::time_t wallSecondsBefore(Ticks earlier) const {
+        return wallSeconds() - static_cast<std::time_t>(earlier / TicksPerSecond);
+    }
 };
 
-// Milliseconds since SDL started (or the virtual clock).
+// Milliseconds since SDL started (or the virtual clock), less the time the
+// game's clocks have stood still.
 Ticks currentTicks();
 
-// The same ticks for what the shell does around the game (a volume level
+// The source's ticks, paused time included, for what the shell does around the game (a volume level
 // shown for a moment): never handed to a replay's tap, since a replay does
 // not hold the keys that asked for it.
 Ticks untappedTicks();
 
-// Seconds since 1970 (or the virtual wall clock).
+// Seconds since 1970 (or the virtual wall clock), less the time the game's
+// clocks have stood still.
 std::time_t wallClockSeconds();
 
 // nullptr goes back to the real clocks.
 void setTimeSource(const TimeSource* source);
+
+// The stretches a clock has stood still, kept in the ticks of the clock
+// underneath, and what that clock reads less them.
+class ClockStops {
+public:
+    void stop(Ticks sourceNow);
+    void restart(Ticks sourceNow);
+    bool stopped() const { return stopped_; }
+    // Milliseconds stood still up to sourceNow, the stop under way included.
+    Ticks stoppedBy(Ticks sourceNow) const;
+    // The clock underneath less its stops: the moment of the stop while stopped.
+    Ticks read(Ticks sourceNow) const { return sourceNow - stoppedBy(sourceNow); }
+
+private:
+    // The stops that have ended, added up.
+    Ticks ended_ = 0;
+    bool stopped_ = false;
+    Ticks stoppedAt_ = 0;
+};
+
+// A paused game's clocks stand still: from stopGameClocks to
+// restartGameClocks both clocks read the moment they stopped at, and then
+// run on from there, so that the game never sees the stretch between.
+// Stopping stopped clocks, or restarting running ones, changes nothing.
+void stopGameClocks();
+void restartGameClocks();
+
+// Milliseconds the game's clocks have stood still, the stop under way included.
+Ticks stoppedMilliseconds();
 
 // Every comparison of ticks goes through these. The 32-bit tick count wraps
 // to 0 after 49.7 days, so moments are compared by their signed difference:

@@ -3,6 +3,7 @@
 #include "achievements/AchievementScreen.h"
 #include "app/GameTap.h"
 #include "app/GamepadKeys.h"
+#include "app/HeldInputs.h"
 #include "app/PanelInput.h"
 #include "app/Pointer.h"
 #include "app/Random.h"
@@ -12,6 +13,8 @@
 #include "game/Game.h"
 #include "menu/Menu.h"
 
+#include <vector>
+
 Focus focus = FocusTileGrid;
 std::uint8_t actionKeyHeld = 0;
 
@@ -19,6 +22,7 @@ namespace {
 
 bool gamepadOn = true;
 GamepadKeys gamepad;
+HeldInputs heldInputs;
 
 bool menuOpen() { return menu().isOpen(); }
 
@@ -147,18 +151,25 @@ void routeKeyUp(SDLKey key) {
     if (focus == FocusTileGrid && key == SDLK_e) actionKeyHeld = 0;
 }
 
-// The window lost the keyboard or was minimised: a game in play pauses
-// behind the in-game menu, which stays open when the player comes back. The
-// pointer merely leaving the window changes nothing.
-void pauseWhenLookedAway(const SDL_ActiveEvent& active) {
+// The window lost the keyboard or was minimised: a game in play opens its
+// in-game menu, which stays open when the player comes back (the shell
+// pauses the game meanwhile). The pointer merely leaving the window changes
+// nothing.
+void openMenuWhenLookedAway(const SDL_ActiveEvent& active) {
     if (active.gain != 0 || (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) == 0) return;
     if (menu().titleMode || menu().gameOverMode || menuOpen()) return;
     menu().setOpen(true);
 }
 
-// Each press or release of the pad is routed as the key event it stands for.
-void routeGamepad(const SDL_Event& event) {
-    if (!gamepadOn) return;
+bool isGamepadEvent(const SDL_Event& event) {
+    return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP || event.type == SDL_JOYAXISMOTION ||
+           event.type == SDL_JOYHATMOTION;
+}
+
+// The key events that one event of the pad stands for.
+std::vector<SDL_Event> gamepadKeyEvents(const SDL_Event& event) {
+    std::vector<SDL_Event> keys;
+    if (!gamepadOn) return keys;
     for (const KeyAction& action : gamepad.translate(event)) {
         SDL_Event key{};
         key.type = action.down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -166,8 +177,14 @@ void routeGamepad(const SDL_Event& event) {
         key.key.state = action.down ? SDL_PRESSED : SDL_RELEASED;
         key.key.keysym.sym = action.key;
         key.key.keysym.mod = KMOD_NONE;
-        routeEvent(key);
+        keys.push_back(key);
     }
+    return keys;
+}
+
+// Each press or release of the pad is routed as the key event it stands for.
+void routeGamepad(const SDL_Event& event) {
+    for (const SDL_Event& key : gamepadKeyEvents(event)) routeEvent(key);
 }
 
 }  // namespace
@@ -176,22 +193,33 @@ void setGamepadEnabled(bool on) { gamepadOn = on; }
 bool gamepadEnabled() { return gamepadOn; }
 
 void routeEvent(const SDL_Event& event) {
-    const bool fromGamepad = event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP ||
-                             event.type == SDL_JOYAXISMOTION || event.type == SDL_JOYHATMOTION;
+    if (!heldInputs.letThrough(event)) return;
     // A pad's events are heard as the keys they turn into, routed below.
     GameTap* tap = tapInPass();
-    if (tap != nullptr && !fromGamepad) tap->eventRouted(event);
+    if (tap != nullptr && !isGamepadEvent(event)) tap->eventRouted(event);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: routeMouseButtonDown(event.button); break;
         case SDL_MOUSEBUTTONUP: routeMouseButtonUp(event.button); break;
         case SDL_MOUSEMOTION: routeMouseMotion(); break;
         case SDL_KEYDOWN: routeKeyDown(event.key.keysym.sym); break;
         case SDL_KEYUP: routeKeyUp(event.key.keysym.sym); break;
-        case SDL_ACTIVEEVENT: pauseWhenLookedAway(event.active); break;
+        case SDL_ACTIVEEVENT: openMenuWhenLookedAway(event.active); break;
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
         case SDL_JOYAXISMOTION:
         case SDL_JOYHATMOTION: routeGamepad(event); break;
         default: break;
     }
+}
+
+void holdBackEvent(const SDL_Event& event) {
+    if (!isGamepadEvent(event)) {
+        heldInputs.heldBack(event);
+        return;
+    }
+    for (const SDL_Event& key : gamepadKeyEvents(event)) heldInputs.heldBack(key);
+}
+
+void routeReleasesAfterPause() {
+    for (const SDL_Event& release : heldInputs.takeReleases()) routeEvent(release);
 }

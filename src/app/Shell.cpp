@@ -7,6 +7,7 @@
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
+#include "app/Pause.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "app/VolumeKeys.h"
@@ -15,6 +16,7 @@
 #include "gfx/AssetPath.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
+#include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayStack.h"
 #include "platform/QuitSignals.h"
@@ -36,6 +38,10 @@ constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
+
+// While the game is paused the loop wakes this often to ask the pause's
+// request source afresh; input and quit signals wake it at once.
+constexpr Uint32 PausedWakeMs = 250;
 
 // The unpacked copy of the credits, spelled as the menu spells it; the
 // stories' unpacked copies follow their list (board/StoryPages.h).
@@ -115,27 +121,87 @@ bool runTimedPassWork() {
     return true;
 }
 
-PassResult runMainLoopPass() {
+namespace {
+
+// The shell's own keys (display, volume, pause) are used up here; the
+// player's chosen keys go on as the keys the rules know.
+bool takeShellKey(SDL_Event& event) {
+    return takeDisplayKey(event) || takeVolumeKey(event) || !turnToRuleKey(event) || takePauseKey(event);
+}
+
+// The rules open the in-game menu first; then the game stands still until
+// the window is back.
+void routeToGame(SDL_Event& event) {
+    // The game works in its own coordinates, whatever the window's size.
+    mapPointerEvent(event);
+    // What an overlay uses up (a key of the help) never reaches the rules.
+    if (!overlaysTakeEvent(event)) routeEvent(event);
+    if (event.type == SDL_ACTIVEEVENT) followWindowFocus(event.active);
+}
+
+// Every queued event, until one pauses the game: those after it stay in the
+// queue for the paused passes. The count of events handled.
+int routeQueuedEvents() {
+    int handled = 0;
+    SDL_Event event;
+    while (!gamePaused() && SDL_PollEvent(&event)) {
+        ++handled;
+        if (event.type == SDL_QUIT) quitRequested = 1;
+        else if (!takeShellKey(event)) routeToGame(event);
+    }
+    return handled;
+}
+
+PassResult runGamePass() {
     beginTappedPass();
     PassResult result;
-    if (quitSignalled()) quitRequested = 1;
     result.composedFrame = runTimedPassWork();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            quitRequested = 1;
-        } else if (!takeDisplayKey(event) && !takeVolumeKey(event) && turnToRuleKey(event)) {
-            // The shell's own keys stop above; the player's chosen keys go
-            // on as the keys the rules know. The game works in its own
-            // coordinates, whatever the window's size.
-            mapPointerEvent(event);
-            // What an overlay uses up (a key of the help) never reaches the rules.
-            if (!overlaysTakeEvent(event)) routeEvent(event);
-        }
-        ++result.eventsRouted;
-    }
+    routeReleasesAfterPause();
+    result.eventsRouted = routeQueuedEvents();
     endTappedPass();
     return result;
+}
+
+// One event while the game stands still: quit, the display and pause keys
+// and the window's focus are heeded, the rest is held back from the rules.
+// True when the window must show the frame again.
+bool handlePausedEvent(SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        quitRequested = 1;
+        return false;
+    }
+    if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event)) return true;
+    if (takeVolumeKey(event) || !turnToRuleKey(event) || takePauseKey(event)) return false;
+    if (event.type == SDL_ACTIVEEVENT) {
+        followWindowFocus(event.active);
+    } else {
+        mapPointerEvent(event);
+        if (!overlaysTakeEvent(event)) holdBackEvent(event);
+    }
+    return false;
+}
+
+// No pass of the game: only the queued events, until one ends the pause.
+// The window is drawn again only when it lost its picture (an expose, a
+// switch of the display), from the frame the game last composed.
+PassResult runPausedPass() {
+    PassResult result;
+    bool showAgain = false;
+    SDL_Event event;
+    while (gamePaused() && SDL_PollEvent(&event)) {
+        ++result.eventsRouted;
+        if (handlePausedEvent(event)) showAgain = true;
+    }
+    if (showAgain) presentFrame(game().backBuffer.get(), screen);
+    return result;
+}
+
+}  // namespace
+
+PassResult runMainLoopPass() {
+    if (quitSignalled()) quitRequested = 1;
+    followPauseRequests();
+    return gamePaused() ? runPausedPass() : runGamePass();
 }
 
 void runMainLoop() {
@@ -144,8 +210,10 @@ void runMainLoop() {
         // Between frames the game sleeps until input arrives or the next
         // frame is due, rather than waking every millisecond to look. A loop
         // that never slept would keep a core busy for nothing: frames keep
-        // their 30 a second and input its turn either way.
-        if (!pass.composedFrame && pass.eventsRouted == 0) waitForInputOrTimeout(frameTimer.untilNext());
+        // their 30 a second and input its turn either way. A paused game
+        // has no frame due.
+        if (!pass.composedFrame && pass.eventsRouted == 0)
+            waitForInputOrTimeout(gamePaused() ? PausedWakeMs : frameTimer.untilNext());
     }
 }
 

@@ -19,6 +19,7 @@ void startShell(const DisplayChoice& display = DisplayChoice{});
 
 struct PassResult {
     bool composedFrame = false;
+    // Every event taken from the queue, whether the game was given it or not.
     int eventsRouted = 0;
 };
 
@@ -27,7 +28,9 @@ struct PassResult {
 bool runTimedPassWork();
 
 // One pass of the main loop: reseed when due, a frame when due, then every
-// queued event. Quit events set quitRequested.
+// queued event. Quit events set quitRequested. While the game is paused
+// (app/Pause) the pass runs nothing of the game and only heeds the events
+// that work during a pause.
 PassResult runMainLoopPass();
 
 // Runs passes until a quit is requested, yielding the CPU for a moment when a

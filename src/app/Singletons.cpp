@@ -1,5 +1,7 @@
 #include "app/Singletons.h"
 
+#include "app/Pause.h"
+
 #include "achievements/AchievementScreen.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
@@ -32,6 +34,8 @@ void constructSingletons() {
     std::atexit([] { destroy(achievementScreenInstance); });
     // Shown over the game, they read the four objects: they come last.
     startOverlays();
+    // Help open over a game in play stands the game still.
+    setPauseRequestSource(overlaysWantPause);
 }
 
 Game& game() { return *gameInstance; }

@@ -132,3 +132,17 @@ void SoundBank::applyVolumes() const {
     Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolumeOf(musicLevel_));
     Mix_Volume(AllChannels, mixerVolumeOf(effectsLevel_));
 }
+
+void SoundBank::pauseAll() {
+    paused_ = true;
+    if (!deviceOpen_) return;
+    Mix_Pause(AllChannels);
+    Mix_PauseMusic();
+}
+
+void SoundBank::resumeAll() {
+    paused_ = false;
+    if (!deviceOpen_) return;
+    Mix_Resume(AllChannels);
+    Mix_ResumeMusic();
+}

@@ -63,6 +63,11 @@ public:
     void playMusic(const char* path);
     void haltMusic();
     void haltChannels();
+    // Holds every effect and the tune where they are, and lets them go on
+    // from there: a paused game is silent and sounds on as it left off.
+    void pauseAll();
+    void resumeAll();
+    bool allPaused() const { return paused_; }
 
     // The settings page's switch: with it off no effect or tune starts.
     void setSoundOn(bool on) { soundOn = on ? 1 : 0; }
@@ -98,4 +103,5 @@ private:
     bool musicMuted_ = false;
     std::string musicPath_;
     bool deviceOpen_ = false;
+    bool paused_ = false;
 };

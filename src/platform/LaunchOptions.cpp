@@ -113,6 +113,7 @@ std::string helpText() {
            "  F1 .. F6               use the bonus in slot 1 .. 6\n"
            "  q                      call a ball into a random column\n"
            "  Escape, right button   open and close the menu\n"
+           "  p or Pause             pause the game; press again to go on\n"
            "  mouse                  drag tiles, hold a column to let it go, click a bonus\n"
            "  F11 or Alt+Return      switch between window and full screen\n"
            "  - and =                effects softer and louder (10 steps)\n"
@@ -122,7 +123,8 @@ std::string helpText() {
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "\n"
-           "A game pauses behind its menu when the window loses the focus.\n"
+           "When the window loses the focus during a game, the menu opens and the game\n"
+           "pauses until the window has the focus back.\n"
            "\n" +
            chosenKeysHelp() +
            "\n"

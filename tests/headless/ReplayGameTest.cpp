@@ -2,8 +2,12 @@
 // recorded start is put back exactly, no value from a file reaches past one
 // of the game's tables, and a replay that no longer plays the same stops
 // where it departs and says so.
+#include "GameState.h"
 #include "HeadlessSession.h"
+#include "ScriptLines.h"
+#include "ScriptRunner.h"
 
+#include "app/FrameTimer.h"
 #include "app/GameTap.h"
 #include "app/InputRouter.h"
 #include "app/Random.h"
@@ -183,5 +187,43 @@ TEST(ReplayRecorder, KeepsEachGameOnceWhenGameOverAndNewGameShareAPass) {
         ++kept;
     }
     EXPECT_EQ(kept, 2);
+    fs::remove_all(folder);
+}
+
+// A game paused by the player for two minutes and by the window looking away,
+// with Return let go during a pause, is recorded as the game its rules
+// played: it plays back to its recorded end, and its length leaves out the
+// time it stood still.
+TEST(ReplayRecorder, RecordsAPausedGameAsTheGameItsRulesPlayed) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "vorn-paused-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    Harness& harness = sessionHarness();
+    const StateNode state = buildGameState(harness);
+    ScriptRunner runner("paused-game", launchDirectory(), harness, state);
+    ReplayRecorder recorder(folder, "test");
+    setGameTap(&recorder);
+    // The title, and frames due from now, whatever the tests before left.
+    frameTimer.setFps(FramesPerSecond);
+    runLines(runner, {"set menu = {\"open\":1,\"titleMode\":1,\"gameOverMode\":0,\"selected\":1}", "key return"});
+    const Ticks started = harness.clock.now;
+    constexpr Ticks PausedMs = 165000;
+    runLines(runner, {"frames 30", "key r", "key down return", "frames 10", "key p", "wait 120000", "key up return",
+                      "key pause", "frames 30", "window focus-lost", "wait 45000", "window focus-gained", "key escape",
+                      "frames 60"});
+    const Ticks played = harness.clock.now - started - PausedMs;
+    recorder.finishGame();
+    setGameTap(nullptr);
+    Replay replay;
+    std::string problem;
+    ASSERT_TRUE(loadReplay(recorder.lastSaved(), replay, problem)) << problem;
+    EXPECT_LE(replay.header.durationMs, played);
+    EXPECT_GE(replay.header.durationMs + static_cast<Ticks>(frameTimer.interval), played);
+    ReplayPlayer player(replay);
+    ASSERT_TRUE(player.begin(problem)) << problem;
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {}
+    setGameTap(nullptr);
+    EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
     fs::remove_all(folder);
 }

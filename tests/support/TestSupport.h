@@ -89,12 +89,14 @@ public:
         now += advancePerRead;
         return read;
     }
-    std::time_t wallSeconds() const override { return WallClockStart + now / MillisecondsPerSecond; }
+    std::time_t wallSeconds() const override { return wallSecondsBefore(0); }
+    std::time_t wallSecondsBefore(Ticks earlier) const override {
+        return WallClockStart + (now - earlier) / TicksPerSecond;
+    }
 
     mutable Ticks now = 0;
     Ticks advancePerRead = 0;
 
 private:
     static constexpr std::time_t WallClockStart = 1000000000;
-    static constexpr Ticks MillisecondsPerSecond = 1000;
 };

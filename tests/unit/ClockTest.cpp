@@ -44,4 +44,32 @@ TEST(TickComparison, TimerMomentNeverLandsOnZero) {
     EXPECT_EQ(timerMoment(100, 33), 133u);
 }
 
+// A clock stopped at 1000 reads 1000 until restarted, then runs on from
+// there: the stops add up, and a second stop or restart in a row is nothing.
+TEST(ClockStops, StandStillWhileStoppedAndRunOnFromThere) {
+    ClockStops stops;
+    EXPECT_EQ(stops.read(1000), 1000u);
+    stops.stop(1000);
+    EXPECT_EQ(stops.read(6000), 1000u);
+    EXPECT_EQ(stops.stoppedBy(6000), 5000u);
+    stops.stop(6000);
+    stops.restart(6000);
+    EXPECT_EQ(stops.read(6001), 1001u);
+    stops.restart(7000);
+    EXPECT_EQ(stops.read(9000), 4000u);
+    stops.stop(9000);
+    stops.restart(9250);
+    EXPECT_EQ(stops.read(9250), 4000u);
+    EXPECT_EQ(stops.stoppedBy(10000), 5250u);
+}
+
+TEST(ClockStops, HoldAcrossTheWrap) {
+    ClockStops stops;
+    stops.stop(LastTick - 99);
+    EXPECT_EQ(stops.read(300), LastTick - 99);
+    stops.restart(400);
+    EXPECT_EQ(stops.stoppedBy(400), 500u);
+    EXPECT_EQ(stops.read(1000), LastTick - 99 + 600);
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST(LaunchOptions, ReadsTheDisplayChoice) {
 
 TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
     const std::string help = helpText();
-    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return"}) {
+    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return", "p or Pause"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

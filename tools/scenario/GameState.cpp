@@ -1,10 +1,12 @@
 #include "GameState.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Clock.h"
 #include "app/Display.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
+#include "app/Pause.h"
 #include "app/Random.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
@@ -241,6 +243,7 @@ StateNode soundState(SoundBank& bank, SoundRecorder& recorder) {
     node.addMember("mixerMusic", StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerMusicVolume()); }));
     node.addMember("mixerEffects",
                    StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerEffectsVolume()); }));
+    node.addMember("paused", StateNode::readOnly([&bank] { return JsonValue::number(bank.allPaused() ? 1 : 0); }));
     return node;
 }
 
@@ -355,5 +358,10 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("display", displayState());
     root.addMember("frameTimer", frameTimerState());
     root.addMember("overlays", overlayState());
+    // The pause keys, the window and the overlays pause the game; a script
+    // uses the keys and the window, as a player does.
+    root.addMember("paused", StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));
+    root.addMember("pausedTime",
+                   StateNode::readOnly([] { return JsonValue::number(static_cast<double>(stoppedMilliseconds())); }));
     return root;
 }

@@ -16,11 +16,13 @@
 class VirtualClock : public TimeSource {
 public:
     static constexpr std::time_t WallClockStart = 1000000000;
-    static constexpr Ticks MillisecondsPerSecond = 1000;
 
     Ticks ticks() const override { return now; }
-    std::time_t wallSeconds() const override {
-        return WallClockStart + static_cast<std::time_t>(now / MillisecondsPerSecond);
+    std::time_t wallSeconds() const override { return wallSecondsBefore(0); }
+    // Exact to the millisecond: a game whose clocks stood still reads the
+    // wall clock a game never paused reads at the same moment of play.
+    std::time_t wallSecondsBefore(Ticks earlier) const override {
+        return WallClockStart + static_cast<std::time_t>((now - earlier) / TicksPerSecond);
     }
 
     Ticks now = 0;

@@ -68,6 +68,8 @@ constexpr KeyName KeyNames[] = {
     {"f6", SDLK_F6, KMOD_NONE},
     {"f11", SDLK_F11, KMOD_NONE},
     {"alt+return", SDLK_RETURN, KMOD_LALT},
+    {"p", SDLK_p, KMOD_NONE},
+    {"pause", SDLK_PAUSE, KMOD_NONE},
 };
 
 struct ButtonName {

@@ -1,0 +1,36 @@
+#pragma once
+// The pause around the game. While it holds, no pass of the game runs: no
+// frame is composed, no event reaches its rules, the generator is not
+// reseeded. Its clocks stand still (app/Clock) and its sound is held, so
+// that afterwards it goes on exactly as if the pause had never been, and a
+// recording of it cannot tell.
+//
+// Three things ask for the pause, each on its own: the player, with a pause
+// key; the window looking away (losing the keyboard or being minimised); and
+// whatever is shown over the game, through the request source. The pause
+// lasts while any of them asks. Only a game in play pauses: at the title and
+// after game over nothing moves that a player could miss.
+#include <SDL.h>
+
+// Each starts the player's pause and ends it; neither is ever a key of the game.
+constexpr SDLKey PauseLetterKey = SDLK_p;
+constexpr SDLKey PauseBreakKey = SDLK_PAUSE;
+
+bool gamePaused();
+
+// `asks` is asked before every pass of the main loop whether the game should
+// stand still, as an overlay over it may want; nullptr: nothing asks.
+void setPauseRequestSource(bool (*asks)());
+
+// For the main loop: asks the request source afresh and starts or ends the
+// pause as every request now says.
+void followPauseRequests();
+
+// For the main loop: true when the event is a press or release of a pause
+// key, used up here. A press starts or ends the player's pause.
+bool takePauseKey(const SDL_Event& event);
+
+// For the main loop: the window losing the keyboard or being minimised
+// during a game pauses it until the window has both back; a pause asked for
+// otherwise stays.
+void followWindowFocus(const SDL_ActiveEvent& active);
