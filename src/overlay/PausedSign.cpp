@@ -19,14 +19,14 @@ constexpr int LineGap = 4;
 constexpr int CentreX = ScreenWidth / 2;
 constexpr int CentreY = ScreenHeight / 2;
 
-std::string goOnText() { return "PRESS " + keyLabel(KeyCommand::Pause) + " TO GO ON"; }
-
 }  // namespace
+
+std::string pausedSignHint() { return "PRESS " + keyLabel(KeyCommand::Pause) + " TO GO ON"; }
 
 bool PausedSign::shown() const { return gamePaused() && !helpOverlay().shown(); }
 
 void PausedSign::paint(SDL_Surface* presented) const {
-    const std::string goOn = goOnText();
+    const std::string goOn = pausedSignHint();
     const int titleHeight = overlayLineHeight(FontStyle::Title);
     const int width = std::max(overlayTextWidth(SignText, FontStyle::Title), overlayTextWidth(goOn)) + 2 * Padding;
     const int height = titleHeight + LineGap + overlayLineHeight() + 2 * Padding;

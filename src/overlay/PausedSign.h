@@ -4,6 +4,11 @@
 // a game pauses it too, and shows itself instead.
 #include "overlay/Overlay.h"
 
+#include <string>
+
+// The line under PAUSED, naming the player's pause key: "PRESS P TO GO ON".
+std::string pausedSignHint();
+
 class PausedSign : public Overlay {
 public:
     bool takeEvent(const SDL_Event&) override { return false; }

@@ -14,13 +14,13 @@
 
 namespace {
 
-// Names the help's key as the player chose it: "H: HOW TO PLAY" by default.
-std::string hintText() { return keyLabel(KeyCommand::Help) + ": HOW TO PLAY"; }
 // On the open floor between the title's disc and its menu.
 constexpr int HintTop = 414;
 constexpr int Padding = 6;
 
 }  // namespace
+
+std::string titleHintText() { return keyLabel(KeyCommand::Help) + ": HOW TO PLAY"; }
 
 bool TitleHint::shown() const {
     const Menu& m = menu();
@@ -29,7 +29,7 @@ bool TitleHint::shown() const {
 }
 
 void TitleHint::paint(SDL_Surface* presented) const {
-    const std::string text = hintText();
+    const std::string text = titleHintText();
     const int width = overlayTextWidth(text, FontStyle::Bold) + 2 * Padding;
     const int height = overlayLineHeight(FontStyle::Bold) + Padding;
     drawOverlayPanel(presented, makeRect(ScreenWidth / 2 - width / 2, HintTop, width, height));

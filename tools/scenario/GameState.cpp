@@ -22,6 +22,7 @@
 #include "overlay/OverlayStack.h"
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
+#include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "release/BallRelease.h"
 
@@ -331,6 +332,8 @@ StateNode overlayState() {
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
     node.addMember("help", helpState());
     node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
+    node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
+    node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
