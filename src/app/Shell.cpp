@@ -21,8 +21,10 @@
 #include "overlay/OverlayStack.h"
 #include "platform/QuitSignals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 SDL_Surface* screen = nullptr;
 Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
@@ -123,10 +125,17 @@ bool runTimedPassWork() {
 
 namespace {
 
+// A volume key's press shows its level at once, before the next frame.
+bool takeVolumeKeyShown(const SDL_Event& event) {
+    if (!takeVolumeKey(event)) return false;
+    if (event.type == SDL_KEYDOWN) presentWithOverlays();
+    return true;
+}
+
 // The shell's own keys (display, volume, pause) are used up here; the
 // player's chosen keys go on as the keys the rules know.
 bool takeShellKey(SDL_Event& event) {
-    return takeDisplayKey(event) || takeVolumeKey(event) || !turnToRuleKey(event) || takePauseKey(event);
+    return takeDisplayKey(event) || takeVolumeKeyShown(event) || !turnToRuleKey(event) || takePauseKey(event);
 }
 
 // The rules open the in-game menu first; then the game stands still until
@@ -170,8 +179,9 @@ bool handlePausedEvent(SDL_Event& event) {
         quitRequested = 1;
         return false;
     }
-    if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event)) return true;
-    if (takeVolumeKey(event) || !turnToRuleKey(event) || takePauseKey(event)) return false;
+    // A volume key shows its level at once, over the stopped frame.
+    if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event) || takeVolumeKey(event)) return true;
+    if (!turnToRuleKey(event) || takePauseKey(event)) return false;
     if (event.type == SDL_ACTIVEEVENT) {
         followWindowFocus(event.active);
     } else {
@@ -182,8 +192,9 @@ bool handlePausedEvent(SDL_Event& event) {
 }
 
 // No pass of the game: only the queued events, until one ends the pause.
-// The window is drawn again only when it lost its picture (an expose, a
-// switch of the display), from the frame the game last composed.
+// The window is drawn again, from the frame the game last composed, only
+// when it lost its picture (an expose, a switch of the display) or what is
+// shown over it changed (a volume level came or went).
 PassResult runPausedPass() {
     PassResult result;
     bool showAgain = false;
@@ -192,16 +203,34 @@ PassResult runPausedPass() {
         ++result.eventsRouted;
         if (handlePausedEvent(event)) showAgain = true;
     }
-    if (showAgain) presentFrame(game().backBuffer.get(), screen);
+    if (showAgain) presentWithOverlays();
+    else presentWhenOverlaysChanged();
     return result;
+}
+
+// The PAUSED sign comes and goes with the pause at once: no frame of the
+// game would show it while the game stands still, nor take it away before
+// the next frame is due.
+void showPauseChange(bool pausedBefore) {
+    if (gamePaused() != pausedBefore) presentWithOverlays();
+}
+
+// A paused game's loop sleeps until input, the next look at the pause's
+// requests, or the moment an overlay changes by itself.
+Uint32 pausedWaitMs() {
+    const std::optional<Ticks> change = overlayStack().untilChange();
+    return change ? std::min<Uint32>(PausedWakeMs, *change) : PausedWakeMs;
 }
 
 }  // namespace
 
 PassResult runMainLoopPass() {
     if (quitSignalled()) quitRequested = 1;
+    const bool pausedBefore = gamePaused();
     followPauseRequests();
-    return gamePaused() ? runPausedPass() : runGamePass();
+    const PassResult result = gamePaused() ? runPausedPass() : runGamePass();
+    showPauseChange(pausedBefore);
+    return result;
 }
 
 void runMainLoop() {
@@ -213,7 +242,7 @@ void runMainLoop() {
         // their 30 a second and input its turn either way. A paused game
         // has no frame due.
         if (!pass.composedFrame && pass.eventsRouted == 0)
-            waitForInputOrTimeout(gamePaused() ? PausedWakeMs : frameTimer.untilNext());
+            waitForInputOrTimeout(gamePaused() ? pausedWaitMs() : frameTimer.untilNext());
     }
 }
 

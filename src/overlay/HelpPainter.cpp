@@ -5,6 +5,7 @@
 #include "bonus/BonusBar.h"
 #include "game/Game.h"
 #include "overlay/HelpPages.h"
+#include "overlay/KeyLabel.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
 
@@ -84,6 +85,12 @@ int drawRow(SDL_Surface* target, const HelpRow& row, int y) {
     return y;
 }
 
+// The keys that close the help, as the player chose them: "H, Escape or a
+// click closes the help" by default.
+std::string closingWords() {
+    return keyWord(KeyCommand::Help) + ", " + keyWord(KeyCommand::Menu) + " or a click closes the help";
+}
+
 void drawFooter(SDL_Surface* target, int index, int count) {
     const std::string number = std::to_string(index + 1) + "/" + std::to_string(count);
     drawCentredOverlayText(target, CentreX, FooterTop, number, overlaycolour::Lit, FontStyle::Bold);
@@ -91,7 +98,7 @@ void drawFooter(SDL_Surface* target, int index, int count) {
     const std::uint16_t on = index + 1 < count ? overlaycolour::Text : overlaycolour::TextDim;
     drawOverlayText(target, Left, FooterTop, "< Left", back);
     drawOverlayText(target, Right - overlayTextWidth("Right >"), FooterTop, "Right >", on);
-    drawCentredOverlayText(target, CentreX, FooterTop + overlayLineHeight() + 4, "H, Escape or a click closes the help",
+    drawCentredOverlayText(target, CentreX, FooterTop + overlayLineHeight() + 4, closingWords(),
                            overlaycolour::TextDim);
 }
 

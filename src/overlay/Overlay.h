@@ -8,7 +8,11 @@
 // paint runs inside the frame's pass, where every read of the game's clock
 // and pointer seams is part of the game's course (a replay hears it): an
 // overlay reads neither, and takes the pointer from the events it is given.
+#include "app/Clock.h"
+
 #include <SDL.h>
+
+#include <optional>
 
 class Overlay {
 public:
@@ -22,4 +26,8 @@ public:
     virtual void paint(SDL_Surface* presented) const = 0;
     // True while the game behind should stand still (help during a game).
     virtual bool pausesGame() const { return false; }
+    // How long until the overlay's look changes by itself (a level shown for
+    // a moment), read on untappedTicks(); none when only events change it. A
+    // paused game composes no frames: its window is drawn again at that moment.
+    virtual std::optional<Ticks> untilChange() const { return std::nullopt; }
 };

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
+#include "overlay/SignOverlays.h"
 #include "overlay/TitleHint.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ bool isRelease(const SDL_Event& event) {
 
 // A pad's buttons are told apart by pad and button.
 constexpr int ButtonsPerPad = 256;
+
+// The overlays shown when the last frame was presented again by the stack.
+std::vector<const Overlay*> lastPresentedLook;
 
 }  // namespace
 
@@ -92,6 +96,24 @@ bool OverlayStack::wantPause() const {
                        [](const Entry& entry) { return entry.overlay->shown() && entry.overlay->pausesGame(); });
 }
 
+std::vector<const Overlay*> OverlayStack::shownOverlays() const {
+    std::vector<const Overlay*> shown;
+    for (const Entry& entry : entries_) {
+        if (entry.overlay->shown()) shown.push_back(entry.overlay);
+    }
+    return shown;
+}
+
+std::optional<Ticks> OverlayStack::untilChange() const {
+    std::optional<Ticks> soonest;
+    for (const Entry& entry : entries_) {
+        if (!entry.overlay->shown()) continue;
+        const std::optional<Ticks> change = entry.overlay->untilChange();
+        if (change && (!soonest || *change < *soonest)) soonest = change;
+    }
+    return soonest;
+}
+
 OverlayStack& overlayStack() {
     static OverlayStack stack;
     return stack;
@@ -101,6 +123,7 @@ void startOverlays() {
     loadOverlayFonts();
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
+    addSignOverlays(overlayStack());
     setFrameDecoration(&overlayStack());
 }
 
@@ -108,8 +131,17 @@ bool overlaysTakeEvent(const SDL_Event& event) {
     if (!overlayStack().takeEvent(event)) return false;
     // A press used up (a page turned, the help closed) shows at once, also
     // while no frame is being composed, as in a paused game.
-    if (isPress(event)) presentFrame(game().backBuffer.get(), screen);
+    if (isPress(event)) presentWithOverlays();
     return true;
 }
 
 bool overlaysWantPause() { return overlayStack().wantPause(); }
+
+void presentWithOverlays() {
+    presentFrame(game().backBuffer.get(), screen);
+    lastPresentedLook = overlayStack().shownOverlays();
+}
+
+void presentWhenOverlaysChanged() {
+    if (overlayStack().shownOverlays() != lastPresentedLook) presentWithOverlays();
+}

@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 // Where an overlay is drawn, bottom first: an overlay of a later layer is
 // drawn over those before it and is offered each event before them.
 enum class OverlayLayer {
+    AwardsPage,
     TitleHint,
     ReplayLabels,
     Scores,
@@ -35,6 +37,10 @@ public:
     void paint(SDL_Surface* presented) const override;
     // True while a shown overlay asks the game to stand still.
     bool wantPause() const;
+    // The overlays shown now, bottom first: what the window shows over the frame.
+    std::vector<const Overlay*> shownOverlays() const;
+    // The soonest moment a shown overlay changes by itself; none when none will.
+    std::optional<Ticks> untilChange() const;
 
 private:
     struct Entry {
@@ -71,3 +77,11 @@ bool overlaysTakeEvent(const SDL_Event& event);
 
 // For the pause: true while an overlay asks the game to stand still.
 bool overlaysWantPause();
+
+// Presents the game's last frame again, with the overlays as they are now.
+void presentWithOverlays();
+
+// For a window no frame is composed for (a paused game): presents the last
+// frame again when the overlays shown changed since it was last presented
+// this way.
+void presentWhenOverlaysChanged();

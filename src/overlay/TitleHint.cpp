@@ -5,18 +5,22 @@
 #include "board/Geometry.h"
 #include "menu/Menu.h"
 #include "overlay/HelpOverlay.h"
+#include "overlay/KeyLabel.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
 
+#include <string>
+
 namespace {
 
-constexpr const char* HintText = "H: HOW TO PLAY";
 // On the open floor between the title's disc and its menu.
 constexpr int HintTop = 414;
 constexpr int Padding = 6;
 
 }  // namespace
+
+std::string titleHintText() { return keyLabel(KeyCommand::Help) + ": HOW TO PLAY"; }
 
 bool TitleHint::shown() const {
     const Menu& m = menu();
@@ -25,10 +29,11 @@ bool TitleHint::shown() const {
 }
 
 void TitleHint::paint(SDL_Surface* presented) const {
-    const int width = overlayTextWidth(HintText, FontStyle::Bold) + 2 * Padding;
+    const std::string text = titleHintText();
+    const int width = overlayTextWidth(text, FontStyle::Bold) + 2 * Padding;
     const int height = overlayLineHeight(FontStyle::Bold) + Padding;
     drawOverlayPanel(presented, makeRect(ScreenWidth / 2 - width / 2, HintTop, width, height));
-    drawCentredOverlayText(presented, ScreenWidth / 2, HintTop + Padding / 2, HintText, overlaycolour::Lit,
+    drawCentredOverlayText(presented, ScreenWidth / 2, HintTop + Padding / 2, text, overlaycolour::Lit,
                            FontStyle::Bold);
 }
 

@@ -3,6 +3,11 @@
 // on the presented image so that the title's own frames stay as they are.
 #include "overlay/Overlay.h"
 
+#include <string>
+
+// The hint's words, naming the player's help key: "H: HOW TO PLAY".
+std::string titleHintText();
+
 class TitleHint : public Overlay {
 public:
     bool takeEvent(const SDL_Event&) override { return false; }

@@ -9,9 +9,12 @@
 #include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Present.h"
+#include "overlay/OverlayStack.h"
+#include "overlay/ReplayLabels.h"
 #include "platform/GameFolder.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
+#include "platform/TextFiles.h"
 #include "replay/ReplayPlayer.h"
 
 #include <cstdio>
@@ -42,11 +45,12 @@ StoredSettings keptDisplaySettings() {
     return kept;
 }
 
-// The viewer's keys steer the replay; none of them reaches the game.
+// The viewer's keys steer the replay; none of them reaches the game. A
+// pause or a change of speed shows in the labels at once.
 void handleViewerEvent(const SDL_Event& event, Controls& controls) {
     if (event.type == SDL_QUIT) controls.ended = true;
     if (takeDisplayKey(event) || event.type == SDL_VIDEOEXPOSE) {
-        presentFrame(game().backBuffer.get(), screen);
+        presentWithOverlays();
         return;
     }
     if (event.type != SDL_KEYDOWN) return;
@@ -56,6 +60,16 @@ void handleViewerEvent(const SDL_Event& event, Controls& controls) {
         case SDLK_ESCAPE: controls.ended = true; break;
         default: break;
     }
+}
+
+// The labels over the game: the time watched, never past the game's end.
+ReplayView viewOf(const Replay& replay, double position, const Controls& controls) {
+    ReplayView view;
+    view.totalMs = replay.header.durationMs;
+    view.watchedMs = position >= view.totalMs ? view.totalMs : static_cast<Ticks>(position);
+    view.paused = controls.paused;
+    view.speed = controls.speed;
+    return view;
 }
 
 // Plays every pass whose recorded moment has come; position is the time
@@ -90,10 +104,13 @@ int runReplayWindow(ReplayPlayer& player, const Replay& replay) {
     setGameTap(&player);
     while (!controls.ended && !quitSignalled()) {
         SDL_Event event;
+        const Controls before = controls;
         while (SDL_PollEvent(&event)) handleViewerEvent(event, controls);
         const Uint32 now = SDL_GetTicks();
         if (!controls.paused) position += static_cast<double>(now - lastReal) * controls.speed;
         lastReal = now;
+        replayLabels().show(viewOf(replay, position, controls));
+        if (controls.paused != before.paused || controls.speed != before.speed) presentWithOverlays();
         playDuePasses(player, position);
         if (player.state() != ReplayState::Playing && !reported) {
             exitCode = reportEnd(player, replay);
@@ -102,10 +119,15 @@ int runReplayWindow(ReplayPlayer& player, const Replay& replay) {
         waitForInputOrTimeout(millisecondsToNextPass(player, position, controls));
     }
     setGameTap(nullptr);
+    replayLabels().hide();
     return exitCode;
 }
 
 }  // namespace
+
+std::string replayWindowTitle(const std::string& path) {
+    return "Vorn - replay of " + escapedText(std::filesystem::path(path).filename().string());
+}
 
 int watchReplay(const LaunchOptions& options, const char* argv0) {
     std::error_code ignored;
@@ -126,6 +148,7 @@ int watchReplay(const LaunchOptions& options, const char* argv0) {
     }
     replaceAchievementRecord(replay.achievementRecord);
     startShell(startingDisplayChoice(options, keptDisplaySettings()));
+    SDL_WM_SetCaption(replayWindowTitle(options.replayFile).c_str(), nullptr);
     // Starting the window sets the frame timer going; the game goes on from
     // the moment it was recorded at.
     player.begin(problem);

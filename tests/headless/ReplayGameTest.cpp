@@ -14,7 +14,10 @@
 #include "app/Singletons.h"
 #include "bonus/BonusBar.h"
 #include "game/Game.h"
+#include "gfx/Present.h"
 #include "menu/Menu.h"
+#include "overlay/OverlayColours.h"
+#include "overlay/ReplayLabels.h"
 #include "replay/GameSnapshot.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
@@ -226,4 +229,40 @@ TEST(ReplayRecorder, RecordsAPausedGameAsTheGameItsRulesPlayed) {
     setGameTap(nullptr);
     EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
     fs::remove_all(folder);
+}
+
+// The viewer's labels stand over every presented frame of a replay, and the
+// frame checks, made on the game's own frame, still find the game recorded.
+TEST(ReplayViewer, LabelsOverTheFramesLeaveTheFrameChecksAlone) {
+    const Replay replay = corpusReplay();
+    ReplayPlayer player(replay);
+    std::string problem;
+    ASSERT_TRUE(player.begin(problem)) << problem;
+    ReplayView view;
+    view.totalMs = replay.header.durationMs;
+    view.speed = 4;
+    replayLabels().show(view);
+    // Inside the labels' panel, on its frame's top edge.
+    constexpr int LabelX = 20;
+    constexpr int LabelY = 4;
+    int framesLabelled = 0;
+    int framesSeen = 0;
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {
+        if (player.framesPlayed() == framesSeen) continue;
+        framesSeen = player.framesPlayed();
+        const SDL_Surface* shown = lastPresentedImage();
+        if (shown == nullptr || shown == game().backBuffer.get()) continue;
+        const auto* shownRow = static_cast<const std::uint8_t*>(shown->pixels) + LabelY * shown->pitch;
+        const SDL_Surface* frame = game().backBuffer.get();
+        const auto* frameRow = static_cast<const std::uint8_t*>(frame->pixels) + LabelY * frame->pitch;
+        const auto shownPixel = reinterpret_cast<const std::uint16_t*>(shownRow)[LabelX];
+        const auto framePixel = reinterpret_cast<const std::uint16_t*>(frameRow)[LabelX];
+        if (shownPixel == overlaycolour::Frame && framePixel != overlaycolour::Frame) ++framesLabelled;
+    }
+    setGameTap(nullptr);
+    replayLabels().hide();
+    EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
+    EXPECT_EQ(framesLabelled, player.framesPlayed());
+    EXPECT_EQ(replayLabelText(view).rfind("REPLAY 0:00 / ", 0), 0u);
 }

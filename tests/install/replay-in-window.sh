@@ -15,11 +15,12 @@ make_scratch
 use_scratch_home
 start_xvfb 1024x768
 
+# Opens the window titled $title (a pattern) with the given options.
 open_window() {
     SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" "$@" > "$scratch/out" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
-    [ -n "$window" ] || fail "no window titled Vorn"
+    window=$(timeout 20 xdotool search --sync --name "$title" | sed -n 1p)
+    [ -n "$window" ] || fail "no window titled $title"
     xdotool windowfocus --sync "$window"
 }
 
@@ -32,6 +33,7 @@ wait_for_end_of() {
 
 # A short game: calls for balls, focus and column moves, a release, tile
 # drags with the mouse, the menu opened and closed.
+title='^Vorn$'
 open_window
 wait_for_start "$game"
 xdotool key Return
@@ -57,10 +59,18 @@ headless=$("$build/vorn-scenario" --data "$build/data" --check-replay "$kept") |
     fail "the headless checker did not replay the game: $headless"
 checksums "$player" > "$scratch/before"
 
-# Watched four times as fast; at its end the window holds the last frame
-# until Escape.
+# Watched four times as fast, the window titled after the file; at its end
+# the window holds the last frame until Escape. The viewer's labels stand
+# at the top left: game pixel (20, 4) is on their frame's top edge, in neon.
+title="^Vorn - replay of $(basename "$kept")\$"
 open_window --replay "$kept"
 xdotool key Right
+labelled=0
+for _ in $(seq 1 50); do
+    [ "$("$probe" pixel "$window" 20 4)" = "176 96 248" ] && { labelled=1; break; }
+    sleep 0.1
+done
+[ "$labelled" -eq 1 ] || fail "the replay's labels are not shown: $("$probe" pixel "$window" 20 4)"
 for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/out" && break; sleep 0.1; done
 watched=$(cat "$scratch/out")
 xdotool key Escape

@@ -17,8 +17,13 @@
 #include "game/Game.h"
 #include "grid/TileGrid.h"
 #include "menu/Menu.h"
+#include "overlay/AwardsPageWords.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
+#include "overlay/PausedSign.h"
+#include "overlay/ReplayLabels.h"
+#include "overlay/TitleHint.h"
+#include "overlay/VolumeLevel.h"
 #include "release/BallRelease.h"
 
 #include <array>
@@ -315,12 +320,23 @@ StateNode helpState() {
     return node;
 }
 
+// 1 while the overlay is shown, read only.
+StateNode shownFlag(bool (*shown)()) {
+    return StateNode::readOnly([shown] { return JsonValue::number(shown() ? 1 : 0); });
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState() {
     StateNode node = StateNode::record();
     node.addMember("shown", StateNode::readOnly([] { return JsonValue::number(overlayStack().shown() ? 1 : 0); }));
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
     node.addMember("help", helpState());
+    node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
+    node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
+    node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
+    node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
+    node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
+    node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
     return node;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// What the replay viewer shows over a recorded game: REPLAY, the time
+// watched and the whole game's time, PAUSED while the viewer holds it, x4
+// at four times the speed. Set by the viewer; hidden in a game played.
+#include "app/Clock.h"
+#include "overlay/Overlay.h"
+
+#include <string>
+
+struct ReplayView {
+    Ticks watchedMs = 0;
+    Ticks totalMs = 0;
+    bool paused = false;
+    int speed = 1;
+};
+
+// Minutes and seconds, "m:ss" (whole seconds, rounded down).
+std::string minutesAndSeconds(Ticks ms);
+
+// The line the labels show: "REPLAY 0:42 / 3:10", then "PAUSED" and "x4"
+// when so.
+std::string replayLabelText(const ReplayView& view);
+
+class ReplayLabels : public Overlay {
+public:
+    bool takeEvent(const SDL_Event&) override { return false; }
+    bool shown() const override { return view_.has_value(); }
+    void paint(SDL_Surface* presented) const override;
+
+    void show(const ReplayView& view) { view_ = view; }
+    void hide() { view_.reset(); }
+    const std::optional<ReplayView>& view() const { return view_; }
+
+private:
+    std::optional<ReplayView> view_;
+};
+
+ReplayLabels& replayLabels();
