@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
+#include "overlay/ScoreOverlays.h"
 #include "overlay/TitleHint.h"
 
 #include <algorithm>
@@ -100,15 +101,17 @@ OverlayStack& overlayStack() {
 void startOverlays() {
     loadOverlayFonts();
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
+    addScoreOverlays(overlayStack());
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
     setFrameDecoration(&overlayStack());
 }
 
 bool overlaysTakeEvent(const SDL_Event& event) {
     if (!overlayStack().takeEvent(event)) return false;
-    // A press used up (a page turned, the help closed) shows at once, also
-    // while no frame is being composed, as in a paused game.
-    if (isPress(event)) presentFrame(game().backBuffer.get(), screen);
+    // A press or release used up (a page turned, the help closed, a held
+    // overlay let go) shows at once, also while no frame is being composed,
+    // as in a paused game.
+    if (isPress(event) || isRelease(event)) presentFrame(game().backBuffer.get(), screen);
     return true;
 }
 
