@@ -20,7 +20,7 @@ constexpr int RowGap = 4;
 // The numbers stand over the grid's upper half, clear of the columns' balls.
 constexpr Rect NumbersPanel = makeRect(CentreX - 120, 110, 240, 176);
 // The card stands over the dead columns, above the game-over picture.
-constexpr Rect CardPanel = makeRect(CentreX - 130, 16, 260, 150);
+constexpr Rect CardPanel = makeRect(CentreX - 130, 16, 260, 136);
 // The table covers the board, as the help does.
 constexpr Rect TablePanel = makeRect(8, 8, ScreenWidth - 16, ScreenHeight - 16);
 
