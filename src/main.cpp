@@ -3,8 +3,10 @@
 #include "app/GameTap.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
+#include "app/ReplayWindow.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
+#include "overlay/BestGamesSource.h"
 #include "platform/FolderLock.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
@@ -20,6 +22,15 @@ namespace {
 constexpr int ExitBadCommandLine = 2;
 
 void saveDisplayChoice(const DisplayChoice& choice) { saveFullscreenSetting(choice.fullscreen); }
+
+// The table of the best games is the recorder's; its replays are watched in
+// a window of their own, from the same data.
+void showBestGamesOf(ReplayRecorder& recorder, const std::string& dataFolder) {
+    setBestGamesSource(BestGamesSource{
+        [&recorder] { return recorder.bestGames(); },
+        [&recorder](const BestGame& entry) { return recorder.replayPath(entry); },
+        [dataFolder](const std::string& path) { return startReplayWindow(path, dataFolder); }, replayWindowEnded});
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +63,9 @@ int main(int argc, char** argv) {
     bindChosenKeys();
     static ReplayRecorder recorder(ReplayFolder, VORN_VERSION, BestGamesFileName);
     setGameTap(&recorder);
+    showBestGamesOf(recorder, folder.dataFolder);
     runMainLoop();
+    closeReplayWindow();
     recorder.finishGame();
     setGameTap(nullptr);
     removeUnpackedFiles();

@@ -3,6 +3,7 @@
 namespace {
 GameTap* activeTap = nullptr;
 bool inPass = false;
+void (*gameOverListener)() = nullptr;
 }  // namespace
 
 void setGameTap(GameTap* tap) { activeTap = tap; }
@@ -23,6 +24,9 @@ void tapNewGameStarted() {
     if (activeTap != nullptr) activeTap->newGameStarted();
 }
 
+void setGameOverListener(void (*listener)()) { gameOverListener = listener; }
+
 void tapGameOverReached() {
     if (activeTap != nullptr) activeTap->gameOverReached();
+    if (gameOverListener != nullptr) gameOverListener();
 }

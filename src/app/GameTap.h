@@ -40,6 +40,10 @@ GameTap* tapInPass();
 void beginTappedPass();
 void endTappedPass();
 
-// Start and end of a game, for the tap to hear of.
+// Hears of each game over beside the tap, before the best score is kept
+// (the score overlays' card); nullptr: nobody.
+void setGameOverListener(void (*listener)());
+
+// Start and end of a game, for the tap (and the game-over listener) to hear of.
 void tapNewGameStarted();
 void tapGameOverReached();

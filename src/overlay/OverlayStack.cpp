@@ -6,6 +6,7 @@
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
 #include "overlay/SignOverlays.h"
+#include "overlay/ScoreOverlays.h"
 #include "overlay/TitleHint.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ OverlayStack& overlayStack() {
 void startOverlays() {
     loadOverlayFonts();
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
+    addScoreOverlays(overlayStack());
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
     addSignOverlays(overlayStack());
     setFrameDecoration(&overlayStack());
@@ -129,9 +131,10 @@ void startOverlays() {
 
 bool overlaysTakeEvent(const SDL_Event& event) {
     if (!overlayStack().takeEvent(event)) return false;
-    // A press used up (a page turned, the help closed) shows at once, also
-    // while no frame is being composed, as in a paused game.
-    if (isPress(event)) presentWithOverlays();
+    // A press or release used up (a page turned, the help closed, a held
+    // overlay let go) shows at once, also while no frame is being composed,
+    // as in a paused game.
+    if (isPress(event) || isRelease(event)) presentWithOverlays();
     return true;
 }
 

@@ -120,11 +120,17 @@ std::string helpText() {
            "  [ and ]                music softer and louder (10 steps)\n"
            "  m                      music off and on\n"
            "  h or ?                 how to play: pages turned with Left and Right\n"
+           "  hold Tab (in a game)   the game's numbers: round, points and target, total,\n"
+           "                         difficulty and the best score\n"
+           "  Tab (title, game over) the ten best games: Up and Down choose one, Return\n"
+           "                         watches its replay, Tab or Escape closes\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
            "                         start (button 7): Escape\n"
            "\n"
            "When the window loses the focus during a game, the menu opens and the game\n"
-           "pauses until the window has the focus back.\n"
+           "pauses until the window has the focus back. At game over a card shows the\n"
+           "game's total and rounds (NEW BEST when it beat them all); a key of the menu or\n"
+           "a click closes it and works the menu, Tab opens the best games.\n"
            "\n" +
            chosenKeysHelp() +
            "\n"

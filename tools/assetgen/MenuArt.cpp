@@ -6,6 +6,8 @@
 #include "IconArt.h"
 #include "Widgets.h"
 
+#include "board/DifficultyNames.h"
+
 #include <string>
 #include <vector>
 
@@ -84,7 +86,7 @@ constexpr Point FaceCentre{27.5f, 23.0f};
 
 const Rgb FaceColours[DifficultyCount] = {rgb(110, 228, 160), rgb(180, 230, 96), rgb(246, 214, 70),
                                           rgb(255, 160, 50),  rgb(246, 100, 50), rgb(226, 46, 60)};
-const char* const LevelLabels[DifficultyCount] = {"CALM", "EASY", "STEADY", "TENSE", "ANGRY", "FURIOUS"};
+static_assert(DifficultyLevels == DifficultyCount, "a name for each face");
 
 Point faceAt(float dx, float dy) { return Point{FaceCentre.x + dx, FaceCentre.y + dy}; }
 
@@ -198,7 +200,7 @@ Canvas paintDifficultyFace(int level) {
          radialGradient(faceAt(-5.0f, -6.0f), FaceRadius * 1.6f, mix(FaceColours[level], rgb(255, 255, 255), 0.45f),
                         mix(FaceColours[level], rgb(0, 0, 0), 0.35f)));
     paintFaceFeatures(face, level, whole);
-    paintItemLabel(face, whole, LevelLabels[level], palette::Ink);
+    paintItemLabel(face, whole, difficultyName(level), palette::Ink);
     steadyAreaUnderTint(face, whole, MenuItemTint);
     return face;
 }

@@ -18,10 +18,13 @@
 #include "grid/TileGrid.h"
 #include "menu/Menu.h"
 #include "overlay/AwardsPageWords.h"
+#include "overlay/BestGamesOverlay.h"
+#include "overlay/GameOverCard.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
+#include "overlay/ScoreOverlay.h"
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "release/BallRelease.h"
@@ -323,10 +326,41 @@ StateNode helpState() {
 // 1 while the overlay is shown, read only.
 StateNode shownFlag(bool (*shown)()) {
     return StateNode::readOnly([shown] { return JsonValue::number(shown() ? 1 : 0); });
+const char* tableNoticeName(TableNotice notice) {
+    switch (notice) {
+        case TableNotice::None: return "";
+        case TableNotice::ReplayGone: return "replay gone";
+        case TableNotice::Watching: return "watching";
+        case TableNotice::CannotWatch: return "cannot watch";
+    }
+    return "";
+}
+
+StateNode bestGamesState(const Harness& harness) {
+    StateNode node = StateNode::record();
+    const BestGamesOverlay& table = bestGamesOverlay();
+    node.addMember("open", StateNode::readOnly([&table] { return JsonValue::number(table.shown() ? 1 : 0); }));
+    node.addMember("chosen", StateNode::readOnly([&table] { return JsonValue::number(table.chosen()); }));
+    node.addMember("totals", StateNode::readOnly([&table] {
+                       JsonValue totals = JsonValue::array();
+                       for (const BestGame& entry : table.games()) totals.append(JsonValue::number(entry.total));
+                       return totals;
+                   }));
+    node.addMember("notice",
+                   StateNode::readOnly([&table] { return JsonValue::string(tableNoticeName(table.notice())); }));
+    node.addMember("watched", StateNode::readOnly([&harness] { return fileLog(harness.watchRequests); }));
+    return node;
+}
+
+StateNode gameOverCardState() {
+    StateNode node = StateNode::record();
+    node.addMember("open", StateNode::readOnly([] { return JsonValue::number(gameOverCard().shown() ? 1 : 0); }));
+    node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
+    return node;
 }
 
 // What is shown over the game, never part of it: read only.
-StateNode overlayState() {
+StateNode overlayState(const Harness& harness) {
     StateNode node = StateNode::record();
     node.addMember("shown", StateNode::readOnly([] { return JsonValue::number(overlayStack().shown() ? 1 : 0); }));
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
@@ -337,6 +371,9 @@ StateNode overlayState() {
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
+    node.addMember("scores", StateNode::readOnly([] { return JsonValue::number(scoreOverlay().shown() ? 1 : 0); }));
+    node.addMember("gameOver", gameOverCardState());
+    node.addMember("bestGames", bestGamesState(harness));
     return node;
 }
 
@@ -373,7 +410,7 @@ StateNode buildGameState(Harness& harness) {
     root.addMember("achievements", achievementState(achievementScreen()));
     root.addMember("display", displayState());
     root.addMember("frameTimer", frameTimerState());
-    root.addMember("overlays", overlayState());
+    root.addMember("overlays", overlayState(harness));
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.
     root.addMember("paused", StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));

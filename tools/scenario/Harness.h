@@ -61,4 +61,7 @@ struct Harness {
     SoundRecorder sounds;
     // Frames composed since start-up.
     int frames = 0;
+    // The replays the table of the best games asked to watch, in order: the
+    // runner notes them instead of opening a window.
+    std::vector<std::string> watchRequests;
 };

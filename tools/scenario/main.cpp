@@ -12,6 +12,7 @@
 #include "achievements/AchievementRecord.h"
 #include "app/GameTap.h"
 #include "app/Shell.h"
+#include "overlay/BestGamesSource.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 
@@ -87,6 +88,18 @@ bool parseOptions(int argc, char** argv, RunOptions& options, std::string& error
     return error.empty();
 }
 
+// The table the scores key opens is the recorder's, as in the game; the
+// replays it asks to watch are only noted, for the script to check.
+void showBestGamesOf(ReplayRecorder& recorder, Harness& harness) {
+    setBestGamesSource(BestGamesSource{[&recorder] { return recorder.bestGames(); },
+                                       [&recorder](const BestGame& entry) { return recorder.replayPath(entry); },
+                                       [&harness](const std::string& path) {
+                                           harness.watchRequests.push_back(path);
+                                           return WatchStart::Noted;
+                                       },
+                                       nullptr});
+}
+
 int checkReplay(const std::string& path) {
     Replay replay;
     std::string problem;
@@ -133,12 +146,17 @@ int main(int argc, char** argv) {
     }
 
     if (!options.replayToCheck.empty()) return checkReplay(fromLaunchDirectory(options.replayToCheck));
-    // A recorder as the game has, keeping its replays outside the scratch folder.
-    const std::string replayFolder = fromLaunchDirectory(options.replayFolder);
-    static ReplayRecorder recorder(replayFolder, VORN_VERSION, bestGamesFileBeside(replayFolder));
-    if (!options.replayFolder.empty()) setGameTap(&recorder);
+    // A recorder as the game has, keeping its replays outside the scratch
+    // folder. Without --replays it records nothing, and its table is the one
+    // a script writes in the scratch folder, where the game keeps its own.
+    const bool recording = !options.replayFolder.empty();
+    const std::string replayFolder = recording ? fromLaunchDirectory(options.replayFolder) : ReplayFolder;
+    static ReplayRecorder recorder(replayFolder, VORN_VERSION,
+                                   recording ? bestGamesFileBeside(replayFolder) : BestGamesFileName);
+    if (recording) setGameTap(&recorder);
 
     Harness& harness = sessionHarness();
+    showBestGamesOf(recorder, harness);
     const StateNode state = buildGameState(harness);
     ScriptRunner runner(options.script, launchDirectory(), harness, state);
     runner.setWriteChecksums(options.writeChecksums);

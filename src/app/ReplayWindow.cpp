@@ -1,0 +1,56 @@
+#include "app/ReplayWindow.h"
+
+#include "app/Singletons.h"
+#include "audio/SoundBank.h"
+#include "platform/ChildProgram.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// The running program itself, whatever name or folder it was started by.
+constexpr const char* ThisProgram = "/proc/self/exe";
+constexpr const char* ProgramName = "vorn";
+
+ChildProgram& replayWindow() {
+    static ChildProgram child;
+    return child;
+}
+
+// Wakes the main loop, whose overlays then hear that the window closed.
+void queueWatchEnded() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = ReplayWatchEnded;
+    SDL_PushEvent(&event);
+}
+
+std::string absolutePath(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).string();
+}
+
+}  // namespace
+
+WatchStart startReplayWindow(const std::string& replayPath, const std::string& dataFolder) {
+    const std::vector<std::string> arguments = {ProgramName, "--replay", absolutePath(replayPath), "--data",
+                                                absolutePath(dataFolder)};
+    std::string problem;
+    if (!replayWindow().start(ThisProgram, arguments, queueWatchEnded, problem)) {
+        std::fprintf(stderr, "vorn: cannot start the replay's window: %s\n", problem.c_str());
+        return WatchStart::Failed;
+    }
+    soundBank().pauseAll();
+    return WatchStart::Watching;
+}
+
+void replayWindowEnded() {
+    replayWindow().join();
+    soundBank().resumeAll();
+}
+
+void closeReplayWindow() { replayWindow().stop(); }

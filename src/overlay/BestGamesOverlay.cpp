@@ -1,0 +1,116 @@
+#include "overlay/BestGamesOverlay.h"
+
+#include "overlay/BestGamesSource.h"
+#include "overlay/ScoresKey.h"
+#include "overlay/ScoresPainter.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Earlier = -1;
+constexpr int Later = 1;
+
+// The place of the game that ended last; 0 (the best) for an empty table.
+int newestGame(const BestGames& games) {
+    const auto newest = std::max_element(games.begin(), games.end(),
+                                         [](const BestGame& a, const BestGame& b) { return a.endedAt < b.endedAt; });
+    return newest == games.end() ? 0 : static_cast<int>(newest - games.begin());
+}
+
+}  // namespace
+
+void BestGamesOverlay::open(TableStart start) {
+    const BestGamesSource* source = bestGamesSource();
+    games_ = source != nullptr && source->table ? source->table() : BestGames{};
+    chosen_ = start == TableStart::NewestGame ? newestGame(games_) : 0;
+    notice_ = TableNotice::None;
+    open_ = true;
+}
+
+bool BestGamesOverlay::takeEvent(const SDL_Event& event) {
+    if (takeWatchEnded(event)) return true;
+    if (open_) return takeWhileOpen(event);
+    if (!isKeyDown(event, scoresKey()) || !atTitleOrGameOver()) return false;
+    open(TableStart::BestGame);
+    return true;
+}
+
+// The replay's window closed: this one goes on.
+bool BestGamesOverlay::takeWatchEnded(const SDL_Event& event) {
+    if (event.type != SDL_USEREVENT || event.user.code != ReplayWatchEnded) return false;
+    if (notice_ == TableNotice::Watching) notice_ = TableNotice::None;
+    const BestGamesSource* source = bestGamesSource();
+    if (source != nullptr && source->watchEnded) source->watchEnded();
+    return true;
+}
+
+// Every key, button, pointer move and pad event is used up; while a replay
+// is being watched in its own window nothing here answers them.
+bool BestGamesOverlay::takeWhileOpen(const SDL_Event& event) {
+    const bool watching = notice_ == TableNotice::Watching;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (!watching) takeKey(event.key.keysym.sym);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (!watching) takeButton(event.button.button);
+            return true;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYHATMOTION:
+            for (const KeyAction& action : pad_.translate(event)) {
+                if (action.down && !watching) takeKey(action.key);
+            }
+            return true;
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: return true;
+        default: return false;
+    }
+}
+
+void BestGamesOverlay::takeKey(SDLKey key) {
+    if (key == scoresKey() || key == SDLK_ESCAPE) open_ = false;
+    else if (key == SDLK_UP) choose(Earlier);
+    else if (key == SDLK_DOWN) choose(Later);
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) watchChosen();
+}
+
+// The wheel chooses; any other button closes the table.
+void BestGamesOverlay::takeButton(Uint8 button) {
+    if (button == SDL_BUTTON_WHEELUP) choose(Earlier);
+    else if (button == SDL_BUTTON_WHEELDOWN) choose(Later);
+    else open_ = false;
+}
+
+void BestGamesOverlay::choose(int step) {
+    if (games_.empty()) return;
+    chosen_ = std::clamp(chosen_ + step, 0, static_cast<int>(games_.size()) - 1);
+    notice_ = TableNotice::None;
+}
+
+void BestGamesOverlay::watchChosen() {
+    const BestGamesSource* source = bestGamesSource();
+    if (games_.empty() || source == nullptr || !source->replayPath || !source->watch) return;
+    const std::string path = source->replayPath(games_[static_cast<std::size_t>(chosen_)]);
+    if (path.empty()) {
+        notice_ = TableNotice::ReplayGone;
+        return;
+    }
+    switch (source->watch(path)) {
+        case WatchStart::Watching: notice_ = TableNotice::Watching; break;
+        case WatchStart::Noted: notice_ = TableNotice::None; break;
+        case WatchStart::Failed: notice_ = TableNotice::CannotWatch; break;
+    }
+}
+
+void BestGamesOverlay::paint(SDL_Surface* presented) const {
+    paintBestGamesTable(presented, TableView{games_, chosen_, notice_});
+}
+
+BestGamesOverlay& bestGamesOverlay() {
+    static BestGamesOverlay overlay;
+    return overlay;
+}
