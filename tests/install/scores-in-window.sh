@@ -52,11 +52,13 @@ until_true shows_table || fail "Tab did not show the best games: $("$probe" pixe
 
 # Return watches the kept game in a second window of the same program.
 xdotool key Return
-two_windows() { [ "$(xdotool search --name '^Vorn$' | wc -l)" -ge 2 ]; }
+# The viewer's window is titled after the file it plays.
+watcher_title="^Vorn - replay of $replay\$"
+two_windows() { [ -n "$(xdotool search --name "$watcher_title")" ]; }
 until_true two_windows || fail "Return did not open the replay's window"
-watcher=$(xdotool search --name '^Vorn$' | grep -vx "$window" | sed -n 1p)
+watcher=$(xdotool search --name "$watcher_title" | sed -n 1p)
 "$probe" close "$watcher"
-one_window() { [ "$(xdotool search --name '^Vorn$' | wc -l)" -eq 1 ]; }
+one_window() { [ -z "$(xdotool search --name "$watcher_title")" ]; }
 until_true one_window || fail "the replay's window did not close"
 kill -0 "$game" || fail "the game ended with the replay's window"
 shows_table || fail "the table is gone after the replay"

@@ -326,6 +326,8 @@ StateNode helpState() {
 // 1 while the overlay is shown, read only.
 StateNode shownFlag(bool (*shown)()) {
     return StateNode::readOnly([shown] { return JsonValue::number(shown() ? 1 : 0); });
+}
+
 const char* tableNoticeName(TableNotice notice) {
     switch (notice) {
         case TableNotice::None: return "";
@@ -354,7 +356,7 @@ StateNode bestGamesState(const Harness& harness) {
 
 StateNode gameOverCardState() {
     StateNode node = StateNode::record();
-    node.addMember("open", StateNode::readOnly([] { return JsonValue::number(gameOverCard().shown() ? 1 : 0); }));
+    node.addMember("open", shownFlag([] { return gameOverCard().shown(); }));
     node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
     return node;
 }
@@ -371,7 +373,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
-    node.addMember("scores", StateNode::readOnly([] { return JsonValue::number(scoreOverlay().shown() ? 1 : 0); }));
+    node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
     node.addMember("bestGames", bestGamesState(harness));
     return node;
