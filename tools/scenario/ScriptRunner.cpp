@@ -9,6 +9,7 @@
 #include "app/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
+#include "gfx/Present.h"
 #include "platform/TextSpaces.h"
 
 #include <cerrno>
@@ -703,14 +704,12 @@ void ScriptRunner::expectPixelCommand(LineReader& line) {
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) throw ScriptError("cannot lock the window surface");
     const Uint32 pixel = getPixel(screen, x, y);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    Uint8 red = 0;
-    Uint8 green = 0;
-    Uint8 blue = 0;
-    SDL_GetRGB(pixel, screen->format, &red, &green, &blue);
+    // The colour as the game shows it, the same on every SDL.
+    const rgb565::Rgb888 colour = windowColourOf(pixel, screen->format);
     JsonValue actual = JsonValue::array();
-    actual.append(JsonValue::number(red));
-    actual.append(JsonValue::number(green));
-    actual.append(JsonValue::number(blue));
+    actual.append(JsonValue::number(colour.r));
+    actual.append(JsonValue::number(colour.g));
+    actual.append(JsonValue::number(colour.b));
     if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
 }
 
