@@ -119,6 +119,7 @@ PassResult runMainLoopPass() {
     result.composedFrame = runTimedPassWork();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        redrawWhenExposed(event);
         if (event.type == SDL_QUIT) {
             quitRequested = 1;
         } else if (!takeDisplayKey(event)) {

@@ -234,6 +234,8 @@ void preparePresent(SDL_Surface* window) {
     windowPixels = conversionTable(window->format);
 }
 
+void presentWholeNextFrame() { shownFrame.clear(); }
+
 void presentFrame(SDL_Surface* frame, SDL_Surface* window) {
     if (frame == nullptr || window == nullptr) return;
     // Only the window's own surface goes to the screen, and only the rows

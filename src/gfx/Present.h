@@ -27,6 +27,10 @@ int windowDepth(const SDL_PixelFormat* display);
 // Makes the conversion table for the window's format, when it needs one.
 void preparePresent(SDL_Surface* window);
 
+// The window has lost what it showed (exposed by the display or a window
+// manager): the next frame is sent whole, not only its changed rows.
+void presentWholeNextFrame();
+
 // Puts the frame into the window's surface and flips it onto the screen. A
 // window larger than the frame shows it enlarged by the largest whole factor
 // that fits, centred (gfx/FramePlacement); the border is left as it is.

@@ -45,6 +45,7 @@ StoredSettings keptDisplaySettings() {
 // The viewer's keys steer the replay; none of them reaches the game.
 void handleViewerEvent(const SDL_Event& event, Controls& controls) {
     if (event.type == SDL_QUIT) controls.ended = true;
+    redrawWhenExposed(event);
     if (takeDisplayKey(event) || event.type == SDL_VIDEOEXPOSE) {
         presentFrame(game().backBuffer.get(), screen);
         return;
