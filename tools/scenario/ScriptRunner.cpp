@@ -370,6 +370,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"set", &ScriptRunner::setCommand, false},
         {"expect", &ScriptRunner::expectCommand, true},
         {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
+        {"expect-frame-pixel", &ScriptRunner::expectFramePixelCommand, false},
         {"expect-file", &ScriptRunner::expectFileCommand, true},
         {"write-file", &ScriptRunner::writeFileCommand, false},
         {"remove-file", &ScriptRunner::removeFileCommand, false},
@@ -687,8 +688,22 @@ void ScriptRunner::expectCommand(LineReader& line) {
 
 void ScriptRunner::expectPixelCommand(LineReader& line) {
     const PointerPosition where = requireWindowPoint(line);
-    const int x = where.x;
-    const int y = where.y;
+    expectWindowColour(where, line);
+}
+
+// The point of the game's frame wherever the frame sits in the window (its
+// factor, and its place on a full screen), so that a script need not know
+// the size of the screen SDL's driver reports.
+void ScriptRunner::expectFramePixelCommand(LineReader& line) {
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const FramePlacement placement = currentPlacement();
+    const PointerPosition where{placement.offsetX + x * placement.scale, placement.offsetY + y * placement.scale};
+    if (where.x >= screen->w || where.y >= screen->h) throw ScriptError("the frame's point lies outside the window");
+    expectWindowColour(where, line);
+}
+
+void ScriptRunner::expectWindowColour(PointerPosition where, LineReader& line) {
     const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
     const JsonValue expected = parseJsonArgument(line.rest("the colour"));
     if (comparison != Comparison::Equal && comparison != Comparison::NotEqual) {
@@ -702,7 +717,7 @@ void ScriptRunner::expectPixelCommand(LineReader& line) {
         }
     }
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) throw ScriptError("cannot lock the window surface");
-    const Uint32 pixel = getPixel(screen, x, y);
+    const Uint32 pixel = getPixel(screen, where.x, where.y);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     // The colour as the game shows it, the same on every SDL.
     const rgb565::Rgb888 colour = windowColourOf(pixel, screen->format);

@@ -6,6 +6,7 @@
 #include "Harness.h"
 #include "StateTree.h"
 
+#include "app/Pointer.h"
 #include "app/Shell.h"
 
 #include <SDL.h>
@@ -122,6 +123,9 @@ private:
     void setCommand(LineReader& line);
     void expectCommand(LineReader& line);
     void expectPixelCommand(LineReader& line);
+    void expectFramePixelCommand(LineReader& line);
+    // The rest of an expect-pixel line: the comparison and the colour.
+    void expectWindowColour(PointerPosition where, LineReader& line);
     void soundsCommand(LineReader& line);
     void dumpCommand(LineReader& line);
 
