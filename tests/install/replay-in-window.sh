@@ -16,18 +16,8 @@ use_scratch_home
 start_xvfb 1024x768
 
 open_window() {
-    SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" "$@" > "$scratch/out" &
-    game=$!
-    window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
-    [ -n "$window" ] || fail "no window titled Vorn"
+    start_window_game "$build/vorn" --data "$build/data" "$@"
     xdotool windowfocus --sync "$window"
-}
-
-wait_for_end_of() {
-    timeout 60 tail --pid="$game" -f /dev/null || fail "the game did not end"
-    local code=0
-    wait "$game" || code=$?
-    [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 }
 
 # A short game: calls for balls, focus and column moves, a release, tile
@@ -49,7 +39,7 @@ sleep 0.5
 xdotool key Escape key r key r key F1 key q
 sleep 2
 "$probe" close "$window"
-wait_for_end_of
+wait_for_game_end 60
 kept=$(find "$player/replays" -name '*.vrnreplay')
 [ "$(echo "$kept" | wc -l)" -eq 1 ] && [ -n "$kept" ] || fail "expected one replay, found: $kept"
 
@@ -61,10 +51,10 @@ checksums "$player" > "$scratch/before"
 # until Escape.
 open_window --replay "$kept"
 xdotool key Right
-for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/out" && break; sleep 0.1; done
-watched=$(cat "$scratch/out")
+for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/game.out" && break; sleep 0.1; done
+watched=$(cat "$scratch/game.out")
 xdotool key Escape
-wait_for_end_of
+wait_for_game_end 60
 [ "$watched" = "vorn: ${headless#"$kept: "}" ] ||
     fail "the window's replay says \"$watched\", the headless one \"$headless\""
 case "$watched" in
