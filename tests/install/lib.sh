@@ -74,12 +74,14 @@ check_score_kept() {
 
 # An X server of the given size (WIDTHxHEIGHT) for this script, stopped at its
 # end after the game and the window manager; DISPLAY names it. Xvfb picks a
-# free display and writes its number to the given descriptor.
+# free display and writes its number to the given descriptor; it keeps its
+# state when a client such as xdotool leaves (-noreset), rather than starting
+# afresh while the game connects.
 start_xvfb() {
     screen_width=${1%x*}
     screen_height=${1#*x}
     exec 3> "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset > "$scratch/xvfb.log" 2>&1 &
     xvfb=$!
     trap stop_window_tests EXIT
     for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
