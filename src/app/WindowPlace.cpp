@@ -5,19 +5,31 @@
 
 namespace {
 
+constexpr ScreenPlace ScreenCorner{0, 0, true};
+
+// A window manager may destroy one of its frames while the game asks about
+// it: such a request fails quietly, where Xlib's own handler would end the
+// game.
+int ignoreError(::Display*, XErrorEvent*) { return 0; }
+
 // The game's window on its X display while it lives, with SDL's lock held
-// around the requests. Not open when the driver is not X11.
+// and X errors ignored around the requests. Not open when the driver is not X11.
 class XWindow {
 public:
     XWindow() {
         SDL_VERSION(&info_.version);
         open_ = SDL_GetWMInfo(&info_) > 0 && info_.subsystem == SDL_SYSWM_X11 && info_.info.x11.display != nullptr &&
                 info_.info.x11.window != 0;
-        if (open_ && info_.info.x11.lock_func != nullptr) info_.info.x11.lock_func();
+        if (!open_) return;
+        if (info_.info.x11.lock_func != nullptr) info_.info.x11.lock_func();
+        XSync(display(), False);
+        sdlErrorHandler_ = XSetErrorHandler(ignoreError);
     }
     ~XWindow() {
         if (!open_) return;
+        // The answers to every request come back under the quiet handler.
         XSync(display(), False);
+        XSetErrorHandler(sdlErrorHandler_);
         if (info_.info.x11.unlock_func != nullptr) info_.info.x11.unlock_func();
     }
     XWindow(const XWindow&) = delete;
@@ -58,6 +70,7 @@ public:
 private:
     SDL_SysWMinfo info_{};
     bool open_ = false;
+    int (*sdlErrorHandler_)(::Display*, XErrorEvent*) = nullptr;
 };
 
 bool samePlace(ScreenPlace a, ScreenPlace b) { return a.known && b.known && a.x == b.x && a.y == b.y; }
@@ -67,16 +80,14 @@ bool samePlace(ScreenPlace a, ScreenPlace b) { return a.known && b.known && a.x 
 ScreenPlace windowPlace() {
     const XWindow window;
     if (!window.open()) return ScreenPlace{};
-    XSync(window.display(), False);
     return window.placeOf(window.outermost(window.managed()));
 }
 
 void coverScreen() {
     const XWindow window;
     if (!window.open()) return;
-    XSync(window.display(), False);
     const Window drawn = window.drawn();
-    if (window.outermost(drawn) != drawn || samePlace(window.placeOf(drawn), ScreenPlace{0, 0, true})) return;
+    if (window.outermost(drawn) != drawn || samePlace(window.placeOf(drawn), ScreenCorner)) return;
     XMoveWindow(window.display(), drawn, 0, 0);
     XRaiseWindow(window.display(), drawn);
 }
@@ -85,7 +96,6 @@ void returnWindowTo(ScreenPlace place) {
     if (!place.known) return;
     const XWindow window;
     if (!window.open()) return;
-    XSync(window.display(), False);
     const Window managed = window.managed();
     if (samePlace(window.placeOf(window.outermost(managed)), place)) return;
     // A window manager takes the request as the new place of its frame's
