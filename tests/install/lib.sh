@@ -104,9 +104,9 @@ game_time_limit=90
 window_place=0,0
 
 # Starts the game in a window, its command line given, with its output in
-# $scratch/game.out and $scratch/game.err: the window at window_place, the pointer parked at the
-# screen's bottom right corner, outside it. Sets game (its process) and
-# window (its X window).
+# $scratch/game.out and $scratch/game.err: the window at window_place, the
+# pointer parked at the screen's bottom right corner, outside it. Sets game
+# (its process) and window (its X window).
 start_window_game() {
     xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
     env ${window_place:+SDL_VIDEO_WINDOW_POS="$window_place"} SDL_AUDIODRIVER=dummy \
@@ -124,21 +124,22 @@ wait_for_game_end() {
     [ "$code" -eq 0 ] || fail "exit code $code, expected 0: $(cat "$scratch/game.err")"
 }
 
-# Ends a game still running: asked to quit, then killed.
+# Ends a game still running: asked to quit, then killed. Nothing here may
+# stop a script's clean-up half way (set -e), so every step may fail.
 stop_game() {
     [ -n "${game:-}" ] || return 0
-    kill -TERM "$game" 2> /dev/null
-    timeout 10 tail --pid="$game" -f /dev/null || pkill -KILL -P "$game"
-    wait "$game" 2> /dev/null
+    kill -TERM "$game" 2> /dev/null || true
+    timeout 10 tail --pid="$game" -f /dev/null || pkill -KILL -P "$game" || true
+    wait "$game" 2> /dev/null || true
     game=
 }
 
 # The end of a script with windows: the game before its display.
 stop_window_tests() {
     stop_game
-    [ -z "${window_manager:-}" ] || kill "$window_manager" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
-    wait 2> /dev/null
+    [ -z "${window_manager:-}" ] || kill "$window_manager" 2> /dev/null || true
+    kill "$xvfb" 2> /dev/null || true
+    wait 2> /dev/null || true
     rm -rf "$scratch"
 }
 
