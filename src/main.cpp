@@ -15,6 +15,8 @@
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,13 +33,20 @@ void showBestGamesOf(ReplayRecorder& recorder, const std::string& dataFolder) {
         [&recorder](const BestGame& entry) { return recorder.replayPath(entry); },
         [dataFolder](const std::string& path) { return startReplayWindow(path, dataFolder); }, replayWindowEnded});
 }
+
+// The version, and the SDL 1.2 the game runs on: classic SDL (1.2.15) or
+// sdl12-compat (1.2.50 on), which a bug report needs to know.
+void printVersion() {
+    const SDL_version* sdl = SDL_Linked_Version();
+    std::printf("vorn %s (SDL %d.%d.%d)\n", VORN_VERSION, sdl->major, sdl->minor, sdl->patch);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const ParsedLaunch launch = parseLaunchOptions(argc, argv);
     switch (launch.action) {
         case LaunchAction::ShowHelp: std::fputs(helpText().c_str(), stdout); return 0;
-        case LaunchAction::ShowVersion: std::printf("vorn %s\n", VORN_VERSION); return 0;
+        case LaunchAction::ShowVersion: printVersion(); return 0;
         case LaunchAction::Refuse:
             std::fprintf(stderr, "vorn: %s\n%s\n", launch.problem.c_str(), UsageLine);
             return ExitBadCommandLine;

@@ -2,6 +2,7 @@
 
 #include "app/Pointer.h"
 #include "app/Shell.h"
+#include "app/WindowPlace.h"
 #include "game/Game.h"
 #include "gfx/Present.h"
 
@@ -24,6 +25,8 @@ bool desktopRead = false;
 DisplayChoice chosen;
 FramePlacement placement;
 void (*displayChangedHook)(const DisplayChoice&) = nullptr;
+// Where the window was before the player's switch to full screen.
+ScreenPlace placeBeforeFullScreen;
 // Alt+Return's Return was taken on its way down; its release is taken too.
 bool returnTaken = false;
 
@@ -91,6 +94,7 @@ void toggleFullscreen() {
     const DisplayChoice before = chosen;
     DisplayChoice after = chosen;
     after.fullscreen = !after.fullscreen;
+    if (after.fullscreen) placeBeforeFullScreen = windowPlace();
     if (!openWindow(after)) {
         std::fprintf(stderr, "Couldn't switch the display: %s\n", SDL_GetError());
         // Back to the mode that worked; without any window the game ends.
@@ -100,6 +104,13 @@ void toggleFullscreen() {
         }
         return;
     }
+    // Full screen covers the screen, and the window comes back where it was,
+    // whatever SDL and the window manager (if any) did about it.
+    if (after.fullscreen) {
+        coverScreen();
+    } else {
+        returnWindowTo(placeBeforeFullScreen);
+    }
     if (displayChangedHook != nullptr) displayChangedHook(chosen);
 }
 
@@ -108,6 +119,10 @@ DisplayChoice currentDisplayChoice() { return chosen; }
 FramePlacement currentPlacement() { return placement; }
 
 void setDisplayChangedHook(void (*hook)(const DisplayChoice&)) { displayChangedHook = hook; }
+
+void redrawWhenExposed(const SDL_Event& event) {
+    if (event.type == SDL_VIDEOEXPOSE) presentWholeNextFrame();
+}
 
 bool takeDisplayKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;

@@ -38,6 +38,10 @@ void setDisplayChangedHook(void (*hook)(const DisplayChoice&));
 // The key that switches between window and full screen, with Alt+Return.
 constexpr SDLKey FullscreenKey = SDLK_F11;
 
+// An exposed window shows the whole frame again at the next frame; the event
+// goes on to the game as before.
+void redrawWhenExposed(const SDL_Event& event);
+
 // F11 and Alt+Return switch the display and are not the game's keys: true
 // when the event was one of them (its release included) and is used up.
 bool takeDisplayKey(const SDL_Event& event);

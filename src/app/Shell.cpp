@@ -155,6 +155,7 @@ int routeQueuedEvents() {
     SDL_Event event;
     while (!gamePaused() && SDL_PollEvent(&event)) {
         ++handled;
+        redrawWhenExposed(event);
         if (event.type == SDL_QUIT) quitRequested = 1;
         else if (!takeShellKey(event)) routeToGame(event);
     }
@@ -179,6 +180,7 @@ bool handlePausedEvent(SDL_Event& event) {
         quitRequested = 1;
         return false;
     }
+    redrawWhenExposed(event);
     // A volume key shows its level at once, over the stopped frame.
     if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event) || takeVolumeKey(event)) return true;
     if (!turnToRuleKey(event) || takePauseKey(event)) return false;

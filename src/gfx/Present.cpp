@@ -1,6 +1,7 @@
 #include "gfx/Present.h"
 
 #include "gfx/FramePlacement.h"
+#include "gfx/Pixels.h"
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceCopy.h"
 #include "gfx/SurfaceHandle.h"
@@ -37,28 +38,29 @@ struct RowBand {
     bool empty() const { return top >= bottom; }
 };
 
-// Every 16-bit value, once, drawn by SDL into a surface of the window's format.
+// A component of 8 bits in its place in a pixel: its top bits kept.
+std::uint32_t packed(std::uint8_t component, Uint8 loss, Uint8 shift) {
+    return static_cast<std::uint32_t>(component >> loss) << shift;
+}
+
+std::uint8_t unpacked(std::uint32_t pixel, std::uint32_t mask, Uint8 shift) {
+    return static_cast<std::uint8_t>((pixel & mask) >> shift);
+}
+
+bool hasWholeBytes(const SDL_PixelFormat* format) {
+    return format->palette == nullptr && format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0;
+}
+
+// Every 16-bit value, once, in the window's format.
 std::vector<std::uint32_t> conversionTable(const SDL_PixelFormat* window) {
-    SurfaceHandle values(SDL_CreateRGBSurface(SDL_SWSURFACE, ValueSide, ValueSide, GameDepth, rgb565::RedMask,
-                                              rgb565::GreenMask, rgb565::BlueMask, 0));
-    SurfaceHandle converted(SDL_CreateRGBSurface(SDL_SWSURFACE, ValueSide, ValueSide, window->BitsPerPixel,
-                                                 window->Rmask, window->Gmask, window->Bmask, window->Amask));
-    if (!values || !converted) return {};
-    for (int y = 0; y < ValueSide; ++y) {
-        auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(values->pixels) + y * values->pitch);
-        for (int x = 0; x < ValueSide; ++x) row[x] = static_cast<std::uint16_t>(y * ValueSide + x);
-    }
-    if (SDL_BlitSurface(values.get(), nullptr, converted.get(), nullptr) != 0) return {};
     std::vector<std::uint32_t> table(Values565);
-    for (int y = 0; y < ValueSide; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(converted->pixels) +
-                                                                 y * converted->pitch);
-        for (int x = 0; x < ValueSide; ++x) table[static_cast<std::size_t>(y * ValueSide + x)] = row[x];
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        table[value] = windowPixelOf(static_cast<std::uint16_t>(value), window);
     }
     return table;
 }
 
-std::uint32_t windowPixelOf(std::uint16_t value) { return windowPixels[value]; }
+std::uint32_t tablePixelOf(std::uint16_t value) { return windowPixels[value]; }
 
 const std::uint8_t* rowOf(const SDL_Surface* surface, int y) {
     return static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -127,14 +129,38 @@ void enlargeRows(const SDL_Surface* frame, SDL_Surface* window, RowBand rows, co
     }
 }
 
-// A window of any other format: the frame converted by SDL, then stretched by
-// SDL's own nearest-neighbour copy. No display of today needs this path.
-void stretchThroughWindowFormat(SDL_Surface* frame, SDL_Surface* window, const FramePlacement& placement) {
-    SurfaceHandle converted(SDL_ConvertSurface(frame, window->format, SDL_SWSURFACE));
+// The frame in the window's format, pixel by pixel through windowPixelOf,
+// with the window's palette if it has one. A frame of another format than
+// the game's (none today) is left to SDL's converter.
+SurfaceHandle convertedFrame(SDL_Surface* frame, SDL_Surface* window) {
+    if (!rgb565::isRgb565(frame)) return SurfaceHandle(SDL_ConvertSurface(frame, window->format, SDL_SWSURFACE));
+    const SDL_PixelFormat* format = window->format;
+    SurfaceHandle converted(SDL_CreateRGBSurface(SDL_SWSURFACE, frame->w, frame->h, format->BitsPerPixel, format->Rmask,
+                                                 format->Gmask, format->Bmask, format->Amask));
+    if (!converted) return converted;
+    if (format->palette != nullptr)
+        SDL_SetColors(converted.get(), format->palette->colors, 0, format->palette->ncolors);
+    for (int y = 0; y < frame->h; ++y) {
+        for (int x = 0; x < frame->w; ++x) {
+            putPixel(converted.get(), x, y, windowPixelOf(static_cast<std::uint16_t>(getPixel(frame, x, y)), format));
+        }
+    }
+    return converted;
+}
+
+// A window of any other format (no display of today needs this path): the
+// frame converted as above, then copied or stretched by SDL between two
+// surfaces of one format, which moves pixels without changing them.
+void presentThroughWindowFormat(SDL_Surface* frame, SDL_Surface* window, const FramePlacement& placement) {
+    SurfaceHandle converted = convertedFrame(frame, window);
     if (!converted) return;
     SDL_Rect to{static_cast<Sint16>(placement.offsetX), static_cast<Sint16>(placement.offsetY),
                 static_cast<Uint16>(frame->w * placement.scale), static_cast<Uint16>(frame->h * placement.scale)};
-    SDL_SoftStretch(converted.get(), nullptr, window, &to);
+    if (placement.scale == SmallestScale) {
+        SDL_BlitSurface(converted.get(), nullptr, window, &to);
+    } else {
+        SDL_SoftStretch(converted.get(), nullptr, window, &to);
+    }
 }
 
 bool fitsEnlarged(const SDL_Surface* frame, const SDL_Surface* window, const FramePlacement& placement) {
@@ -147,13 +173,13 @@ void enlargeFrame(SDL_Surface* frame, SDL_Surface* window, RowBand rows, const F
     const bool byTable = !windowPixels.empty() && window->format->BytesPerPixel == ConvertedBytesPerPixel;
     const bool asItIs = rgb565::isRgb565(window);
     if (!rgb565::isRgb565(frame) || (!byTable && !asItIs)) {
-        stretchThroughWindowFormat(frame, window, placement);
+        presentThroughWindowFormat(frame, window, placement);
         return;
     }
     const bool lock = SDL_MUSTLOCK(window) != 0;
     if (lock && SDL_LockSurface(window) != 0) return;
     if (byTable) {
-        enlargeRows<std::uint32_t>(frame, window, rows, placement, windowPixelOf);
+        enlargeRows<std::uint32_t>(frame, window, rows, placement, tablePixelOf);
     } else {
         enlargeRows<std::uint16_t>(frame, window, rows, placement, [](std::uint16_t value) { return value; });
     }
@@ -171,10 +197,12 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
     if (converts(frame, window)) {
         const bool lock = SDL_MUSTLOCK(window) != 0;
         if (lock && SDL_LockSurface(window) != 0) return;
-        enlargeRowsBy<1, std::uint32_t>(frame, window, rows, FramePlacement{}, windowPixelOf);
+        enlargeRowsBy<1, std::uint32_t>(frame, window, rows, FramePlacement{}, tablePixelOf);
         if (lock) SDL_UnlockSurface(window);
-    } else {
+    } else if (rgb565::isRgb565(frame) && rgb565::isRgb565(window)) {
         copyWholeSurface(frame, window);
+    } else {
+        presentThroughWindowFormat(frame, window, FramePlacement{});
     }
     if (toScreen)
         SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
@@ -204,6 +232,26 @@ int windowDepth(const SDL_PixelFormat* display) {
     return display != nullptr && display->BytesPerPixel == ConvertedBytesPerPixel ? display->BitsPerPixel : GameDepth;
 }
 
+std::uint32_t windowPixelOf(std::uint16_t pixel, const SDL_PixelFormat* window) {
+    const rgb565::Rgb888 c = rgb565::widenedColour(pixel);
+    // A window of palette colours has no masks: SDL picks the nearest entry.
+    if (window->palette != nullptr) return SDL_MapRGB(window, c.r, c.g, c.b);
+    return packed(c.r, window->Rloss, window->Rshift) | packed(c.g, window->Gloss, window->Gshift) |
+           packed(c.b, window->Bloss, window->Bshift) | window->Amask;
+}
+
+rgb565::Rgb888 windowColourOf(std::uint32_t pixel, const SDL_PixelFormat* window) {
+    if (rgb565::isRgb565(window)) return rgb565::widenedColour(static_cast<std::uint16_t>(pixel));
+    if (hasWholeBytes(window)) {
+        return rgb565::Rgb888{unpacked(pixel, window->Rmask, window->Rshift),
+                              unpacked(pixel, window->Gmask, window->Gshift),
+                              unpacked(pixel, window->Bmask, window->Bshift)};
+    }
+    rgb565::Rgb888 c;
+    SDL_GetRGB(pixel, window, &c.r, &c.g, &c.b);
+    return c;
+}
+
 void preparePresent(SDL_Surface* window) {
     windowPixels.clear();
     shownFrame.clear();
@@ -212,6 +260,8 @@ void preparePresent(SDL_Surface* window) {
     if (window == nullptr || window->format->BytesPerPixel != ConvertedBytesPerPixel) return;
     windowPixels = conversionTable(window->format);
 }
+
+void presentWholeNextFrame() { shownFrame.clear(); }
 
 void presentFrame(SDL_Surface* frame, SDL_Surface* window) {
     if (frame == nullptr || window == nullptr) return;

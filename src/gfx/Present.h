@@ -1,10 +1,24 @@
 #pragma once
 // Showing a composed frame in the window. The game draws in 16-bit 5-6-5;
 // on a display of 24 or 32 bits the window is opened at the display's own
-// format and each frame is converted by a table, made once from SDL's own
-// conversion of every 16-bit value, so the screen shows exactly the pixels
-// SDL's converter showed, at a fraction of its cost.
+// format and each frame is converted by the game itself, through a table of
+// every 16-bit value made once: the screen shows the same pixels on every
+// SDL 1.2, whatever its own converter would have made of them.
+#include "gfx/Rgb565.h"
+
 #include <SDL.h>
+
+#include <cstdint>
+
+// The window's pixel for a pixel of the game: its colour widened to full
+// range (rgb565::widenedColour), packed by the window's masks, opaque. The
+// one conversion of every path below; a 5-6-5 window gets the pixel as it is.
+std::uint32_t windowPixelOf(std::uint16_t pixel, const SDL_PixelFormat* window);
+
+// The colour a window pixel shows: the inverse of windowPixelOf for the
+// game's colours, the same on every SDL. A 5-6-5 window's pixel is widened
+// as the game widens.
+rgb565::Rgb888 windowColourOf(std::uint32_t pixel, const SDL_PixelFormat* window);
 
 // The depth to open the window at, for a display of this format: its own
 // when it has 4 bytes a pixel, else 16 (SDL then converts, as always).
@@ -27,6 +41,10 @@ public:
 
 // The decoration every later frame is presented with; nullptr for none.
 void setFrameDecoration(const FrameDecoration* decoration);
+
+// The window has lost what it showed (exposed by the display or a window
+// manager): the next frame is sent whole, not only its changed rows.
+void presentWholeNextFrame();
 
 // Puts the frame into the window's surface and flips it onto the screen. A
 // window larger than the frame shows it enlarged by the largest whole factor

@@ -103,7 +103,7 @@ std::string helpText() {
            "  --replay FILE    watch a recorded game: Space pauses, Right arrow switches\n"
            "                   between normal and four times the speed, Escape ends\n"
            "  --help           show this help and leave\n"
-           "  --version        show the version and leave\n"
+           "  --version        show the version, and the SDL 1.2 it runs on, and leave\n"
            "\n"
            "Keys:\n"
            "  r                      move the keyboard focus: grid, release columns, bonus bar\n"

@@ -49,6 +49,7 @@ StoredSettings keptDisplaySettings() {
 // pause or a change of speed shows in the labels at once.
 void handleViewerEvent(const SDL_Event& event, Controls& controls) {
     if (event.type == SDL_QUIT) controls.ended = true;
+    redrawWhenExposed(event);
     if (takeDisplayKey(event) || event.type == SDL_VIDEOEXPOSE) {
         presentWithOverlays();
         return;

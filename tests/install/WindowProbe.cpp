@@ -2,6 +2,11 @@
 // that start the game in a real window (under Xvfb).
 //
 //   vorn-window-probe size WINDOW             prints "WIDTH HEIGHT"
+//   vorn-window-probe place WINDOW            prints "X Y", its corner on the screen
+//   vorn-window-probe find TITLE              waits until a window of that title
+//                                             exists, then prints its id
+//   vorn-window-probe wait-manager            waits until a window manager runs
+//                                             (one that says so on the root window)
 //   vorn-window-probe pixel WINDOW X Y ...    prints "R G B" for each point
 //   vorn-window-probe close WINDOW            asks the window to close, as a
 //                                             window manager's close button does
@@ -15,9 +20,15 @@
 //                                             writes it shrunk by N as a binary
 //                                             PPM, the rectangle X Y W H (in
 //                                             shrunk pixels) painted black
+//   vorn-window-probe colour VALUE ...        prints "R G B" for each 16-bit
+//                                             pixel of the game (decimal or
+//                                             0x-hexadecimal): the colour the
+//                                             game's window shows for it
 //
 // WINDOW is a decimal or 0x-hexadecimal X window id (as xdotool prints it),
 // or "root" for the whole screen.
+#include "gfx/Rgb565.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -41,6 +52,21 @@ unsigned component(unsigned long pixel, unsigned long mask) {
     while (((mask >> shift) & 1u) == 0) ++shift;
     const unsigned long top = mask >> shift;
     return static_cast<unsigned>(((pixel & mask) >> shift) * 255u / top);
+}
+
+// A window manager creates and destroys windows while the probe walks the
+// tree: a window gone meanwhile is simply not the one looked for, where
+// Xlib's own handler would end the program.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+int printPlace(Display* display, Window window) {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
+        return ExitFailed;
+    std::printf("%d %d\n", x, y);
+    return ExitDone;
 }
 
 int printSize(Display* display, Window window) {
@@ -144,6 +170,33 @@ int writeShot(Display* display, Window window, const char* file, int factor, con
     return out != nullptr ? ExitDone : ExitFailed;
 }
 
+int printFoundWindow(Display* display, const char* title) {
+    constexpr timespec PollPause{0, 50000000};
+    Window window = 0;
+    while ((window = findWindow(display, DefaultRootWindow(display), title)) == 0) nanosleep(&PollPause, nullptr);
+    std::printf("%lu\n", window);
+    return ExitDone;
+}
+
+bool managerRuns(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &left, &data);
+    if (data != nullptr) XFree(data);
+    return status == Success && count > 0;
+}
+
+int waitForManager(Display* display) {
+    constexpr timespec PollPause{0, 50000000};
+    while (!managerRuns(display)) nanosleep(&PollPause, nullptr);
+    return ExitDone;
+}
+
 int waitForPixel(Display* display, const char* title, int x, int y, const std::string& colour) {
     constexpr timespec PollPause{0, 1000000};
     for (;;) {
@@ -155,6 +208,15 @@ int waitForPixel(Display* display, const char* title, int x, int y, const std::s
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+    return ExitDone;
+}
+
+// The game's own widening, so that the tests expect what the game shows.
+int printColours(int count, char** values) {
+    for (int i = 0; i < count; ++i) {
+        const rgb565::Rgb888 c = rgb565::widenedColour(static_cast<std::uint16_t>(std::strtoul(values[i], nullptr, 0)));
+        std::printf("%d %d %d\n", c.r, c.g, c.b);
+    }
     return ExitDone;
 }
 
@@ -171,39 +233,60 @@ int askToClose(Display* display, Window window) {
     return ExitDone;
 }
 
+int usage() {
+    std::fprintf(stderr,
+                 "usage: vorn-window-probe size|place|pixel|close WINDOW [X Y ...]\n"
+                 "       vorn-window-probe find TITLE\n"
+                 "       vorn-window-probe wait-manager\n"
+                 "       vorn-window-probe colour VALUE ...\n"
+                 "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
+                 "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
+    return ExitUsage;
+}
+
+// The commands that look for something on the display rather than at a window.
+int runSearch(Display* display, const std::string& command, int argc, char** argv) {
+    if (command == "wait-manager") return waitForManager(display);
+    if (command == "find" && argc == 3) return printFoundWindow(display, argv[2]);
+    if (command == "wait-pixel" && argc == 8) {
+        const std::string colour = std::string(argv[5]) + " " + argv[6] + " " + argv[7];
+        return waitForPixel(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), colour);
+    }
+    return usage();
+}
+
+int runOnWindow(Display* display, const std::string& command, int argc, char** argv) {
+    const std::string named = argv[2];
+    const Window window = named == "root" ? DefaultRootWindow(display) : std::strtoul(argv[2], nullptr, 0);
+    if (command == "size") return printSize(display, window);
+    if (command == "place") return printPlace(display, window);
+    if (command == "pixel") return printPixels(display, window, argc - 3, argv + 3);
+    if (command == "close") return askToClose(display, window);
+    if (command == "shot" && (argc == 5 || argc == 9)) {
+        Area blank;
+        if (argc == 9) blank = Area{std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])};
+        return writeShot(display, window, argv[3], std::atoi(argv[4]), blank);
+    }
+    return usage();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: vorn-window-probe size|pixel|close WINDOW [X Y ...]\n"
-                     "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
-                     "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
-        return ExitUsage;
-    }
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    if (command == "colour") return printColours(argc - 2, argv + 2);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "vorn-window-probe: cannot open the display\n");
         return ExitFailed;
     }
-    const std::string command = argv[1];
-    if (command == "wait-pixel" && argc == 8) {
-        const std::string colour = std::string(argv[5]) + " " + argv[6] + " " + argv[7];
-        const int status = waitForPixel(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), colour);
-        XCloseDisplay(display);
-        return status;
-    }
-    const std::string named = argv[2];
-    const Window window = named == "root" ? DefaultRootWindow(display) : std::strtoul(argv[2], nullptr, 0);
-    int status = ExitUsage;
-    if (command == "size") status = printSize(display, window);
-    else if (command == "pixel") status = printPixels(display, window, argc - 3, argv + 3);
-    else if (command == "close") status = askToClose(display, window);
-    else if (command == "shot" && (argc == 5 || argc == 9)) {
-        Area blank;
-        if (argc == 9) blank = Area{std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])};
-        status = writeShot(display, window, argv[3], std::atoi(argv[4]), blank);
-    }
+    XSetErrorHandler(ignoreError);
+    const bool onWindow =
+        command == "size" || command == "place" || command == "pixel" || command == "close" || command == "shot";
+    const int status = !onWindow   ? runSearch(display, command, argc, argv)
+                       : argc >= 3 ? runOnWindow(display, command, argc, argv)
+                                   : usage();
     XCloseDisplay(display);
     return status;
 }

@@ -73,13 +73,77 @@ check_score_kept() {
 }
 
 # An X server of the given size (WIDTHxHEIGHT) for this script, stopped at its
-# end; DISPLAY names it. Xvfb picks a free display and writes its number to
-# the given descriptor.
+# end after the game and the window manager; DISPLAY names it. Xvfb picks a
+# free display and writes its number to the given descriptor; it keeps its
+# state when a client such as xdotool leaves (-noreset), rather than starting
+# afresh while the game connects.
 start_xvfb() {
+    screen_width=${1%x*}
+    screen_height=${1#*x}
     exec 3> "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset > "$scratch/xvfb.log" 2>&1 &
     xvfb=$!
-    trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+    trap stop_window_tests EXIT
     for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# Openbox on that X server, as a desktop's window manager would be.
+start_window_manager() {
+    openbox --sm-disable > "$scratch/openbox.log" 2>&1 &
+    window_manager=$!
+    timeout 20 "$probe" wait-manager || fail "openbox did not start"
+}
+
+# The longest a game in a window may run in a test: then it is killed, rather
+# than left holding the test's output open after the test has failed.
+game_time_limit=90
+
+# Where start_window_game opens the window: the screen's top left corner; a
+# script that sets it empty leaves the place to SDL and the window manager.
+window_place=0,0
+
+# Starts the game in a window, its command line given, with its output in
+# $scratch/game.out and $scratch/game.err: the window at window_place, the
+# pointer parked at the screen's bottom right corner, outside it. Sets game
+# (its process) and window (its X window, titled $window_title, "Vorn" unless set).
+start_window_game() {
+    xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
+    env ${window_place:+SDL_VIDEO_WINDOW_POS="$window_place"} SDL_AUDIODRIVER=dummy \
+        timeout --kill-after=5 "$game_time_limit" "$@" > "$scratch/game.out" 2> "$scratch/game.err" &
+    game=$!
+    window=$(timeout 20 "$probe" find "${window_title:-Vorn}") || fail "no window titled ${window_title:-Vorn}"
+}
+
+# Waits until the game has ended by itself; its exit code must be 0.
+wait_for_game_end() {
+    timeout "${1:-20}" tail --pid="$game" -f /dev/null || fail "the game did not end"
+    local code=0
+    wait "$game" || code=$?
+    game=
+    [ "$code" -eq 0 ] || fail "exit code $code, expected 0: $(cat "$scratch/game.err")"
+}
+
+# Ends a game still running: asked to quit, then killed. Nothing here may
+# stop a script's clean-up half way (set -e), so every step may fail.
+stop_game() {
+    [ -n "${game:-}" ] || return 0
+    kill -TERM "$game" 2> /dev/null || true
+    timeout 10 tail --pid="$game" -f /dev/null || pkill -KILL -P "$game" || true
+    wait "$game" 2> /dev/null || true
+    game=
+}
+
+# The end of a script with windows: the game before its display.
+stop_window_tests() {
+    stop_game
+    [ -z "${window_manager:-}" ] || kill "$window_manager" 2> /dev/null || true
+    kill "$xvfb" 2> /dev/null || true
+    wait 2> /dev/null || true
+    rm -rf "$scratch"
+}
+
+# The colours the window shows for 16-bit pixels of the game, one line each.
+shown_colours() {
+    "$probe" colour "$@"
 }

@@ -3,13 +3,16 @@
 # screen: the window takes factor 3 (1194 by 1674), every game pixel is a
 # 3 x 3 block and the window shrunk by 3 is the frame a window of factor 1
 # shows; F11 turns it into a full screen with the frame centred on black, and
-# F11 again gives the window back. The last switch is kept for the next run;
-# --window wins over it for one run.
+# F11 again gives the window back where it was. The last switch is kept for
+# the next run; --window wins over it for one run. With "openbox" a window
+# manager runs too, as on a desktop; without, nothing but the game and SDL
+# place the windows.
 #
-#   real-window-enlarged.sh BUILD_DIR PROBE
+#   real-window-enlarged.sh BUILD_DIR PROBE [openbox]
 set -euo pipefail
 build=$1
 probe=$2
+manager=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
@@ -18,25 +21,34 @@ use_scratch_home
 cd "$scratch"
 
 start_xvfb 3840x2160
+# The window where SDL and the window manager put it, and back there after
+# full screen.
+window_place=
+[ "$manager" != openbox ] || start_window_manager
 
 # The title's disc (rings around (206, 282), radius 80) flickers after 8 s;
 # the frames are compared without its square.
 disc="126 202 161 161"
-title_sky="48 28 80"
+title_sky=$(shown_colours 0x30EA)
+# The frame's bottom right pixel.
+frame_corner=$(shown_colours 0x6972)
+black="0 0 0"
 
 # Starts the game with these options and waits for its window.
 start_game() {
-    SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" "$@" &
-    game=$!
-    window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
-    [ -n "$window" ] || fail "no window titled Vorn"
+    start_window_game "$build/vorn" --data "$build/data" "$@"
     wait_for_start "$game"
 }
 
 close_game() {
     "$probe" close "$window"
-    timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not end after the close request"
-    wait "$game" || fail "the game ended with an error"
+    wait_for_game_end
+}
+
+# Polls for up to 5 s until the command succeeds.
+eventually() {
+    for _ in $(seq 1 50); do "$@" && return 0; sleep 0.1; done
+    "$@"
 }
 
 # Factor 1: the frame itself.
@@ -53,28 +65,25 @@ cmp -s "$scratch/frame.ppm" "$scratch/enlarged.ppm" || fail "the window shrunk b
 [ "$("$probe" pixel "$window" 300 300 302 302)" = "$title_sky
 $title_sky" ] || fail "the title's sky is not at (300, 300)"
 
-# Full screen: the factor that fits 3840 x 2160 is 3, the frame at (1323, 243).
+# Full screen: the factor that fits 3840 x 2160 is 3, the frame from (1323, 243)
+# to (2516, 1916), black from corner to corner around it.
+on_screen() { [ "$("$probe" pixel root "$1" "$2")" = "$3" ]; }
+in_full_screen() {
+    on_screen 1623 543 "$title_sky" && on_screen 0 0 "$black" && on_screen 1322 1000 "$black" &&
+        on_screen 3839 2159 "$black" && on_screen 2516 1916 "$frame_corner" && on_screen 2517 1916 "$black"
+}
+windowed_place=$("$probe" place "$window")
 xdotool windowfocus --sync "$window"
 xdotool key F11
-on_screen() { [ "$("$probe" pixel root "$1" "$2")" = "$3" ]; }
-for _ in $(seq 1 50); do on_screen 1623 543 "$title_sky" && break; sleep 0.1; done
-on_screen 1623 543 "$title_sky" || fail "full screen does not show the title at the centre: $("$probe" pixel root 1623 543)"
-on_screen 0 0 "0 0 0" || fail "full screen's corner is not black"
-on_screen 1322 1000 "0 0 0" || fail "full screen's border left of the frame is not black"
-on_screen 3839 2159 "0 0 0" || fail "full screen's far corner is not black"
-# A window of the screen's size besides the root (depth 0) one.
-root=$(xdotool search --maxdepth 0 --name '')
-covering=0
-for w in $(xdotool search --onlyvisible --maxdepth 1 --name ''); do
-    [ "$w" != "$root" ] && [ "$("$probe" size "$w")" = "3840 2160" ] && covering=1
-done
-[ "$covering" -eq 1 ] || fail "no window covers the screen in full screen"
+eventually in_full_screen || fail "full screen does not show the title centred on black: centre $("$probe" pixel root 1623 543), corner $("$probe" pixel root 0 0), right of the frame $("$probe" pixel root 3839 2159)"
 
-# F11 again: back to the window of factor 3.
+# F11 again: back to the window of factor 3, where it was.
 xdotool key F11
-windowed() { [ "$("$probe" size "$window")" = "1194 1674" ] && [ "$("$probe" pixel "$window" 300 300)" = "$title_sky" ]; }
-for _ in $(seq 1 50); do windowed && break; sleep 0.1; done
-windowed || fail "back from full screen the window is $("$probe" size "$window") showing $("$probe" pixel "$window" 300 300)"
+windowed() {
+    [ "$("$probe" size "$window")" = "1194 1674" ] && [ "$("$probe" pixel "$window" 300 300)" = "$title_sky" ] &&
+        [ "$("$probe" place "$window")" = "$windowed_place" ]
+}
+eventually windowed || fail "back from full screen the window is $("$probe" size "$window") at $("$probe" place "$window") (was at $windowed_place) showing $("$probe" pixel "$window" 300 300)"
 close_game
 [ "$(unpacked_count)" -eq 0 ] || fail "unpacked files were left in $player"
 
@@ -85,15 +94,14 @@ grep -qx 'fullscreen = false' "$settings" || fail "F11 twice did not keep fullsc
 start_game
 xdotool windowfocus --sync "$window"
 xdotool key F11
-for _ in $(seq 1 50); do on_screen 1623 543 "$title_sky" && break; sleep 0.1; done
+eventually in_full_screen || fail "F11 did not switch to full screen"
 close_game
 grep -qx 'fullscreen = true' "$settings" || fail "F11 did not keep fullscreen = true in $settings"
 start_game
-for _ in $(seq 1 50); do on_screen 1623 543 "$title_sky" && break; sleep 0.1; done
-on_screen 1623 543 "$title_sky" || fail "a run after full screen does not start in full screen"
+eventually in_full_screen || fail "a run after full screen does not start in full screen"
 close_game
 start_game --window
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "--window gives $("$probe" size "$window")"
 close_game
 grep -qx 'fullscreen = true' "$settings" || fail "--window was written to $settings"
-echo "enlarged window: factor 3, sharp blocks equal to the frame; full screen centred on black and back, kept for the next run"
+echo "enlarged window${manager:+ under $manager}: factor 3, sharp blocks equal to the frame; full screen centred on black and back where it was, kept for the next run"

@@ -19,31 +19,26 @@ use_scratch_home
 
 start_xvfb 1024x768
 
-SDL_AUDIODRIVER=dummy "$program" &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^Vorn$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Vorn"
+start_window_game "$program"
 [ "$("$probe" size "$window")" = "398 558" ] || fail "the window is $("$probe" size "$window"), not 398 558"
 wait_for_start "$game"
 
-# Colours as the display shows them: the game's 5-6-5 pixels widened by
-# shifting. (100, 100) is the title picture's sky; (246, 282) lies on the disc
-# that appears after 8 s; (200, 500) is the title menu's panel.
+# (100, 100) is the title picture's sky; (246, 282) lies on the disc that
+# appears after 8 s; (200, 500) is the title menu's panel. Their 5-6-5
+# pixels as the game shows them.
 pixels() { "$probe" pixel "$window" 100 100 246 282 200 500 | tr '\n' ' '; }
-title="48 28 80 248 108 120 88 68 56 "
+title=$(shown_colours 0x30EA 0xFB6F 0x5A27 | tr '\n' ' ')
 [ "$(pixels)" = "$title" ] || fail "the title screen shows $(pixels), expected $title"
 
 xdotool windowfocus --sync "$window"
 xdotool key Return
 # In play the panel's place shows the empty bonus bar.
-playing() { [ "$("$probe" pixel "$window" 200 500)" = "16 16 24" ]; }
+bonus_bar=$(shown_colours 0x1083)
+playing() { [ "$("$probe" pixel "$window" 200 500)" = "$bonus_bar" ]; }
 for _ in $(seq 1 50); do playing && break; sleep 0.1; done
 playing || fail "Return did not start a game: $(pixels)"
 
 "$probe" close "$window"
-code=0
-timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not end after the close request"
-wait "$game" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after closing the window, expected 0"
+wait_for_game_end
 [ "$(unpacked_count)" -eq 0 ] || fail "unpacked files were left in $player"
 echo "real window: title, a game started with Return, closed cleanly"

@@ -15,25 +15,15 @@ make_scratch
 use_scratch_home
 start_xvfb 1024x768
 
-# Opens the window titled $title (a pattern) with the given options.
+# Opens the window titled $window_title with the given options.
 open_window() {
-    SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" "$@" > "$scratch/out" &
-    game=$!
-    window=$(timeout 20 xdotool search --sync --name "$title" | sed -n 1p)
-    [ -n "$window" ] || fail "no window titled $title"
+    start_window_game "$build/vorn" --data "$build/data" "$@"
     xdotool windowfocus --sync "$window"
-}
-
-wait_for_end_of() {
-    timeout 60 tail --pid="$game" -f /dev/null || fail "the game did not end"
-    local code=0
-    wait "$game" || code=$?
-    [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 }
 
 # A short game: calls for balls, focus and column moves, a release, tile
 # drags with the mouse, the menu opened and closed.
-title='^Vorn$'
+window_title=Vorn
 open_window
 wait_for_start "$game"
 xdotool key Return
@@ -51,7 +41,7 @@ sleep 0.5
 xdotool key Escape key r key r key F1 key q
 sleep 2
 "$probe" close "$window"
-wait_for_end_of
+wait_for_game_end 60
 kept=$(find "$player/replays" -name '*.vrnreplay')
 [ "$(echo "$kept" | wc -l)" -eq 1 ] && [ -n "$kept" ] || fail "expected one replay, found: $kept"
 
@@ -62,19 +52,20 @@ checksums "$player" > "$scratch/before"
 # Watched four times as fast, the window titled after the file; at its end
 # the window holds the last frame until Escape. The viewer's labels stand
 # at the top left: game pixel (20, 4) is on their frame's top edge, in neon.
-title="^Vorn - replay of $(basename "$kept")\$"
+window_title="Vorn - replay of $(basename "$kept")"
 open_window --replay "$kept"
 xdotool key Right
 labelled=0
+label_colour=$("$probe" colour 0xB31F)
 for _ in $(seq 1 50); do
-    [ "$("$probe" pixel "$window" 20 4)" = "176 96 248" ] && { labelled=1; break; }
+    [ "$("$probe" pixel "$window" 20 4)" = "$label_colour" ] && { labelled=1; break; }
     sleep 0.1
 done
 [ "$labelled" -eq 1 ] || fail "the replay's labels are not shown: $("$probe" pixel "$window" 20 4)"
-for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/out" && break; sleep 0.1; done
-watched=$(cat "$scratch/out")
+for _ in $(seq 1 600); do grep -q "replay ended" "$scratch/game.out" && break; sleep 0.1; done
+watched=$(cat "$scratch/game.out")
 xdotool key Escape
-wait_for_end_of
+wait_for_game_end 60
 [ "$watched" = "vorn: ${headless#"$kept: "}" ] ||
     fail "the window's replay says \"$watched\", the headless one \"$headless\""
 case "$watched" in

@@ -1,7 +1,8 @@
 #pragma once
 // The colour shifts written out literally, one pixel at a time through
-// getPixel, SDL_GetRGB, SDL_MapRGB and putPixel: the reference that the
-// game's own tints must match bit for bit, and the figure they must beat.
+// getPixel, SDL 1.2's widening of a pixel's components (below), SDL_MapRGB
+// and putPixel: the reference that the game's own tints must match bit for
+// bit, and the figure they must beat.
 #include "gfx/Pixels.h"
 #include "gfx/Rect.h"
 
@@ -15,10 +16,19 @@ struct Rgb {
     Uint8 r, g, b;
 };
 
+// A component as classic SDL 1.2's SDL_GetRGB reads it, the rule the tints
+// were made with: its bits, then its top bits again below them (loss below 4).
+// sdl12-compat's own SDL_GetRGB rounds down instead, so it is spelled out.
+inline Uint8 component(Uint32 pixel, Uint32 mask, Uint8 shift, Uint8 loss) {
+    const Uint32 v = (pixel & mask) >> shift;
+    return static_cast<Uint8>((v << loss) + (v >> (8 - (loss << 1))));
+}
+
 inline Rgb read(SDL_Surface* surface, int x, int y) {
-    Rgb c{};
-    SDL_GetRGB(getPixel(surface, x, y), surface->format, &c.r, &c.g, &c.b);
-    return c;
+    const Uint32 pixel = getPixel(surface, x, y);
+    const SDL_PixelFormat* f = surface->format;
+    return Rgb{component(pixel, f->Rmask, f->Rshift, f->Rloss), component(pixel, f->Gmask, f->Gshift, f->Gloss),
+               component(pixel, f->Bmask, f->Bshift, f->Bloss)};
 }
 
 inline void write(SDL_Surface* surface, int x, int y, Rgb c) {

@@ -1,9 +1,12 @@
-// Presenting a frame to a window of another format: the game's table must
-// give exactly the pixels SDL's own conversion gives, for every 16-bit value.
+// Presenting a frame to the window: the game converts its 16-bit pixels
+// itself, by one widening to full range, so the window shows the same pixels
+// on every SDL 1.2; every path of the present must give exactly those pixels.
 #include "TestSupport.h"
 #include "game/Game.h"
 #include "gfx/FramePlacement.h"
+#include "gfx/Pixels.h"
 #include "gfx/Present.h"
+#include "gfx/Rgb565.h"
 
 #include <gtest/gtest.h>
 
@@ -14,132 +17,172 @@
 
 namespace {
 
-TEST(Present, ConvertsEvery565ValueAsSdlDoes) {
-    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0));
-    for (int y = 0; y < 256; ++y) {
-        auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch);
-        for (int x = 0; x < 256; ++x) row[x] = static_cast<std::uint16_t>(y * 256 + x);
+// The widening, value by value: bits repeated below themselves, so that the
+// darkest is 0 and the brightest 255 (classic SDL's blits showed 248, its
+// SDL_GetRGB gave these; sdl12-compat's gives 132 as 131 and 4 as 32).
+struct Widening {
+    int value;
+    int wide;
+};
+constexpr Widening FiveBits[] = {{0, 0}, {1, 8}, {3, 24}, {4, 33}, {16, 132}, {24, 198}, {30, 247}, {31, 255}};
+constexpr Widening SixBits[] = {{0, 0}, {1, 4}, {11, 44}, {32, 130}, {48, 195}, {62, 251}, {63, 255}};
+
+TEST(Present, WidensEachComponentToFullRange) {
+    for (const Widening w : FiveBits) {
+        EXPECT_EQ(rgb565::widenedColour(static_cast<std::uint16_t>(w.value << 11)).r, w.wide) << "red " << w.value;
+        EXPECT_EQ(rgb565::widenedColour(static_cast<std::uint16_t>(w.value)).b, w.wide) << "blue " << w.value;
     }
-    struct Format {
-        Uint32 r, g, b;
-    };
-    for (const Format format : {Format{0xFF0000, 0x00FF00, 0x0000FF}, Format{0x0000FF, 0x00FF00, 0xFF0000}}) {
-        SurfaceHandle window(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0));
-        SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 260, 32, format.r, format.g, format.b, 0));
-        preparePresent(window.get());
-        presentFrame(frame.get(), window.get());
-        SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
-        for (int y = 0; y < 256; ++y) {
-            const auto* ours = static_cast<const std::uint8_t*>(window->pixels) + y * window->pitch;
-            const auto* theirs = static_cast<const std::uint8_t*>(bySdl->pixels) + y * bySdl->pitch;
-            ASSERT_EQ(std::memcmp(ours, theirs, 256 * 4), 0) << "row " << y << ", red mask " << format.r;
+    for (const Widening w : SixBits) {
+        EXPECT_EQ(rgb565::widenedColour(static_cast<std::uint16_t>(w.value << 5)).g, w.wide) << "green " << w.value;
+    }
+}
+
+struct Format {
+    int depth;
+    Uint32 r, g, b;
+};
+// Two 32-bit orders, 24 bits, and two 16-bit formats other than the game's,
+// which take the converted copy instead of the table.
+constexpr Format Formats[] = {{32, 0xFF0000, 0x00FF00, 0x0000FF},
+                              {32, 0x0000FF, 0x00FF00, 0xFF0000},
+                              {24, 0xFF0000, 0x00FF00, 0x0000FF},
+                              {16, 0x7C00, 0x03E0, 0x001F},
+                              {16, 0x001F, 0x07E0, 0xF800}};
+
+SurfaceHandle surfaceOf(const Format& format, int width, int height) {
+    return SurfaceHandle(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, format.depth, format.r, format.g, format.b, 0));
+}
+
+SurfaceHandle gameFrame(int width, int height) {
+    return SurfaceHandle(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 16, rgb565::RedMask, rgb565::GreenMask,
+                                              rgb565::BlueMask, 0));
+}
+
+std::string named(const SDL_PixelFormat* format) {
+    return std::to_string(format->BitsPerPixel) + " bits, red mask " + std::to_string(format->Rmask);
+}
+
+TEST(Present, AWindowPixelReadsBackAsTheWidenedColourAndTheGamesFormatAsItIs) {
+    for (const Format& format : Formats) {
+        const SurfaceHandle window = surfaceOf(format, 1, 1);
+        const std::uint32_t white = windowPixelOf(0xFFFF, window->format);
+        EXPECT_EQ(white, format.r | format.g | format.b) << named(window->format);
+        if (format.depth < 24) continue;
+        for (int value = 0; value <= 0xFFFF; ++value) {
+            const auto pixel = static_cast<std::uint16_t>(value);
+            const rgb565::Rgb888 shown = windowColourOf(windowPixelOf(pixel, window->format), window->format);
+            const rgb565::Rgb888 wide = rgb565::widenedColour(pixel);
+            ASSERT_TRUE(shown.r == wide.r && shown.g == wide.g && shown.b == wide.b)
+                << value << ", " << named(window->format);
         }
     }
-    preparePresent(nullptr);
-}
-
-void fillRow(SDL_Surface* surface, int y, std::uint16_t value) {
-    auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) row[x] = value;
-}
-
-// The window must always show the whole last frame, though only the rows
-// that changed are sent: check every pixel against SDL's own conversion.
-void expectWindowShows(SDL_Surface* frame, SDL_Surface* window, const char* when) {
-    SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, window->w, window->h, 32, window->format->Rmask,
-                                             window->format->Gmask, window->format->Bmask, 0));
-    SDL_BlitSurface(frame, nullptr, bySdl.get(), nullptr);
-    for (int y = 0; y < frame->h; ++y) {
-        const auto* ours = static_cast<const std::uint8_t*>(window->pixels) + y * window->pitch;
-        const auto* theirs = static_cast<const std::uint8_t*>(bySdl->pixels) + y * bySdl->pitch;
-        ASSERT_EQ(std::memcmp(ours, theirs, static_cast<std::size_t>(frame->w) * 4), 0) << when << ", row " << y;
+    const SurfaceHandle game = gameFrame(1, 1);
+    for (const int value : {0, 0x1234, 0xF800, 0xFFFF}) {
+        EXPECT_EQ(windowPixelOf(static_cast<std::uint16_t>(value), game->format), static_cast<std::uint32_t>(value));
     }
-}
-
-TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    SDL_Surface* window = SDL_SetVideoMode(40, 30, 32, 0);
-    ASSERT_NE(window, nullptr);
-    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 16, 0xF800, 0x07E0, 0x001F, 0));
-    for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
-    preparePresent(window);
-    presentFrame(frame.get(), window);
-    expectWindowShows(frame.get(), window, "first frame");
-
-    fillRow(frame.get(), 0, 0xF800);
-    fillRow(frame.get(), 29, 0x001F);
-    presentFrame(frame.get(), window);
-    expectWindowShows(frame.get(), window, "top and bottom rows changed");
-
-    presentFrame(frame.get(), window);
-    expectWindowShows(frame.get(), window, "nothing changed");
-
-    // A new window starts blank: the same frame must be sent whole again.
-    SDL_FillRect(window, nullptr, 0);
-    preparePresent(window);
-    presentFrame(frame.get(), window);
-    expectWindowShows(frame.get(), window, "after the window was prepared again");
-    SDL_Quit();
-}
-
-std::uint32_t pixelAt(const SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    if (surface->format->BytesPerPixel == 2) return reinterpret_cast<const std::uint16_t*>(row)[x];
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
 // Every window pixel: inside the enlarged frame, the game pixel it stands
-// for as SDL converts it; outside, the black the window was cleared to.
-void expectEnlarged(const SDL_Surface* bySdl, const SDL_Surface* window, const std::string& what) {
+// for through windowPixelOf; outside, the black the window was cleared to.
+void expectEnlarged(const SDL_Surface* frame, const SDL_Surface* window, const std::string& what) {
     const FramePlacement placement = placeFrame(window->w, window->h);
     for (int y = 0; y < window->h; ++y) {
         for (int x = 0; x < window->w; ++x) {
             const int gameX = (x - placement.offsetX) / placement.scale;
             const int gameY = (y - placement.offsetY) / placement.scale;
             const bool inFrame =
-                x >= placement.offsetX && y >= placement.offsetY && gameX < ScreenWidth && gameY < ScreenHeight;
-            const std::uint32_t expected = inFrame ? pixelAt(bySdl, gameX, gameY) : 0;
-            ASSERT_EQ(pixelAt(window, x, y), expected) << what << " at " << x << ", " << y;
+                x >= placement.offsetX && y >= placement.offsetY && gameX < frame->w && gameY < frame->h;
+            const std::uint32_t expected =
+                inFrame ? windowPixelOf(static_cast<std::uint16_t>(getPixel(frame, gameX, gameY)), window->format) : 0;
+            ASSERT_EQ(getPixel(window, x, y), expected) << what << " at " << x << ", " << y;
         }
     }
 }
 
-TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
-    SurfaceHandle frame(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, 16, 0xF800, 0x07E0, 0x001F, 0));
-    for (int y = 0; y < frame->h; ++y) {
-        auto* row = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch);
-        for (int x = 0; x < frame->w; ++x) row[x] = static_cast<std::uint16_t>(y * 811 + x * 37 + 1);
+// A frame of width x height holding every 16-bit value from first on.
+SurfaceHandle valuesFrame(int width, int height, int first, int step) {
+    SurfaceHandle frame = gameFrame(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            putPixel(frame.get(), x, y, static_cast<std::uint16_t>(first + step * (y * width + x)));
     }
-    struct Format {
-        int depth;
-        Uint32 r, g, b;
-    };
+    return frame;
+}
+
+TEST(Present, ConvertsEvery565ValueInEveryWindowFormat) {
+    const SurfaceHandle frame = valuesFrame(256, 256, 0, 1);
+    for (const Format& format : Formats) {
+        const SurfaceHandle window = surfaceOf(format, 300, 260);
+        preparePresent(window.get());
+        presentFrame(frame.get(), window.get());
+        expectEnlarged(frame.get(), window.get(), named(window->format));
+    }
+    preparePresent(nullptr);
+}
+
+TEST(Present, EnlargesEachPixelToASquareAndCentresTheFrame) {
+    const SurfaceHandle frame = valuesFrame(ScreenWidth, ScreenHeight, 1, 37);
     struct Size {
         int width, height;
     };
-    const Format formats[] = {
-        {32, 0xFF0000, 0x00FF00, 0x0000FF}, {32, 0x0000FF, 0x00FF00, 0xFF0000}, {16, 0xF800, 0x07E0, 0x001F}};
     const Size sizes[] = {{ScreenWidth * 2, ScreenHeight * 2},
                           {ScreenWidth * 3, ScreenHeight * 3},
                           {ScreenWidth * 4, ScreenHeight * 4},
                           {ScreenWidth * 6, ScreenHeight * 6},
                           {1920, 1080},
                           {3840, 2160}};
-    for (const Format format : formats) {
-        SurfaceHandle bySdl(SDL_CreateRGBSurface(SDL_SWSURFACE, ScreenWidth, ScreenHeight, format.depth, format.r,
-                                                 format.g, format.b, 0));
-        SDL_BlitSurface(frame.get(), nullptr, bySdl.get(), nullptr);
+    const Format enlarged[] = {Formats[0], Formats[1], {16, rgb565::RedMask, rgb565::GreenMask, rgb565::BlueMask}};
+    for (const Format& format : enlarged) {
         for (const Size size : sizes) {
-            SurfaceHandle window(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, format.depth, format.r,
-                                                      format.g, format.b, 0));
+            const SurfaceHandle window = surfaceOf(format, size.width, size.height);
             preparePresent(window.get());
             presentFrame(frame.get(), window.get());
-            expectEnlarged(bySdl.get(), window.get(),
-                           std::to_string(format.depth) + " bits, " + std::to_string(size.width) + " wide");
+            expectEnlarged(frame.get(), window.get(),
+                           named(window->format) + ", " + std::to_string(size.width) + " wide");
         }
     }
+    // The formats without a fast path, through SDL's stretch of the converted frame.
+    for (const Format& format : {Formats[2], Formats[3], Formats[4]}) {
+        const SurfaceHandle window = surfaceOf(format, ScreenWidth * 2 + 10, ScreenHeight * 2 + 6);
+        preparePresent(window.get());
+        presentFrame(frame.get(), window.get());
+        expectEnlarged(frame.get(), window.get(), named(window->format) + ", factor 2");
+    }
     preparePresent(nullptr);
+}
+
+void fillRow(SDL_Surface* surface, int y, std::uint16_t value) {
+    for (int x = 0; x < surface->w; ++x) putPixel(surface, x, y, value);
+}
+
+// The window must always show the whole last frame, though only the rows
+// that changed are sent.
+TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Surface* window = SDL_SetVideoMode(40, 30, 32, 0);
+    ASSERT_NE(window, nullptr);
+    SurfaceHandle frame = gameFrame(40, 30);
+    for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
+    preparePresent(window);
+    presentFrame(frame.get(), window);
+    expectEnlarged(frame.get(), window, "first frame");
+
+    fillRow(frame.get(), 0, 0xF800);
+    fillRow(frame.get(), 29, 0x001F);
+    presentFrame(frame.get(), window);
+    expectEnlarged(frame.get(), window, "top and bottom rows changed");
+
+    presentFrame(frame.get(), window);
+    expectEnlarged(frame.get(), window, "nothing changed");
+
+    // A new window starts blank: the same frame must be sent whole again.
+    SDL_FillRect(window, nullptr, 0);
+    preparePresent(window);
+    presentFrame(frame.get(), window);
+    expectEnlarged(frame.get(), window, "after the window was prepared again");
+    SDL_Quit();
 }
 
 }  // namespace

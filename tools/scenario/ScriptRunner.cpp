@@ -297,18 +297,16 @@ PointerPosition requireWindowPoint(LineReader& line) {
 }
 
 // [R, G, B] of the surface's pixel.
+// The colour as the game shows it, the same on every SDL.
 JsonValue colourAt(SDL_Surface* surface, PointerPosition where) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) throw ScriptError("cannot lock the surface");
     const Uint32 pixel = getPixel(surface, where.x, where.y);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    Uint8 red = 0;
-    Uint8 green = 0;
-    Uint8 blue = 0;
-    SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+    const rgb565::Rgb888 shown = windowColourOf(pixel, surface->format);
     JsonValue colour = JsonValue::array();
-    colour.append(JsonValue::number(red));
-    colour.append(JsonValue::number(green));
-    colour.append(JsonValue::number(blue));
+    colour.append(JsonValue::number(shown.r));
+    colour.append(JsonValue::number(shown.g));
+    colour.append(JsonValue::number(shown.b));
     return colour;
 }
 
@@ -395,6 +393,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"expect", &ScriptRunner::expectCommand, true},
         {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
         {"expect-shown-pixel", &ScriptRunner::expectShownPixelCommand, false},
+        {"expect-frame-pixel", &ScriptRunner::expectFramePixelCommand, false},
         {"expect-file", &ScriptRunner::expectFileCommand, true},
         {"write-file", &ScriptRunner::writeFileCommand, false},
         {"remove-file", &ScriptRunner::removeFileCommand, false},
@@ -745,6 +744,19 @@ void ScriptRunner::expectShownPixelCommand(LineReader& line) {
     const int x = static_cast<int>(line.requireWhole("x", 0, shown->w - 1));
     const int y = static_cast<int>(line.requireWhole("y", 0, shown->h - 1));
     expectColour(line, const_cast<SDL_Surface*>(shown), PointerPosition{x, y});
+}
+
+// The point of the game's frame wherever the frame sits in the window (its
+// factor, and its place on a full screen), so that a script need not know
+// the size of the screen SDL's driver reports.
+void ScriptRunner::expectFramePixelCommand(LineReader& line) {
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const FramePlacement placement = currentPlacement();
+    const PointerPosition where{placement.offsetX + x * placement.scale, placement.offsetY + y * placement.scale};
+    if (where.x >= screen->w || where.y >= screen->h) throw ScriptError("the frame's point lies outside the window");
+    SurfaceHandle scratch;
+    expectColour(line, windowWithoutOverlays(scratch), where);
 }
 
 void ScriptRunner::expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where) {

@@ -6,6 +6,7 @@
 #include "Harness.h"
 #include "StateTree.h"
 
+#include "app/Pointer.h"
 #include "app/Shell.h"
 
 #include <SDL.h>
@@ -124,6 +125,7 @@ private:
     void expectPixelCommand(LineReader& line);
     void expectShownPixelCommand(LineReader& line);
     void expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where);
+    void expectFramePixelCommand(LineReader& line);
     void soundsCommand(LineReader& line);
     void dumpCommand(LineReader& line);
 
