@@ -20,7 +20,7 @@ start_xvfb 3840x2160
 # The signs' frames are drawn in the cabinet's neon. Game pixel (199, 247)
 # is on the top edge of the PAUSED sign, (199, 96) on the volume level's:
 # in the window of factor 3 at (597, 741) and (597, 288).
-neon="176 96 248"
+neon=$("$probe" colour 0xB31F)
 paused_edge="597 741"
 level_edge="597 288"
 
