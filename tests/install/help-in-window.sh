@@ -25,10 +25,7 @@ disc="126 202 161 161"
 in_window="1155 900"
 on_screen="2478 1143"
 
-SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" --window &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
-[ -n "$window" ] || fail "no window titled Vorn"
+start_window_game "$build/vorn" --data "$build/data" --window
 wait_for_start "$game"
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
 title=$("$probe" pixel "$window" $in_window)

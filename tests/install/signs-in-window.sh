@@ -24,10 +24,7 @@ neon=$("$probe" colour 0xB31F)
 paused_edge="597 741"
 level_edge="597 288"
 
-SDL_AUDIODRIVER=dummy "$build/vorn" --data "$build/data" --window &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^Vorn$' | sed -n 1p)
-[ -n "$window" ] || fail "no window titled Vorn"
+start_window_game "$build/vorn" --data "$build/data" --window
 wait_for_start "$game"
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
 xdotool windowfocus --sync "$window"
