@@ -50,8 +50,11 @@ int main(int argc, char** argv) {
     setDisplayChangedHook(saveDisplayChoice);
     startShell(startingDisplayChoice(launch.options, kept));
     static ReplayRecorder recorder(ReplayFolder, VORN_VERSION);
+    // A display lost in play keeps the game as its last whole pass left it.
+    setDisplayLostHook([] { recorder.finishGame(); });
     setGameTap(&recorder);
     runMainLoop();
+    setDisplayLostHook(nullptr);
     recorder.finishGame();
     setGameTap(nullptr);
     removeUnpackedFiles();
