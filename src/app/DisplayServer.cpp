@@ -30,6 +30,26 @@ int displayConnection() {
     return -1;
 }
 
+bool pointerFromDisplay(PointerPosition& where) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    if (!x11Window(info) || info.info.x11.window == 0) return false;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    unsigned int buttons = 0;
+    if (info.info.x11.lock_func != nullptr) info.info.x11.lock_func();
+    const bool sameScreen = XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &rootX, &rootY,
+                                          &where.x, &where.y, &buttons) != 0;
+    if (info.info.x11.unlock_func != nullptr) info.info.x11.unlock_func();
+    return sameScreen;
+#else
+    (void)where;
+    return false;
+#endif
+}
+
 void leaveWhenDisplayLost(void (*leave)()) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     leaveOnLoss = leave;

@@ -7,6 +7,7 @@
 #include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
+#include "app/PointerMotion.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
 #include "app/VideoDriver.h"
@@ -40,6 +41,7 @@ constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
+PointerMotion pointerMotion;
 void (*displayLostHook)() = nullptr;
 
 // The unpacked copy of the credits, spelled as the menu spells it; the
@@ -88,6 +90,13 @@ void leaveWithoutDisplay() {
     _exit(ExitDisplayLost);
 }
 
+// Where the pointer rests as the window appears: SDL's first report of that
+// place is no movement of the player's.
+void notePointerAtStart() {
+    PointerPosition where{0, 0};
+    if (pointerFromDisplay(where)) pointerMotion.restsAt(where);
+}
+
 // The window icon must be set before the video mode.
 void setWindowIcon() {
     const SurfaceHandle icon(loadPicture(WindowIconPath));
@@ -128,6 +137,7 @@ void startShell(const DisplayChoice& display) {
         std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
+    notePointerAtStart();
     screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
     openJoystick();
     SDL_WM_SetCaption(WindowTitle, nullptr);
@@ -155,6 +165,8 @@ PassResult runMainLoopPass() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quitRequested = 1;
+        } else if (event.type == SDL_MOUSEMOTION && !pointerMotion.moves(event.motion)) {
+            // Not the player's input: neither routed nor recorded.
         } else if (!takeDisplayKey(event)) {
             // The game works in its own coordinates, whatever the window's size.
             mapPointerEvent(event);
