@@ -71,10 +71,13 @@ int main(int argc, char** argv) {
     startShell(startingDisplayChoice(launch.options, kept));
     bindChosenKeys();
     static ReplayRecorder recorder(ReplayFolder, VORN_VERSION, BestGamesFileName);
+    // A display lost in play keeps the game as its last whole pass left it.
+    setDisplayLostHook([] { recorder.finishGame(); });
     setGameTap(&recorder);
     showBestGamesOf(recorder, folder.dataFolder);
     runMainLoop();
     closeReplayWindow();
+    setDisplayLostHook(nullptr);
     recorder.finishGame();
     setGameTap(nullptr);
     removeUnpackedFiles();

@@ -1,14 +1,31 @@
 # The game started where it cannot play: each case must end at once with its
 # own exit code and one line on standard error saying why, before any window.
-#   cmake -DVORN=<program> -DDATA=<data tree> -DCASE=<case> -P StartFailure.cmake
+#   cmake -DVORN=<program> -DDATA=<data tree> -DCASE=<case> [-DSDL=sdl12-compat]
+#         -P StartFailure.cmake
 # Cases:
 #   no-such-driver  a video driver that does not exist: SDL cannot start, code 1
-#   no-display      no display and no driver chosen: SDL would fall back to
-#                   characters in the terminal; code 2
+#                   (sdl12-compat's second try, without sound, does not start
+#                   the video either)
+#   no-display      no display and no driver chosen: the classic library would
+#                   fall back to characters in the terminal, sdl12-compat to
+#                   drawing nowhere; code 2
 #   no-data         started in an empty folder, the program where no installed
 #                   data lies beside it, no --data or VORN_DATA: code 3, naming
 #                   the folders searched
-set(workdir ${CMAKE_CURRENT_BINARY_DIR}/start-failure-${CASE})
+# With -DSDL=sdl12-compat the game runs on sdl12-compat from the folder
+# VORN_COMPAT_SDL_DIR names (its libSDL-1.2.so.0, SDL2's library beside it or
+# one folder up); without that folder the case is skipped.
+if(SDL STREQUAL "sdl12-compat")
+  if(NOT EXISTS "$ENV{VORN_COMPAT_SDL_DIR}/libSDL-1.2.so.0")
+    message(STATUS "skipped: VORN_COMPAT_SDL_DIR names no sdl12-compat")
+    return()
+  endif()
+  set(ENV{LD_LIBRARY_PATH} "$ENV{VORN_COMPAT_SDL_DIR}:$ENV{VORN_COMPAT_SDL_DIR}/..")
+  set(CASE_DIR ${CASE}-sdl12-compat)
+else()
+  set(CASE_DIR ${CASE})
+endif()
+set(workdir ${CMAKE_CURRENT_BINARY_DIR}/start-failure-${CASE_DIR})
 file(REMOVE_RECURSE ${workdir})
 file(MAKE_DIRECTORY ${workdir})
 set(program ${VORN})
@@ -28,6 +45,9 @@ elseif(CASE STREQUAL "no-display")
   file(COPY ${DATA}/ DESTINATION ${workdir})
   unset(ENV{SDL_VIDEODRIVER})
   unset(ENV{DISPLAY})
+  # Nor a Wayland compositor for SDL2 to find.
+  unset(ENV{WAYLAND_DISPLAY})
+  set(ENV{XDG_RUNTIME_DIR} ${workdir})
   set(expected_code 2)
   set(expected_errors "^Couldn't set video mode: no graphical display \\(is DISPLAY set\\?\\)\n$")
 elseif(CASE STREQUAL "no-data")

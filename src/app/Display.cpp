@@ -7,7 +7,6 @@
 #include "gfx/Present.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -63,16 +62,7 @@ void mapToGame(Uint16& x, Uint16& y) {
     y = static_cast<Uint16>(game.y);
 }
 
-constexpr const char* TextModeDrivers[] = {"aalib", "caca"};
-
 }  // namespace
-
-bool isTextModeDriver(const char* driverName) {
-    for (const char* text : TextModeDrivers) {
-        if (std::strcmp(driverName, text) == 0) return true;
-    }
-    return false;
-}
 
 bool openWindow(const DisplayChoice& choice) {
     readDesktop();

@@ -12,11 +12,6 @@ struct DisplayChoice {
     bool fullscreen = false;
 };
 
-// SDL video drivers that draw with characters in a terminal (aalib, caca):
-// no graphical display. The frame buffer console (fbcon) draws real pixels
-// and is not one of them.
-bool isTextModeDriver(const char* driverName);
-
 // Opens the window (sets `screen`) as chosen and makes everything that
 // depends on its size follow: the present, the pointer mapping, a black
 // background. False when SDL refuses the mode; SDL_GetError says why.

@@ -2,14 +2,17 @@
 
 #include "app/AssetList.h"
 #include "app/Display.h"
+#include "app/DisplayServer.h"
 #include "app/FrameTimer.h"
 #include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
 #include "app/Pause.h"
+#include "app/PointerMotion.h"
 #include "app/Random.h"
 #include "app/Singletons.h"
+#include "app/VideoDriver.h"
 #include "app/VolumeKeys.h"
 #include "board/StoryPages.h"
 #include "game/Game.h"
@@ -21,10 +24,13 @@
 #include "overlay/OverlayStack.h"
 #include "platform/QuitSignals.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 SDL_Surface* screen = nullptr;
 Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
@@ -36,10 +42,14 @@ constexpr Uint32 SubsystemsWithAudio = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INI
 constexpr Uint32 SubsystemsWithoutAudio = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 constexpr int ExitSdlInitFailed = 1;
 constexpr int ExitVideoModeFailed = 2;
+// As Xlib's own ending of a program whose display went away.
+constexpr int ExitDisplayLost = 1;
 constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
+PointerMotion pointerMotion;
+void (*displayLostHook)() = nullptr;
 
 // While the game is paused the loop wakes this often to ask the pause's
 // request source afresh; input and quit signals wake it at once.
@@ -50,22 +60,52 @@ constexpr Uint32 PausedWakeMs = 250;
 constexpr const char* UnpackedCreditsPath = "sprites\\credits.vrn.un";
 
 // Without a sound device the game still runs, silently: a failing audio
-// subsystem must not keep the window from opening.
+// subsystem must not keep the window from opening. sdl12-compat reports
+// success on the second try even when the video failed on the first: the
+// video is checked, and the first try's reason kept.
 bool initialiseSdl() {
     if (SDL_Init(SubsystemsWithAudio) >= 0) return true;
-    return SDL_Init(SubsystemsWithoutAudio) >= 0;
+    const std::string problem = SDL_GetError();
+    if (SDL_Init(SubsystemsWithoutAudio) < 0) return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    SDL_SetError("%s", problem.c_str());
+    return false;
 }
 
 void quitSdl() { SDL_Quit(); }
 
-// Left to choose, SDL 1.2 without a display falls back to drawing the game
-// as coloured characters in the terminal; nobody playing asked for that.
-// A driver the player named (SDL_VIDEODRIVER) is taken as wanted.
-bool fellBackToTextMode() {
+// The name of the video driver SDL started, "" when it does not say.
+std::string videoDriverName() {
+    char name[32];
+    return SDL_VideoDriverName(name, sizeof name) != nullptr ? name : "";
+}
+
+// Left to choose, SDL without a display falls back to a driver nobody can
+// see: the classic library draws the game as coloured characters in the
+// terminal, sdl12-compat draws it nowhere and runs on unseen. A driver the
+// player named (SDL_VIDEODRIVER) is taken as wanted.
+bool fellBackToNothingShown() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked != nullptr && *asked != '\0') return false;
-    char name[32];
-    return SDL_VideoDriverName(name, sizeof name) != nullptr && isTextModeDriver(name);
+    return showsNothing(videoDriverName().c_str());
+}
+
+// The display went away under the game: the files it unpacked go, the game
+// in progress is kept by the hook, and the process ends at once. The exit
+// handlers are skipped on purpose: SDL_Quit would wait on the dead
+// connection for ever.
+void leaveWithoutDisplay() {
+    if (displayLostHook != nullptr) displayLostHook();
+    removeUnpackedFiles();
+    std::fputs("vorn: the connection to the display was lost\n", stderr);
+    _exit(ExitDisplayLost);
+}
+
+// Where the pointer rests as the window appears: SDL's first report of that
+// place is no movement of the player's.
+void notePointerAtStart() {
+    PointerPosition where{0, 0};
+    if (pointerFromDisplay(where)) pointerMotion.restsAt(where);
 }
 
 // The window icon must be set before the video mode.
@@ -87,13 +127,16 @@ void addShellAssets(AssetPaths& paths) { paths.push_back(WindowIconPath); }
 
 void requestQuit() { quitRequested = 1; }
 
+void setDisplayLostHook(void (*hook)()) { displayLostHook = hook; }
+
 void startShell(const DisplayChoice& display) {
     if (!initialiseSdl()) {
         std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
         std::exit(ExitSdlInitFailed);
     }
     std::atexit(quitSdl);
-    if (fellBackToTextMode()) {
+    leaveWhenDisplayLost(leaveWithoutDisplay);
+    if (fellBackToNothingShown()) {
         std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
         std::exit(ExitVideoModeFailed);
     }
@@ -105,6 +148,7 @@ void startShell(const DisplayChoice& display) {
         std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
+    notePointerAtStart();
     screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
     openJoystick();
     SDL_WM_SetCaption(WindowTitle, nullptr);
@@ -132,6 +176,12 @@ bool takeVolumeKeyShown(const SDL_Event& event) {
     return true;
 }
 
+// A report of where the pointer rests (SDL sends one when the window appears
+// or gets the focus back) is not the player's input: neither routed nor recorded.
+bool isRestingPointer(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION && !pointerMotion.moves(event.motion);
+}
+
 // The shell's own keys (display, volume, pause) are used up here; the
 // player's chosen keys go on as the keys the rules know.
 bool takeShellKey(SDL_Event& event) {
@@ -157,6 +207,7 @@ int routeQueuedEvents() {
         ++handled;
         redrawWhenExposed(event);
         if (event.type == SDL_QUIT) quitRequested = 1;
+        else if (isRestingPointer(event)) continue;
         else if (!takeShellKey(event)) routeToGame(event);
     }
     return handled;
@@ -184,6 +235,7 @@ bool handlePausedEvent(SDL_Event& event) {
     // A volume key shows its level at once, over the stopped frame.
     if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event) || takeVolumeKey(event)) return true;
     if (!turnToRuleKey(event) || takePauseKey(event)) return false;
+    if (isRestingPointer(event)) return false;
     if (event.type == SDL_ACTIVEEVENT) {
         followWindowFocus(event.active);
     } else {

@@ -13,6 +13,11 @@ extern int quitRequested;
 
 void requestQuit();
 
+// Called when the display goes away under the game, before the process ends
+// at once with code 1 and no unpacked file left: the moment to keep what
+// must not be lost. nullptr for none.
+void setDisplayLostHook(void (*hook)());
+
 // Starts SDL, opens the window as chosen and starts the frame timer. Prints
 // the start-up message and ends the process with code 1 or 2 on failure.
 void startShell(const DisplayChoice& display = DisplayChoice{});

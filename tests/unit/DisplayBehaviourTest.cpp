@@ -1,0 +1,59 @@
+// What the shell makes of the display SDL gives it: which motion events are
+// the player's and which video drivers show nothing a person can see.
+#include "app/PointerMotion.h"
+#include "app/VideoDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SDL_MouseMotionEvent motion(int x, int y, int xrel, int yrel) {
+    SDL_MouseMotionEvent event{};
+    event.type = SDL_MOUSEMOTION;
+    event.x = static_cast<Uint16>(x);
+    event.y = static_cast<Uint16>(y);
+    event.xrel = static_cast<Sint16>(xrel);
+    event.yrel = static_cast<Sint16>(yrel);
+    return event;
+}
+
+TEST(PointerMotion, OnlyAMotionThatMovesThePointerIsThePlayers) {
+    struct Case {
+        const char* what;
+        bool restingKnown;
+        SDL_MouseMotionEvent event;
+        bool moves;
+    };
+    // The pointer is known to rest at (100, 80) where `restingKnown`.
+    const Case cases[] = {
+        {"sdl12-compat's report as the window appears", false, motion(199, 279, 0, 0), false},
+        {"sdl12-compat's report as the focus comes back", true, motion(100, 80, 0, 0), false},
+        {"the classic library's first report, from (0, 0)", true, motion(100, 80, 100, 80), false},
+        {"the classic library's first report of a pointer that moved", true, motion(120, 90, 120, 90), true},
+        {"a first movement while the resting place is unknown", false, motion(120, 90, 120, 90), true},
+        {"a movement of one pixel", true, motion(101, 80, 1, 0), true},
+        {"a movement back to the same place", true, motion(100, 80, -3, 2), false},
+    };
+    for (const Case& c : cases) {
+        PointerMotion pointer;
+        if (c.restingKnown) pointer.restsAt(PointerPosition{100, 80});
+        EXPECT_EQ(pointer.moves(c.event), c.moves) << c.what;
+    }
+}
+
+TEST(PointerMotion, EachMotionIsTheNextRestingPlace) {
+    PointerMotion pointer;
+    EXPECT_TRUE(pointer.moves(motion(10, 10, 10, 10)));
+    EXPECT_FALSE(pointer.moves(motion(10, 10, 4, 4)));
+    EXPECT_TRUE(pointer.moves(motion(11, 10, 1, 0)));
+    EXPECT_FALSE(pointer.moves(motion(11, 10, 1, 0)));
+}
+
+TEST(VideoDriver, DriversThatShowNothingToAPerson) {
+    for (const char* nothing : {"aalib", "caca", "dummy", "offscreen", "evdev"})
+        EXPECT_TRUE(showsNothing(nothing)) << nothing;
+    for (const char* shown : {"x11", "wayland", "fbcon", "directfb", "KMSDRM", ""})
+        EXPECT_FALSE(showsNothing(shown)) << shown;
+}
+
+}  // namespace
