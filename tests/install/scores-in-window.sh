@@ -57,6 +57,11 @@ watcher=$(xdotool search --name "$watcher_title" | sed -n 1p)
 "$probe" close "$watcher"
 one_window() { [ -z "$(xdotool search --name "$watcher_title")" ]; }
 until_true one_window || fail "the replay's window did not close"
+# The table waits for the viewer's process to end (under the sanitizers its
+# exit takes a while after the window has gone) before it answers keys again.
+player_game=$(pgrep -P "$game" -x vorn || true)
+viewer_gone() { [ -z "$player_game" ] || [ -z "$(pgrep -P "$player_game")" ]; }
+until_true viewer_gone || fail "the replay's process did not end"
 kill -0 "$game" || fail "the game ended with the replay's window"
 shows_table || fail "the table is gone after the replay"
 
