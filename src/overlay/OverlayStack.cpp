@@ -5,8 +5,8 @@
 #include "game/Game.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
-#include "overlay/SignOverlays.h"
 #include "overlay/ScoreOverlays.h"
+#include "overlay/SignOverlays.h"
 #include "overlay/TitleHint.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "release/BallRelease.h"
 
 #include "app/AssetList.h"
-#include "app/GameTap.h"
 #include "app/Clock.h"
+#include "app/GameTap.h"
 #include "app/Pointer.h"
 #include "app/Shell.h"
 #include "app/Singletons.h"
