@@ -17,17 +17,13 @@ cd "$scratch"
 
 start_xvfb 3840x2160
 
-# The title's disc flickers after 8 s: the blocks are checked without it.
-disc="126 202 161 161"
 # Game pixel (385, 300) lies in the help's panel, beside its text: in the
 # window of factor 3 at (1155, 900), in full screen (frame at (1323, 243))
 # at (2478, 1143).
 in_window="1155 900"
 on_screen="2478 1143"
 
-start_window_game "$build/vorn" --data "$build/data" --window
-wait_for_start "$game"
-[ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
+start_game_at_factor_three
 title=$("$probe" pixel "$window" $in_window)
 
 xdotool windowfocus --sync "$window"
@@ -35,7 +31,7 @@ xdotool key h
 shows_help() { [ "$("$probe" pixel "$window" $in_window)" != "$title" ]; }
 for _ in $(seq 1 50); do shows_help && break; sleep 0.1; done
 shows_help || fail "h did not show the help: $("$probe" pixel "$window" $in_window)"
-"$probe" shot "$window" "$scratch/help.ppm" 3 $disc || fail "the help is not made of 3 x 3 blocks"
+"$probe" shot "$window" "$scratch/help.ppm" 3 $title_disc || fail "the help is not made of 3 x 3 blocks"
 
 help=$("$probe" pixel "$window" $in_window)
 

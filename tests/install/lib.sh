@@ -147,3 +147,15 @@ stop_window_tests() {
 shown_colours() {
     "$probe" colour "$@"
 }
+
+# The title's disc, in game pixels (x y width height): it flickers after 8 s,
+# so checks of sharp blocks leave it out.
+title_disc="126 202 161 161"
+
+# Starts the game in a window of factor 3 (the enlarged window a 3840 x 2160
+# screen gives), waits until it has started, and checks the window's size.
+start_game_at_factor_three() {
+    start_window_game "$build/vorn" --data "$build/data" --window
+    wait_for_start "$game"
+    [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
+}

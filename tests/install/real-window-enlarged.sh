@@ -26,9 +26,6 @@ start_xvfb 3840x2160
 window_place=
 [ "$manager" != openbox ] || start_window_manager
 
-# The title's disc (rings around (206, 282), radius 80) flickers after 8 s;
-# the frames are compared without its square.
-disc="126 202 161 161"
 title_sky=$(shown_colours 0x30EA)
 # The frame's bottom right pixel.
 frame_corner=$(shown_colours 0x6972)
@@ -54,13 +51,13 @@ eventually() {
 # Factor 1: the frame itself.
 start_game --scale 1
 [ "$("$probe" size "$window")" = "398 558" ] || fail "--scale 1 gives $("$probe" size "$window")"
-"$probe" shot "$window" "$scratch/frame.ppm" 1 $disc || fail "no picture of the frame"
+"$probe" shot "$window" "$scratch/frame.ppm" 1 $title_disc || fail "no picture of the frame"
 close_game
 
 # Auto on this screen: factor 3.
 start_game
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
-"$probe" shot "$window" "$scratch/enlarged.ppm" 3 $disc || fail "the window is not made of 3 x 3 blocks"
+"$probe" shot "$window" "$scratch/enlarged.ppm" 3 $title_disc || fail "the window is not made of 3 x 3 blocks"
 cmp -s "$scratch/frame.ppm" "$scratch/enlarged.ppm" || fail "the window shrunk by 3 is not the frame"
 [ "$("$probe" pixel "$window" 300 300 302 302)" = "$title_sky
 $title_sky" ] || fail "the title's sky is not at (300, 300)"

@@ -38,15 +38,13 @@ use_scratch_home
 cd "$scratch"
 start_xvfb 3840x2160
 
-disc="126 202 161 161"
-
 # The title on one SDL at one factor, shrunk to the frame.
 take_shot() {
     local name=$1 scale=$2
     shift 2
     start_window_game "$@" "$build/vorn" --data "$build/data" --window --scale "$scale"
     wait_for_start "$game"
-    "$probe" shot "$window" "$scratch/$name.ppm" "$scale" $disc || fail "no picture of the window ($name)"
+    "$probe" shot "$window" "$scratch/$name.ppm" "$scale" $title_disc || fail "no picture of the window ($name)"
     "$probe" close "$window"
     wait_for_game_end
 }

@@ -24,16 +24,12 @@ printf '312 5 2 2024-05-01T12:00:00Z %s\n' "$replay" > "$player/best-games.txt"
 
 start_xvfb 3840x2160
 
-# The title's disc flickers after 8 s: the blocks are checked without it.
-disc="126 202 161 161"
 # Game pixel (380, 300) lies in the table's panel beside its text, (300, 270)
 # in the numbers' panel: at factor 3, (1140, 900) and (900, 810).
 table_point="1140 900"
 numbers_point="900 810"
 
-start_window_game "$build/vorn" --data "$build/data" --window
-wait_for_start "$game"
-[ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
+start_game_at_factor_three
 title=$("$probe" pixel "$window" $table_point)
 
 until_true() {
@@ -45,7 +41,7 @@ xdotool windowfocus --sync "$window"
 xdotool key Tab
 shows_table() { [ "$("$probe" pixel "$window" $table_point)" != "$title" ]; }
 until_true shows_table || fail "Tab did not show the best games: $("$probe" pixel "$window" $table_point)"
-"$probe" shot "$window" "$scratch/table.ppm" 3 $disc || fail "the table is not made of 3 x 3 blocks"
+"$probe" shot "$window" "$scratch/table.ppm" 3 $title_disc || fail "the table is not made of 3 x 3 blocks"
 
 # Return watches the kept game in a second window of the same program.
 xdotool key Return

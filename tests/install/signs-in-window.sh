@@ -24,9 +24,7 @@ neon=$("$probe" colour 0xB31F)
 paused_edge="597 741"
 level_edge="597 288"
 
-start_window_game "$build/vorn" --data "$build/data" --window
-wait_for_start "$game"
-[ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
+start_game_at_factor_three
 xdotool windowfocus --sync "$window"
 
 shows() { [ "$("$probe" pixel "$window" $1 $2)" = "$neon" ]; }
