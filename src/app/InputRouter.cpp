@@ -1,22 +1,19 @@
 #include "app/InputRouter.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/GameTap.h"
 #include "app/GamepadKeys.h"
 #include "app/HeldInputs.h"
-#include "app/PanelInput.h"
-#include "app/Pointer.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/GameTap.h"
+#include "base/PanelInput.h"
+#include "base/Pointer.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 
 #include <vector>
-
-Focus focus = FocusTileGrid;
-std::uint8_t actionKeyHeld = 0;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Clock.h"
-#include "app/PanelInput.h"
+#include "base/Clock.h"
+#include "base/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PanelInput.h"
+#include "base/PanelInput.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
 #include "grid/Tile.h"

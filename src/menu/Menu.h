@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PanelInput.h"
+#include "base/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/PanelInput.h"
 #include "balls/Ball.h"
+#include "base/PanelInput.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"
 
