@@ -79,7 +79,8 @@ bool routeKeyToMenu(SDLKey key) {
     }
 }
 
-// True when "e" took the grid's action key and the panel steps are skipped.
+// True when the focused grid took the key ("e" or an arrow): the other
+// panels' steps are then skipped.
 bool routeKeyToGrid(SDLKey key) {
     if (focus != FocusTileGrid) return false;
     if (key == SDLK_e) {
@@ -90,7 +91,7 @@ bool routeKeyToGrid(SDLKey key) {
     if (direction == DirectionNone) return false;
     if (actionKeyHeld) game().tileGrid.slideTile(direction);
     else game().tileGrid.moveCursor(direction);
-    return false;
+    return true;
 }
 
 void routeKeyToRelease(SDLKey key) {

@@ -27,7 +27,8 @@ public:
     void click();
     void draw(SDL_Surface* target) const;
 
-    // Set where they start, once, by the constructor.
+    // The constructor sets where each starts (the title: open, low on the
+    // screen); opening, choosing, game over and a new game change them after.
     std::uint8_t titleMode;
     std::uint8_t gameOverMode;
     std::int32_t x;

@@ -39,6 +39,8 @@ public:
     void moveSelection(SelectionStep step);
     void mouseButton(ButtonAction action);
 
+    // Also steps the game: every ball in play moves (and may land, collide
+    // or be lost, ending the round), and once no column is alive it ends the game.
     void draw(SDL_Surface* target);
 
     struct Box {
