@@ -1,11 +1,11 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
+#include "app/BuildSingletons.h"
 #include "app/Display.h"
-#include "app/GameTap.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/ReplayWindow.h"
 #include "app/Shell.h"
-#include "app/Singletons.h"
+#include "base/GameTap.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/FolderLock.h"
 #include "platform/GameFolder.h"

@@ -1,10 +1,10 @@
 #include "achievements/AchievementScreen.h"
 
 #include "achievements/IndexPageBoxes.h"
-#include "app/AssetList.h"
-#include "app/Pointer.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/AssetList.h"
+#include "base/Pointer.h"
+#include "base/Singletons.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
 

@@ -1,9 +1,9 @@
 #include "app/Display.h"
 
-#include "app/Pointer.h"
 #include "app/Shell.h"
 #include "app/WindowPlace.h"
-#include "game/Game.h"
+#include "base/Pointer.h"
+#include "board/Geometry.h"
 #include "gfx/Present.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // connection to wait on, where the pointer rests, and what happens when the
 // connection is lost. Under any other video driver (Wayland, dummy) none of
 // it is there, and each call says so.
-#include "app/Pointer.h"
+#include "base/Pointer.h"
 
 // The file descriptor of the window's X connection, or -1 when the video
 // driver has none.

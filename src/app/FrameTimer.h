@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 // The game draws 30 frames a second.
 constexpr int FramesPerSecond = 30;

@@ -1,22 +1,19 @@
 #include "app/InputRouter.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/GameTap.h"
 #include "app/GamepadKeys.h"
 #include "app/HeldInputs.h"
-#include "app/PanelInput.h"
-#include "app/Pointer.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/GameTap.h"
+#include "base/PanelInput.h"
+#include "base/Pointer.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 
 #include <vector>
-
-Focus focus = FocusTileGrid;
-std::uint8_t actionKeyHeld = 0;
 
 namespace {
 
@@ -82,7 +79,8 @@ bool routeKeyToMenu(SDLKey key) {
     }
 }
 
-// True when "e" took the grid's action key and the panel steps are skipped.
+// True when the focused grid took the key ("e" or an arrow): the other
+// panels' steps are then skipped.
 bool routeKeyToGrid(SDLKey key) {
     if (focus != FocusTileGrid) return false;
     if (key == SDLK_e) {
@@ -93,7 +91,7 @@ bool routeKeyToGrid(SDLKey key) {
     if (direction == DirectionNone) return false;
     if (actionKeyHeld) game().tileGrid.slideTile(direction);
     else game().tileGrid.moveCursor(direction);
-    return false;
+    return true;
 }
 
 void routeKeyToRelease(SDLKey key) {

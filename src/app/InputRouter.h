@@ -1,19 +1,8 @@
 #pragma once
+// The router moves the focus between the panels (base/Focus.h).
+#include "base/Focus.h"
+
 #include <SDL.h>
-
-#include <cstdint>
-
-// The panel the arrow keys, Return and "e" act on.
-using Focus = int;
-constexpr Focus FocusTileGrid = 0;
-constexpr Focus FocusBallRelease = 1;
-constexpr Focus FocusBonusBar = 2;
-// How many panels take the focus in turn: a count, not a panel.
-constexpr int FocusCount = FocusBonusBar + 1;
-
-extern Focus focus;
-// While set, the arrow keys slide tiles instead of moving the grid cursor.
-extern std::uint8_t actionKeyHeld;
 
 // Whether the first joystick plays as the keyboard (on unless --no-gamepad).
 void setGamepadEnabled(bool on);

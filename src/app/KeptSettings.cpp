@@ -1,8 +1,9 @@
 #include "app/KeptSettings.h"
 
 #include "app/KeyBindings.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/SettingsChange.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 
@@ -44,6 +45,7 @@ void store(const StoredSettings& changed) {
 
 StoredSettings connectSettingsFile(const std::string& path) {
     settingsPath = path;
+    setSettingsChangeListener(gameSettingsChanged);
     if (path.empty()) return kept;
     std::vector<std::string> warnings;
     kept = readSettingsFile(path, warnings);

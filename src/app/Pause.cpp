@@ -1,8 +1,8 @@
 #include "app/Pause.h"
 
-#include "app/Clock.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Clock.h"
+#include "base/Singletons.h"
 #include "menu/Menu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The pause around the game. While it holds, no pass of the game runs: no
 // frame is composed, no event reaches its rules, the generator is not
-// reseeded. Its clocks stand still (app/Clock) and its sound is held, so
+// reseeded. Its clocks stand still (base/Clock) and its sound is held, so
 // that afterwards it goes on exactly as if the pause had never been, and a
 // recording of it cannot tell.
 //

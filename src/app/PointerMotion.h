@@ -6,7 +6,7 @@
 // Such a report is not a movement and is not the game's input: routed, it
 // would move the menu's highlight off its item under a resting pointer and
 // leave Return doing nothing.
-#include "app/Pointer.h"
+#include "base/Pointer.h"
 
 #include <SDL.h>
 

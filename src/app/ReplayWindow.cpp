@@ -1,7 +1,7 @@
 #include "app/ReplayWindow.h"
 
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Singletons.h"
 #include "platform/ChildProgram.h"
 
 #include <SDL.h>

@@ -1,19 +1,19 @@
 #include "app/Shell.h"
 
-#include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/DisplayServer.h"
 #include "app/FrameTimer.h"
-#include "app/GameTap.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
 #include "app/Pause.h"
 #include "app/PointerMotion.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
 #include "app/VideoDriver.h"
 #include "app/VolumeKeys.h"
+#include "base/AssetList.h"
+#include "base/GameTap.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "board/StoryPages.h"
 #include "game/Game.h"
 #include "gfx/AssetPath.h"
@@ -31,10 +31,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-SDL_Surface* screen = nullptr;
-Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
-int quitRequested = 0;
 
 namespace {
 
@@ -124,8 +120,6 @@ void openJoystick() {
 }  // namespace
 
 void addShellAssets(AssetPaths& paths) { paths.push_back(WindowIconPath); }
-
-void requestQuit() { quitRequested = 1; }
 
 void setDisplayLostHook(void (*hook)()) { displayLostHook = hook; }
 

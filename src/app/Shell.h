@@ -1,17 +1,13 @@
 #pragma once
 // The program's spine: SDL start, the main loop's pass and the clean-up at quit.
+// The window's surface and the quit request it heeds are the rules' too
+// (base/ShellState.h).
 #include "app/Display.h"
-#include "gfx/Rect.h"
+#include "base/ShellState.h"
 
 #include <SDL.h>
 
 #include <cstdint>
-
-extern SDL_Surface* screen;
-extern Rect screenRect;
-extern int quitRequested;
-
-void requestQuit();
 
 // Called when the display goes away under the game, before the process ends
 // at once with code 1 and no unpacked file left: the moment to keep what

@@ -1,4 +1,5 @@
-#include "app/Singletons.h"
+#include "base/Singletons.h"
+#include "app/BuildSingletons.h"
 
 #include "app/Pause.h"
 

@@ -1,8 +1,8 @@
 #include "app/VolumeKeys.h"
 
 #include "app/KeptSettings.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Singletons.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // routing, so the rules never see them and replays never record them.
 // Levels run from 0 to 10 (10, full loudness, the default) and are kept in
 // the settings file; the mute holds for the run and keeps the level.
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <SDL.h>
 

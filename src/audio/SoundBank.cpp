@@ -1,6 +1,6 @@
 #include "audio/SoundBank.h"
 
-#include "app/AssetList.h"
+#include "base/AssetList.h"
 #include "gfx/AssetPath.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "balls/Ball.h"
 
-#include "app/Random.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Picture.h"
 #include "gfx/Pixels.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"
@@ -38,7 +38,8 @@ public:
     void setSlowMode(bool flag);
     int value() const { return minus ? kind + 1 : kind - 3; }
 
-    // Steps the ball (when in play), then draws it.
+    // Steps the ball when in play (a waiting ball settles, a falling one
+    // moves and may land, collide or be lost), then draws it.
     void draw(SDL_Surface* target, const BallPictures& pictures);
 
     std::int32_t active = 1;

@@ -6,6 +6,8 @@
 
 constexpr int ScreenWidth = 398;
 constexpr int ScreenHeight = 558;
+// The bits of each pixel of the game's frame (RGB 565), whatever the window's.
+constexpr int ScreenDepth = 16;
 
 // The tile grid: six by six cells of 59 pixels from (20, 88).
 constexpr int GridColumns = 6;

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Clock.h"
-#include "app/PanelInput.h"
+#include "base/Clock.h"
+#include "base/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -38,6 +38,7 @@ public:
     void moveSelection(SelectionStep step);
     void hover();
     void click();
+    // Also steps the slow motion bonus: it ends here once its time is up.
     void draw(SDL_Surface* target);
 
     std::int32_t selected = 0;

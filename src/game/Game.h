@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Clock.h"
-#include "app/InputRouter.h"
+#include "base/Clock.h"
+#include "base/Focus.h"
 #include "board/Geometry.h"
 #include "bonus/BonusBar.h"
 #include "gfx/SurfaceHandle.h"
@@ -11,8 +11,6 @@
 
 #include <array>
 #include <cstdint>
-
-constexpr int ScreenDepth = 16;
 
 // The game singleton: the back buffer every frame is drawn into, the score,
 // round and difficulty of the game in progress, and the three board panels.

@@ -1,6 +1,6 @@
 #include "gfx/FramePlacement.h"
 
-#include "game/Game.h"
+#include "board/Geometry.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "gfx/Present.h"
 
+#include "board/Geometry.h"
 #include "gfx/FramePlacement.h"
 #include "gfx/Pixels.h"
 #include "gfx/Rgb565.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int GameDepth = 16;
 constexpr int ConvertedBytesPerPixel = 4;
 constexpr int ValueSide = 256;
 constexpr int Values565 = ValueSide * ValueSide;
@@ -229,7 +229,7 @@ void setFrameDecoration(const FrameDecoration* newDecoration) { decoration = new
 const SDL_Surface* lastPresentedImage() { return lastImage; }
 
 int windowDepth(const SDL_PixelFormat* display) {
-    return display != nullptr && display->BytesPerPixel == ConvertedBytesPerPixel ? display->BitsPerPixel : GameDepth;
+    return display != nullptr && display->BytesPerPixel == ConvertedBytesPerPixel ? display->BitsPerPixel : ScreenDepth;
 }
 
 std::uint32_t windowPixelOf(std::uint16_t pixel, const SDL_PixelFormat* window) {

@@ -1,10 +1,9 @@
 #include "grid/TileGrid.h"
 
-#include "app/AssetList.h"
-#include "app/Pointer.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
-#include "balls/Ball.h"
+#include "base/AssetList.h"
+#include "base/Pointer.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Picture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PanelInput.h"
+#include "base/PanelInput.h"
 #include "board/Direction.h"
 #include "board/Geometry.h"
 #include "grid/Tile.h"
@@ -42,9 +42,6 @@ public:
     std::array<Offset, CellCount> tilePos{};
     std::int32_t originX = GridOriginX;
     std::int32_t originY = GridOriginY;
-    // Kept in the grid's record, never read: the size is fixed and the code uses the constants.
-    std::int32_t columns = GridColumns;
-    std::int32_t rows = GridRows;
     SurfaceHandle gridPicture;
     SurfaceHandle gridOverlay;
     std::array<Tile, CellCount> tiles{};

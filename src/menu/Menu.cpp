@@ -1,12 +1,12 @@
 #include "menu/Menu.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/AssetList.h"
-#include "app/KeptSettings.h"
-#include "app/Pointer.h"
-#include "app/Shell.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/AssetList.h"
+#include "base/Pointer.h"
+#include "base/SettingsChange.h"
+#include "base/ShellState.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/PackedPicture.h"
 #include "gfx/Picture.h"
@@ -94,7 +94,7 @@ void Menu::choose() {
             if (settingsOpen) {
                 Game& g = game();
                 g.setDifficulty(g.difficulty == DifficultyCount - 1 ? 0 : g.difficulty + 1);
-                gameSettingsChanged();
+                settingsChanged();
             } else {
                 startNewGame();
             }
@@ -102,7 +102,7 @@ void Menu::choose() {
         case SettingsItem:
             if (settingsOpen) {
                 soundBank().setSoundOn(soundBank().soundOn == 0);
-                gameSettingsChanged();
+                settingsChanged();
             } else {
                 settingsOpen = 1;
                 selected = QuitItem;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PanelInput.h"
+#include "base/PanelInput.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -27,7 +27,8 @@ public:
     void click();
     void draw(SDL_Surface* target) const;
 
-    // Set where they start, once, by the constructor.
+    // The constructor sets where each starts (the title: open, low on the
+    // screen); opening, choosing, game over and a new game change them after.
     std::uint8_t titleMode;
     std::uint8_t gameOverMode;
     std::int32_t x;

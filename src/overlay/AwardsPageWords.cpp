@@ -2,7 +2,7 @@
 
 #include "achievements/AchievementScreen.h"
 #include "achievements/IndexPageBoxes.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayColours.h"

@@ -1,6 +1,6 @@
 #include "overlay/HelpOverlay.h"
 
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "menu/Menu.h"
 #include "overlay/HelpPages.h"
 #include "overlay/HelpPainter.h"

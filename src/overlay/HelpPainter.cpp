@@ -1,6 +1,6 @@
 #include "overlay/HelpPainter.h"
 
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "bonus/BonusBar.h"
 #include "game/Game.h"

@@ -8,7 +8,7 @@
 // paint runs inside the frame's pass, where every read of the game's clock
 // and pointer seams is part of the game's course (a replay hears it): an
 // overlay reads neither, and takes the pointer from the events it is given.
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <SDL.h>
 

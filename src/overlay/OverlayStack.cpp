@@ -1,7 +1,7 @@
 #include "overlay/OverlayStack.h"
 
 #include "app/Shell.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"

@@ -1,6 +1,6 @@
 #include "overlay/OverlayText.h"
 
-#include "app/AssetList.h"
+#include "base/AssetList.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // What the replay viewer shows over a recorded game: REPLAY, the time
 // watched and the whole game's time, PAUSED while the viewer holds it, x4
 // at four times the speed. Set by the viewer; hidden in a game played.
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "overlay/Overlay.h"
 
 #include <string>

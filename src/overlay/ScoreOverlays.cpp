@@ -1,6 +1,6 @@
 #include "overlay/ScoreOverlays.h"
 
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/GameOverCard.h"
 #include "overlay/ScoreOverlay.h"

@@ -2,7 +2,7 @@
 // What the three score overlays share: the key they answer to and the
 // question of where the player is.
 #include "app/KeyBindings.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "menu/Menu.h"
 
 #include <SDL.h>

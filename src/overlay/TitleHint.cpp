@@ -1,7 +1,7 @@
 #include "overlay/TitleHint.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "menu/Menu.h"
 #include "overlay/HelpOverlay.h"

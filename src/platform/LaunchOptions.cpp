@@ -1,7 +1,7 @@
 #include "platform/LaunchOptions.h"
 
-#include "gfx/FramePlacement.h"
 #include "platform/KeyCommands.h"
+#include "platform/ScaleChoice.h"
 
 #include <getopt.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/PanelInput.h"
 #include "balls/Ball.h"
+#include "base/PanelInput.h"
 #include "board/Geometry.h"
 #include "gfx/SurfaceHandle.h"
 
@@ -39,6 +39,8 @@ public:
     void moveSelection(SelectionStep step);
     void mouseButton(ButtonAction action);
 
+    // Also steps the game: every ball in play moves (and may land, collide
+    // or be lost, ending the round), and once no column is alive it ends the game.
     void draw(SDL_Surface* target);
 
     struct Box {

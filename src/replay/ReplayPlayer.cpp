@@ -3,7 +3,7 @@
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/Shell.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "game/Game.h"
 #include "menu/Menu.h"

@@ -3,7 +3,7 @@
 // clocks and the pointer read what they read then, and the recorded events
 // are routed in their passes. Every composed frame is checked against the
 // recording; the first difference ends the replay where it departs.
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStream.h"
 

@@ -1,7 +1,7 @@
 #include "replay/ReplayRecorder.h"
 
 #include "achievements/AchievementRecord.h"
-#include "app/Singletons.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"

@@ -3,7 +3,7 @@
 // it in the replays folder: the last 20 games, the best one and those of the
 // ten best games. A game that ends in a game over is entered in the table of
 // the ten best games (platform/BestGames.h).
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 #include "platform/BestGames.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStream.h"

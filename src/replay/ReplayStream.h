@@ -3,8 +3,8 @@
 // order the game met it. Numbers are stored as the difference from the
 // previous value of their kind (most clock reads within a pass repeat the
 // last one), as variable-length bytes, which gzip then packs further.
-#include "app/Clock.h"
-#include "app/Pointer.h"
+#include "base/Clock.h"
+#include "base/Pointer.h"
 
 #include <SDL.h>
 

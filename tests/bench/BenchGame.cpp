@@ -3,8 +3,8 @@
 #include "HeadlessSession.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 

@@ -6,8 +6,8 @@
 #include "HeadlessSession.h"
 #include "ScriptRunner.h"
 
-#include "app/GameTap.h"
-#include "app/Singletons.h"
+#include "base/GameTap.h"
+#include "base/Singletons.h"
 #include "menu/Menu.h"
 #include "platform/BestGames.h"
 #include "platform/TextFiles.h"

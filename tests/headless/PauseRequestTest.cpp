@@ -6,9 +6,9 @@
 #include "ScriptLines.h"
 #include "ScriptRunner.h"
 
-#include "app/Clock.h"
 #include "app/FrameTimer.h"
 #include "app/Pause.h"
+#include "base/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "ScriptRunner.h"
 
 #include "app/FrameTimer.h"
-#include "app/GameTap.h"
 #include "app/InputRouter.h"
-#include "app/Random.h"
-#include "app/Singletons.h"
+#include "base/GameTap.h"
+#include "base/Random.h"
+#include "base/Singletons.h"
 #include "bonus/BonusBar.h"
 #include "game/Game.h"
 #include "gfx/Present.h"

@@ -5,12 +5,12 @@
 // headless once for this program (ReplayGameTest.cpp) and put back as found.
 #include "HeadlessSession.h"
 
-#include "app/GameTap.h"
 #include "app/KeyBindings.h"
 #include "app/Shell.h"
-#include "app/Singletons.h"
 #include "app/VolumeKeys.h"
 #include "audio/SoundBank.h"
+#include "base/GameTap.h"
+#include "base/Singletons.h"
 #include "replay/GameSnapshot.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // What the unit tests share: the generated data tree, owned surfaces, a
 // scratch folder that goes away with the test, and a clock the test sets.
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>

@@ -4,7 +4,7 @@
 // the game's own path constants, so a misspelt path fails here, where in
 // play the picture would silently not be drawn.
 #include "TestSupport.h"
-#include "app/AssetList.h"
+#include "base/AssetList.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

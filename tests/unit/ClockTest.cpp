@@ -1,5 +1,5 @@
 // Ticks compared across the wrap of the 32-bit tick count.
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The frame enlarged by a whole factor: which factor a desktop gets, where
 // the frame sits in a full screen, and how the pointer maps back to the game.
-#include "app/Pointer.h"
-#include "game/Game.h"
+#include "base/Pointer.h"
+#include "board/Geometry.h"
 #include "gfx/FramePlacement.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // itself, by one widening to full range, so the window shows the same pixels
 // on every SDL 1.2; every path of the present must give exactly those pixels.
 #include "TestSupport.h"
-#include "game/Game.h"
+#include "board/Geometry.h"
 #include "gfx/FramePlacement.h"
 #include "gfx/Pixels.h"
 #include "gfx/Present.h"

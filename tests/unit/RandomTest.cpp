@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Random.h"
+#include "base/Random.h"
 
 #include <gtest/gtest.h>
 

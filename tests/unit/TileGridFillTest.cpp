@@ -1,6 +1,6 @@
 // The random fill of the grid: counts are picks with repetition over cells
 // 0..34, dead tiles last.
-#include "app/Random.h"
+#include "base/Random.h"
 #include "grid/TileGrid.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "ScriptRunner.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/Clock.h"
 #include "app/InputRouter.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Clock.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
 #include "release/BallRelease.h"

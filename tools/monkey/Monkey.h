@@ -8,7 +8,7 @@
 #include "GuidedPlayer.h"
 #include "PassWatch.h"
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <random>
 #include <string>

@@ -4,8 +4,8 @@
 #include "ScenarioFiles.h"
 
 #include "app/InputRouter.h"
-#include "app/Singletons.h"
 #include "balls/Ball.h"
+#include "base/Singletons.h"
 #include "game/Game.h"
 #include "grid/TileGrid.h"
 #include "menu/Menu.h"

@@ -22,7 +22,7 @@
 
 #include "achievements/AchievementRecord.h"
 
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 #include "replay/ReplayRecorder.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // the script says so, a mouse that sits where the script puts it, and an ear
 // on the sound bank. They live in static storage so that the game's own
 // exit handlers, which run after main returns, still find them.
-#include "app/Clock.h"
-#include "app/Pointer.h"
 #include "audio/SoundBank.h"
+#include "base/Clock.h"
+#include "base/Pointer.h"
 
 #include <ctime>
 #include <string>

@@ -2,11 +2,12 @@
 
 #include "ScenarioFiles.h"
 
-#include "app/Clock.h"
-#include "app/Pointer.h"
+#include "app/BuildSingletons.h"
 #include "app/Shell.h"
-#include "app/Singletons.h"
 #include "audio/SoundBank.h"
+#include "base/Clock.h"
+#include "base/Pointer.h"
+#include "base/Singletons.h"
 #include "platform/BestGames.h"
 
 #include <unistd.h>

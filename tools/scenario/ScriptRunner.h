@@ -6,8 +6,8 @@
 #include "Harness.h"
 #include "StateTree.h"
 
-#include "app/Pointer.h"
 #include "app/Shell.h"
+#include "base/Pointer.h"
 
 #include <SDL.h>
 

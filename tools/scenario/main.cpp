@@ -10,8 +10,8 @@
 #include "ScriptRunner.h"
 
 #include "achievements/AchievementRecord.h"
-#include "app/GameTap.h"
 #include "app/Shell.h"
+#include "base/GameTap.h"
 #include "overlay/BestGamesSource.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"

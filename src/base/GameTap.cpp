@@ -1,4 +1,4 @@
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 
 namespace {
 GameTap* activeTap = nullptr;

@@ -2,7 +2,7 @@
 // Random numbers for every part of the game, on top of the C library's rand,
 // which is reseeded every 100 to 499 ms from the wall clock, the tick count or
 // a table of earlier random values.
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <array>
 #include <cstdint>

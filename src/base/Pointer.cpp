@@ -1,8 +1,8 @@
-#include "app/Pointer.h"
+#include "base/Pointer.h"
 
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 
-#include "game/Game.h"
+#include "board/Geometry.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "app/Clock.h"
+#include "base/Clock.h"
 
-#include "app/GameTap.h"
+#include "base/GameTap.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "app/AssetList.h"
+#include "base/AssetList.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // keeps what it hears; a replay hands back the recorded values in place of
 // the live ones. Reads outside a pass (the idle wait between passes) are not
 // part of the game's course and go by untouched.
-#include "app/Clock.h"
-#include "app/Pointer.h"
+#include "base/Clock.h"
+#include "base/Pointer.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,4 @@
+#include "base/Focus.h"
+
+Focus focus = FocusTileGrid;
+std::uint8_t actionKeyHeld = 0;

@@ -1,0 +1,9 @@
+#include "base/ShellState.h"
+
+#include "board/Geometry.h"
+
+SDL_Surface* screen = nullptr;
+Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
+int quitRequested = 0;
+
+void requestQuit() { quitRequested = 1; }

@@ -1,0 +1,13 @@
+#pragma once
+// What the shell keeps that the rules read or set: the window's surface, the
+// game's rectangle in the frame and the request to quit. The shell
+// (app/Shell) opens the window and ends the main loop on the request.
+#include "gfx/Rect.h"
+
+#include <SDL.h>
+
+extern SDL_Surface* screen;
+extern Rect screenRect;
+extern int quitRequested;
+
+void requestQuit();

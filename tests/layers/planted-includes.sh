@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The layer check itself: each case plants one include in a tiny tree of
+# empty headers and asks tools/check-layers.sh whether it keeps to the layers.
+#
+#   tests/layers/planted-includes.sh CHECK
+set -euo pipefail
+check="$1"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+
+# The file that includes, the header it includes, and whether the check passes.
+cases=(
+    "src/game/Game.cpp        base/Clock.h         passes"
+    "src/base/Clock.cpp       board/Geometry.h     passes"
+    "src/app/Shell.cpp        game/Game.h          passes"
+    "src/main.cpp             replay/Watch.h       passes"
+    "src/grid/Tile.cpp        Tile.h               passes"
+    "tools/scenario/Run.cpp   app/Shell.h          passes"
+    "tools/assetgen/Art.cpp   board/Geometry.h     passes"
+    "src/gfx/Place.cpp        game/Game.h          fails"
+    "src/balls/Ball.cpp       app/Shell.h          fails"
+    "src/base/Pointer.cpp     game/Game.h          fails"
+    "src/board/Geometry.h     base/Clock.h         fails"
+    "src/platform/Options.cpp gfx/Place.h          fails"
+    "src/game/Game.cpp        scenario/Json.h      fails"
+    "src/game/Game.cpp        Json.h               fails"
+    "tools/assetgen/Art.cpp   game/Game.h          fails"
+)
+
+failures=0
+for entry in "${cases[@]}"; do
+    read -r file header expected <<<"$entry"
+    rm -rf "${tree:?}"/*
+    for folder in app base board game gfx grid platform replay; do mkdir -p "$tree/src/$folder"; done
+    touch "$tree/src/grid/Tile.h"
+    mkdir -p "$tree/$(dirname "$file")"
+    echo "#include \"$header\"" >"$tree/$file"
+    if "$check" "$tree" >/dev/null 2>&1; then outcome=passes; else outcome=fails; fi
+    if [ "$outcome" != "$expected" ]; then
+        echo "$file including $header: the check $outcome, expected: it $expected" >&2
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ] && echo "${#cases[@]} planted includes judged right"
+exit "$failures"
