@@ -1,14 +1,19 @@
 #include "achievements/AchievementRecord.h"
 
+#include "platform/WholeFile.h"
+
 #include <cstdio>
 #include <cstring>
 
 void appendAchievementMarker(int achievement) {
     if (achievement < 1 || achievement > AchievementCount) return;
-    std::FILE* file = std::fopen(AchievementRecordPath, "a");
-    if (file == nullptr) return;
-    std::fputc(AchievementMarker[static_cast<std::size_t>(achievement - 1)], file);
-    std::fclose(file);
+    const char marker = static_cast<char>(AchievementMarker[static_cast<std::size_t>(achievement - 1)]);
+    // The record only grows: one byte added whole, never a copy of the
+    // record, so that a full disk or a kill leaves it as it was or one
+    // marker longer.
+    std::string problem;
+    if (appendFileWhole(AchievementRecordPath, std::string_view(&marker, 1), problem)) return;
+    std::fprintf(stderr, "vorn: achievement %i was not kept: %s\n", achievement, problem.c_str());
 }
 
 void readAchievementUnlocks(UnlockFlags& unlocked) {
@@ -36,8 +41,7 @@ std::string readAchievementRecordStart() {
 }
 
 void replaceAchievementRecord(const std::string& start) {
-    std::FILE* file = std::fopen(AchievementRecordPath, "wb");
-    if (file == nullptr) return;
-    std::fwrite(start.data(), 1, start.size(), file);
-    std::fclose(file);
+    std::string problem;
+    if (replaceFileWhole(AchievementRecordPath, start, problem, AnyoneFileMode)) return;
+    std::fprintf(stderr, "vorn: the achievement record of the replay was not set: %s\n", problem.c_str());
 }

@@ -15,7 +15,8 @@ constexpr std::size_t AchievementCountedBytes = 16;
 
 using UnlockFlags = std::array<std::uint8_t, AchievementCount>;
 
-// Appends the marker of achievement 1..4; a file that cannot be opened loses it.
+// Appends the marker of achievement 1..4, whole or not at all; a record that
+// cannot be written loses it, with one line on standard error.
 void appendAchievementMarker(int achievement);
 
 // Sets the flags of the markers found in the first 16 bytes of the record, up
