@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 extern SDL_Surface* screen;
 extern Rect screenRect;
@@ -44,3 +46,9 @@ void runMainLoop();
 
 // Removes the unpacked files that start-up wrote; missing files are skipped.
 void removeUnpackedFiles();
+
+// Removes the temporary files that a game killed in the middle of a write
+// left (platform/WholeFile.h): in the game's folder, in the folders of the
+// unpacked files, and in the other folders given (the replays', the
+// settings'). Called at start, before anything is written.
+void sweepTemporaryFilesLeft(const std::vector<std::string>& otherFolders);

@@ -3,12 +3,13 @@
 # code (vorn-write-loop) writes the file again and again, and is killed with
 # SIGKILL at a random moment, KILLS times. After each kill the file must be
 # whole, the old content or the new one, never empty, cut short or missing.
-# At the end the game's start-up sweep must leave no temporary file behind.
+# At the end the game's start-up sweep must leave no temporary file behind,
+# and the file as it was.
 #
 #   writes-killed.sh WRITE_LOOP KILLS [KIND...]    (default: every kind)
 #
 # Prints one line per kind: the kills, the bad files among them, and how
-# many kills left a temporary file (before the sweep).
+# many kills left a temporary file (all of them gone after the sweep).
 set -euo pipefail
 loop=$1
 kills=$2
@@ -28,7 +29,7 @@ trap 'rm -rf "$scratch"' EXIT
 leftovers() {
     find "$1" -mindepth 1 -maxdepth 1 \
         ! -name highscore.vrn ! -name ach.vrn ! -name settings.ini ! -name best-games.txt \
-        ! -name game.vrnreplay ! -name 'pic-[ab].gz' ! -name pic.vrn ! -name pic.vrn.un ! -name out \
+        ! -name game.vrnreplay ! -name 'pic-[ab].gz' ! -name pic.vrn ! -name pic.vrn.un ! -name pic.vrn.link ! -name out \
         -printf '%f\n'
 }
 
@@ -70,7 +71,10 @@ for kind in "${kinds[@]}"; do
         [ "$now" -le "$held" ] || left=$((left + 1))
         held=$now
     done
-    echo "$kind: $kills kills, $bad bad files, $left left a temporary file"
-    [ "$bad" -eq 0 ] || failed=1
+    "$loop" --sweep "$kind" "$folder"
+    swept=yes
+    [ -z "$(leftovers "$folder")" ] && "$loop" --check "$kind" "$folder" > /dev/null || swept=no
+    echo "$kind: $kills kills, $bad bad files, $left left a temporary file, swept at the next start: $swept"
+    [ "$bad" -eq 0 ] && [ "$swept" = yes ] || failed=1
 done
 exit "$failed"

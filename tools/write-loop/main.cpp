@@ -7,9 +7,13 @@
 //                                           or not it succeeded (the game plays on)
 //     vorn-write-loop --check KIND FOLDER   exit 0 when the file is one the loop writes,
 //                                           whole; 1 and one line why otherwise
+//     vorn-write-loop --sweep KIND FOLDER   the game's start-up sweep of the temporary
+//                                           files a kill left, with FOLDER as the game's
+//                                           folder
 //
 // KIND is one of score, achievements, settings, best-games, replay, pictures.
 #include "achievements/AchievementRecord.h"
+#include "app/Shell.h"
 #include "game/HighScore.h"
 #include "gfx/PackedPicture.h"
 #include "platform/BestGames.h"
@@ -157,7 +161,8 @@ public:
         } else if (kind_ == "pictures") {
             preparePackedPictures();
             pointPackedPictureAt(which);
-            unpackPicture(PackedName);
+            startUnpacking({PackedName});
+            finishUnpacking();
         }
     }
 
@@ -234,7 +239,7 @@ private:
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string mode;
-    if (!arguments.empty() && (arguments[0] == "--once" || arguments[0] == "--check")) {
+    if (!arguments.empty() && (arguments[0] == "--once" || arguments[0] == "--check" || arguments[0] == "--sweep")) {
         mode = arguments[0];
         arguments.erase(arguments.begin());
     }
@@ -247,6 +252,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorn-write-loop: unknown kind %s or no folder %s\n%s", arguments[0].c_str(),
                      arguments[1].c_str(), Usage);
         return ExitBadCommandLine;
+    }
+    if (mode == "--sweep") {
+        sweepTemporaryFilesLeft({});
+        return 0;
     }
     if (mode == "--check") {
         const std::string problem = writer.check();
