@@ -5,15 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
-void appendAchievementMarker(int achievement) {
-    if (achievement < 1 || achievement > AchievementCount) return;
-    const char marker = static_cast<char>(AchievementMarker[static_cast<std::size_t>(achievement - 1)]);
-    // The record only grows: one byte added whole, never a copy of the
-    // record, so that a full disk or a kill leaves it as it was or one
-    // marker longer.
+void appendAchievementMarkers(const std::vector<int>& achievements) {
+    std::string markers;
+    for (const int achievement : achievements) {
+        if (achievement < 1 || achievement > AchievementCount) continue;
+        markers += static_cast<char>(AchievementMarker[static_cast<std::size_t>(achievement - 1)]);
+    }
+    if (markers.empty()) return;
+    // The record only grows: the markers are added whole, never by a copy of
+    // the record, so that a full disk or a kill leaves it as it was or with
+    // all of them.
     std::string problem;
-    if (appendFileWhole(AchievementRecordPath, std::string_view(&marker, 1), problem)) return;
-    std::fprintf(stderr, "vorn: achievement %i was not kept: %s\n", achievement, problem.c_str());
+    if (appendFileWhole(AchievementRecordPath, markers, problem)) return;
+    std::fprintf(stderr, "vorn: the achievements reached were not kept: %s\n", problem.c_str());
 }
 
 void readAchievementUnlocks(UnlockFlags& unlocked) {

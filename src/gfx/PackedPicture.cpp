@@ -91,10 +91,18 @@ void unpackNextPaths() {
     }
 }
 
+// The waiting thread takes its share of what is left.
+void joinUnpacking() {
+    unpackNextPaths();
+    for (std::thread& thread : pending.threads) thread.join();
+    pending.threads.clear();
+    pending.paths.clear();
+}
+
 }  // namespace
 
 void startUnpacking(std::vector<std::string> paths) {
-    finishUnpacking();
+    joinUnpacking();
     pending.paths = std::move(paths);
     pending.next = 0;
     // One core is left to the main thread, which starts SDL meanwhile.
@@ -107,10 +115,6 @@ void startUnpacking(std::vector<std::string> paths) {
 }
 
 void finishUnpacking() {
-    // The waiting thread takes its share of what is left.
-    unpackNextPaths();
-    for (std::thread& thread : pending.threads) thread.join();
-    pending.threads.clear();
-    pending.paths.clear();
+    joinUnpacking();
     reportFailures();
 }

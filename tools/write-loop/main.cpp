@@ -148,7 +148,10 @@ public:
         } else if (kind_ == "achievements") {
             bool found = false;
             const std::size_t held = readWhole(AchievementRecordPath, found).size();
-            appendAchievementMarker(static_cast<int>(held % AchievementCount) + 1);
+            // Two markers at a time, as a round end that crosses two totals
+            // appends them.
+            const int next = static_cast<int>(held % AchievementCount);
+            appendAchievementMarkers({next + 1, (next + 1) % AchievementCount + 1});
         } else if (kind_ == "settings") {
             if (!writeSettingsFile(SettingsName, settingsVariant(which), problem))
                 std::fprintf(stderr, "vorn: %s\n", problem.c_str());
