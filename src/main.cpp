@@ -19,6 +19,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 constexpr int ExitBadCommandLine = 2;
@@ -61,10 +63,12 @@ int main(int argc, char** argv) {
         return ExitFolderInUse;
     }
     installQuitSignals();
+    const std::string settingsPath = settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    // What a game killed mid-write left goes before this one writes anything.
+    sweepTemporaryFilesLeft({ReplayFolder, std::filesystem::path(settingsPath).parent_path().string()});
     constructSingletons();
     // Before the first frame, so the title shows the kept difficulty and sound.
-    const StoredSettings kept =
-        connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    const StoredSettings kept = connectSettingsFile(settingsPath);
     setGamepadEnabled(launch.options.gamepad);
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);

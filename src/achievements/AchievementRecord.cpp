@@ -1,14 +1,23 @@
 #include "achievements/AchievementRecord.h"
 
+#include "platform/WholeFile.h"
+
 #include <cstdio>
 #include <cstring>
 
-void appendAchievementMarker(int achievement) {
-    if (achievement < 1 || achievement > AchievementCount) return;
-    std::FILE* file = std::fopen(AchievementRecordPath, "a");
-    if (file == nullptr) return;
-    std::fputc(AchievementMarker[static_cast<std::size_t>(achievement - 1)], file);
-    std::fclose(file);
+void appendAchievementMarkers(const std::vector<int>& achievements) {
+    std::string markers;
+    for (const int achievement : achievements) {
+        if (achievement < 1 || achievement > AchievementCount) continue;
+        markers += static_cast<char>(AchievementMarker[static_cast<std::size_t>(achievement - 1)]);
+    }
+    if (markers.empty()) return;
+    // The record only grows: the markers are added whole, never by a copy of
+    // the record, so that a full disk or a kill leaves it as it was or with
+    // all of them.
+    std::string problem;
+    if (appendFileWhole(AchievementRecordPath, markers, problem)) return;
+    std::fprintf(stderr, "vorn: the achievements reached were not kept: %s\n", problem.c_str());
 }
 
 void readAchievementUnlocks(UnlockFlags& unlocked) {
@@ -36,8 +45,7 @@ std::string readAchievementRecordStart() {
 }
 
 void replaceAchievementRecord(const std::string& start) {
-    std::FILE* file = std::fopen(AchievementRecordPath, "wb");
-    if (file == nullptr) return;
-    std::fwrite(start.data(), 1, start.size(), file);
-    std::fclose(file);
+    std::string problem;
+    if (replaceFileWhole(AchievementRecordPath, start, problem, AnyoneFileMode)) return;
+    std::fprintf(stderr, "vorn: the achievement record of the replay was not set: %s\n", problem.c_str());
 }

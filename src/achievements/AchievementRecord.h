@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int AchievementCount = 4;
 constexpr std::array<std::uint8_t, AchievementCount> AchievementMarker{0xAC, 0x60, 0x23, 0x7E};
@@ -15,8 +16,10 @@ constexpr std::size_t AchievementCountedBytes = 16;
 
 using UnlockFlags = std::array<std::uint8_t, AchievementCount>;
 
-// Appends the marker of achievement 1..4; a file that cannot be opened loses it.
-void appendAchievementMarker(int achievement);
+// Appends the markers of the achievements 1..4 given, in their order, all
+// of them or none; a record that cannot be written loses them, with one line
+// on standard error.
+void appendAchievementMarkers(const std::vector<int>& achievements);
 
 // Sets the flags of the markers found in the first 16 bytes of the record, up
 // to the first zero byte. Never clears a flag.

@@ -23,14 +23,18 @@
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayStack.h"
 #include "platform/QuitSignals.h"
+#include "platform/WholeFile.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -292,6 +296,16 @@ void runMainLoop() {
         if (!pass.composedFrame && pass.eventsRouted == 0)
             waitForInputOrTimeout(gamePaused() ? pausedWaitMs() : frameTimer.untilNext());
     }
+}
+
+void sweepTemporaryFilesLeft(const std::vector<std::string>& otherFolders) {
+    std::vector<std::string> folders = otherFolders;
+    folders.push_back(".");
+    folders.push_back(fs::path(hostPath(UnpackedCreditsPath)).parent_path().string());
+    for (const std::string& packed : storyPackedFiles()) folders.push_back(fs::path(packed).parent_path().string());
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const std::string& folder : folders) sweepTemporaryFiles(folder);
 }
 
 void removeUnpackedFiles() {

@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Called when the display goes away under the game, before the process ends
 // at once with code 1 and no unpacked file left: the moment to keep what
@@ -40,3 +42,9 @@ void runMainLoop();
 
 // Removes the unpacked files that start-up wrote; missing files are skipped.
 void removeUnpackedFiles();
+
+// Removes the temporary files that a game killed in the middle of a write
+// left (platform/WholeFile.h): in the game's folder, in the folders of the
+// unpacked files, and in the other folders given (the replays', the
+// settings'). Called at start, before anything is written.
+void sweepTemporaryFilesLeft(const std::vector<std::string>& otherFolders);

@@ -16,6 +16,7 @@
 #include "menu/Menu.h"
 
 #include <algorithm>
+#include <vector>
 
 Ticks nextBallTick = 0;
 int focusHighlightState = OverlayOff;
@@ -294,13 +295,14 @@ void Game::setRoundPoints(int points) {
 // exactly on 192, 384, 576 or 768: an achievement counts as reached when the
 // round carries the total from below it to at or above it.
 void Game::recordAchievementsCrossed(int totalBefore, int totalAfter) {
-    bool reached = false;
+    std::vector<int> reached;
     for (int i = 0; i < AchievementCount; ++i) {
         const int threshold = AchievementTotal[static_cast<std::size_t>(i)];
-        if (totalBefore >= threshold || totalAfter < threshold) continue;
-        appendAchievementMarker(i + 1);
-        reached = true;
+        if (totalBefore < threshold && totalAfter >= threshold) reached.push_back(i + 1);
     }
+    if (reached.empty()) return;
+    // The round end's markers go into the record together or not at all.
+    appendAchievementMarkers(reached);
     // One fanfare per round end, whether or not the record could be written.
-    if (reached) soundBank().play(SfxAchievement);
+    soundBank().play(SfxAchievement);
 }

@@ -14,9 +14,7 @@
 
 namespace {
 constexpr const char* HighScorePath = "highscore.vrn";
-constexpr const char* TempSuffix = ".XXXXXX";
 constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr mode_t NewFileMode = 0666;
 constexpr std::size_t MostDigitsRead = 32;
 
 // A plain run of decimal digits that fits an int, or 0. White space around
@@ -69,78 +67,48 @@ bool readOnly(const std::string& path, const struct stat& status) {
     return access(path.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
-// The mode a new file gets from the umask, as the game's files always had.
-mode_t newFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return NewFileMode & ~mask;
-}
-
-bool writeDigits(int descriptor, int score) {
-    char digits[MostDigitsRead];
-    const int length = std::snprintf(digits, sizeof digits, "%i", score);
-    return length > 0 && write(descriptor, digits, static_cast<std::size_t>(length)) == length;
-}
-
 }  // namespace
 
 int readHighScore() { return parseScore(readStoredText()); }
 
 HighScoreWriter::HighScoreWriter(int score) : score_(score), target_(resolvedScorePath()) {
     struct stat status {};
-    const bool exists = stat(target_.c_str(), &status) == 0;
-    if (exists && readOnly(target_, status)) {
+    if (stat(target_.c_str(), &status) == 0 && readOnly(target_, status)) {
         prepared_ = ScoreWrite::ReadOnly;
         return;
     }
-    // A temp file of this writer's own, in the target's folder so that the
-    // rename stays within one file system.
-    temp_ = target_ + TempSuffix;
-    const int descriptor = mkstemp(temp_.data());
-    if (descriptor < 0) {
-        failure_ = errno;
-        temp_.clear();
-        return;
-    }
-    const bool written =
-        fchmod(descriptor, exists ? status.st_mode & 07777 : newFileMode()) == 0 && writeDigits(descriptor, score);
-    if (close(descriptor) != 0 || !written) {
-        fail();
+    // Beside the target, so that the rename stays within one file system; a
+    // new file gets its mode from the umask, as the game's files always had.
+    file_.emplace(target_, AnyoneFileMode);
+    if (!file_->write(std::to_string(score))) {
+        failure_ = file_->error();
+        file_.reset();
         return;
     }
     prepared_ = ScoreWrite::Written;
 }
 
-HighScoreWriter::~HighScoreWriter() { dropTemp(); }
-
-void HighScoreWriter::fail() {
-    failure_ = errno;
-    dropTemp();
-}
-
-void HighScoreWriter::dropTemp() {
-    if (!temp_.empty()) unlink(temp_.c_str());
-    temp_.clear();
-}
+HighScoreWriter::~HighScoreWriter() = default;
 
 ScoreWrite HighScoreWriter::finish() {
     if (prepared_ != ScoreWrite::Written) return prepared_;
     if (score_ <= readHighScore()) {
-        dropTemp();
+        file_.reset();
         return ScoreWrite::NotBetter;
     }
-    if (rename(temp_.c_str(), target_.c_str()) != 0) {
-        fail();
+    if (!file_->commit()) {
+        failure_ = file_->error();
+        file_.reset();
         return ScoreWrite::Failed;
     }
-    temp_.clear();
+    file_.reset();
     return ScoreWrite::Written;
 }
 
 ScoreWrite recordHighScore(int score) {
     if (score <= readHighScore()) return ScoreWrite::NotBetter;
-    // Written beside the old file and renamed over it, so that a failed
-    // write never loses the best score.
+    // Written whole or not at all, so that a failed write never loses the
+    // best score.
     HighScoreWriter writer(score);
     const ScoreWrite result = writer.finish();
     if (result == ScoreWrite::ReadOnly) {

@@ -1,5 +1,8 @@
 #pragma once
 // "highscore.vrn": the best total score as decimal text, no sign, no line end.
+#include "platform/WholeFile.h"
+
+#include <optional>
 #include <string>
 
 enum class ScoreWrite {
@@ -21,10 +24,11 @@ ScoreWrite recordHighScore(int score);
 // an int counts as 0.
 int readHighScore();
 
-// One write of the best score in its two steps: the new score goes to a temp
-// file of this writer's own beside the score file (beside the file a link
-// points to), then the temp file is renamed over it. Apart so that tests can
-// interleave two writers.
+// One write of the best score in its two steps: the new score goes to a
+// temporary file of this writer's own beside the score file (beside the file
+// a link points to), then, unless the stored score is as good by then, takes
+// its place whole (platform/WholeFile.h). Apart so that tests can interleave
+// two writers.
 class HighScoreWriter {
 public:
     explicit HighScoreWriter(int score);
@@ -39,12 +43,9 @@ public:
     int failure() const { return failure_; }
 
 private:
-    void fail();
-    void dropTemp();
-
     int score_;
     std::string target_;
-    std::string temp_;
+    std::optional<WholeFileWriter> file_;
     ScoreWrite prepared_ = ScoreWrite::Failed;
     int failure_ = 0;
 };

@@ -1,17 +1,18 @@
 #include "gfx/PackedPicture.h"
 
+#include "board/StoryPages.h"
 #include "gfx/AssetPath.h"
+#include "platform/WholeFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <string>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -21,49 +22,57 @@ constexpr int CopyChunkBytes = 1 << 16;
 thread_local char copyBuffer[CopyChunkBytes];
 constexpr unsigned MostUnpackThreads = 3;
 
-// A fresh file at path: whatever was there (an older ".un", or a symbolic
-// link planted in its place) is removed first, never written through.
-int createFresh(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-}
-
-bool writeWhole(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t wrote = write(fd, bytes, count);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        bytes += wrote;
-        count -= static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Copies at most MostUnpackedBytes; a damaged or hostile file that inflates
-// further keeps what was written up to there.
-void copyUnpacked(gzFile packed, int unpacked) {
+// further keeps what was unpacked up to there, as does one that ends early.
+void copyUnpacked(gzFile packed, WholeFileWriter& unpacked) {
     std::int64_t total = 0;
     while (total < MostUnpackedBytes) {
         const int got = gzread(packed, copyBuffer, sizeof copyBuffer);
         if (got <= 0) return;
         const std::int64_t room = MostUnpackedBytes - total;
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(got, room));
-        if (!writeWhole(unpacked, copyBuffer, count)) return;
+        if (!unpacked.write(std::string_view(copyBuffer, count))) return;
         total += static_cast<std::int64_t>(count);
     }
+}
+
+// The unpacked files that could not be written, told in one line for all.
+struct UnpackFailures {
+    std::mutex lock;
+    int count = 0;
+    std::string first;
+};
+
+UnpackFailures failures;
+
+void noteFailure(const std::string& problem) {
+    const std::lock_guard<std::mutex> held(failures.lock);
+    if (failures.count++ == 0) failures.first = problem;
+}
+
+void reportFailures() {
+    const std::lock_guard<std::mutex> held(failures.lock);
+    if (failures.count == 0) return;
+    std::fprintf(stderr, "vorn: %d packed file%s not unpacked (%s)\n", failures.count,
+                 failures.count == 1 ? " was" : "s were", failures.first.c_str());
+    failures.count = 0;
 }
 
 }  // namespace
 
 void unpackPicture(const char* path) {
     const std::string packedPath = hostPath(path);
-    const std::string unpackedPath = packedPath + ".un";
     gzFile packed = gzopen(packedPath.c_str(), "rb");
-    // The output is created (or emptied) even when the packed file is missing.
-    const int unpacked = createFresh(unpackedPath);
-    if (packed != nullptr && unpacked >= 0) copyUnpacked(packed, unpacked);
-    if (packed != nullptr) gzclose(packed);
-    if (unpacked >= 0) close(unpacked);
+    // Whole or not at all, in place of whatever was there (an older ".un",
+    // or a link planted in its place, which is replaced, never written
+    // through). Made afresh at every start, so a kill, not a power cut, is
+    // what it must survive. A missing packed file still leaves an empty one.
+    WholeFileWriter unpacked(packedPath + UnpackedSuffix, SharedFileMode, FileSync::None);
+    if (packed != nullptr) {
+        copyUnpacked(packed, unpacked);
+        gzclose(packed);
+    }
+    if (!unpacked.commit()) noteFailure(unpacked.problem());
 }
 
 namespace {
@@ -82,10 +91,18 @@ void unpackNextPaths() {
     }
 }
 
+// The waiting thread takes its share of what is left.
+void joinUnpacking() {
+    unpackNextPaths();
+    for (std::thread& thread : pending.threads) thread.join();
+    pending.threads.clear();
+    pending.paths.clear();
+}
+
 }  // namespace
 
 void startUnpacking(std::vector<std::string> paths) {
-    finishUnpacking();
+    joinUnpacking();
     pending.paths = std::move(paths);
     pending.next = 0;
     // One core is left to the main thread, which starts SDL meanwhile.
@@ -98,9 +115,6 @@ void startUnpacking(std::vector<std::string> paths) {
 }
 
 void finishUnpacking() {
-    // The waiting thread takes its share of what is left.
-    unpackNextPaths();
-    for (std::thread& thread : pending.threads) thread.join();
-    pending.threads.clear();
-    pending.paths.clear();
+    joinUnpacking();
+    reportFailures();
 }

@@ -3,6 +3,7 @@
 #include "platform/PlayerFolder.h"
 #include "platform/TextFiles.h"
 #include "platform/TextSpaces.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,15 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::size_t BytesPerKiB = 1024;
-constexpr const char* TemporarySuffix = "-XXXXXX";
 constexpr const char* CutMark = "...";
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char LastPrintable = 0x7e;
@@ -77,35 +72,6 @@ std::string escapedLine(const std::string& text, std::size_t longest) {
     return shown;
 }
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// The new text in a temporary file beside the old one, complete on disk
-// before it takes the old one's place.
-bool writeTemporaryFile(const std::string& text, std::string& temporary, std::string& problem) {
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        problem = lastError("cannot create " + temporary);
-        return false;
-    }
-    bool written = writeAll(descriptor, text) && fsync(descriptor) == 0;
-    if (!written) problem = lastError("cannot write " + temporary);
-    if (close(descriptor) != 0 && written) {
-        written = false;
-        problem = lastError("cannot write " + temporary);
-    }
-    if (!written) unlink(temporary.c_str());
-    return written;
-}
-
 }  // namespace
 
 TextFile readTextFile(const std::string& path, std::size_t largest) {
@@ -130,23 +96,4 @@ void addShownWarnings(const std::string& fileName, const std::vector<std::string
     if (rest == 0) return;
     shown.push_back(escapedLine(fileName, LongestWarningShown) + ": ... and " + std::to_string(rest) + " more warning" +
                     (rest == 1 ? "" : "s"));
-}
-
-bool replaceFileWhole(const std::string& path, const std::string& text, std::string& problem) {
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    if (failure) {
-        problem = "cannot create " + folder.string() + ": " + failure.message();
-        return false;
-    }
-    std::string temporary = (folder / ("." + fs::path(path).filename().string() + TemporarySuffix)).string();
-    if (!writeTemporaryFile(text, temporary, problem)) return false;
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        problem = lastError("cannot replace " + path);
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }

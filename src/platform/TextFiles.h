@@ -1,7 +1,9 @@
 #pragma once
 // The player's small text files (the settings, the best games): read whole
 // but never more than a few pages, with warnings that are safe to print on a
-// terminal, and written whole or not at all.
+// terminal, and written whole or not at all (replaceFileWhole).
+#include "platform/WholeFile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -43,9 +45,3 @@ std::string escapedText(const std::string& text);
 // "FILE: ... and N more warnings".
 void addShownWarnings(const std::string& fileName, const std::vector<std::string>& warnings,
                       std::vector<std::string>& shown);
-
-// Writes text to path whole or not at all: a temporary file in the same
-// folder (made first when missing), synced, then renamed over the old file.
-// On failure the old file is as it was, no temporary file is left, and
-// problem says why.
-bool replaceFileWhole(const std::string& path, const std::string& text, std::string& problem);

@@ -1,6 +1,7 @@
 #include "replay/ReplayFile.h"
 
 #include "achievements/AchievementRecord.h"
+#include "platform/WholeFile.h"
 #include "replay/ReplayStream.h"
 
 #include <fcntl.h>
@@ -23,6 +24,10 @@ constexpr std::size_t MostVersionLength = 64;
 constexpr std::size_t MostStartValues = 1u << 16;
 constexpr std::size_t ReadChunk = 1u << 16;
 constexpr int GzipBestSize = 9;
+// A gzip wrapper (16) around zlib's largest window, and zlib's usual memory
+// level: the stream gzwrite makes.
+constexpr int GzipWindowBits = 15 + 16;
+constexpr int GzipMemoryLevel = 8;
 
 void appendBytes(std::vector<std::uint8_t>& bytes, const void* data, std::size_t size) {
     const auto* first = static_cast<const std::uint8_t*>(data);
@@ -134,6 +139,23 @@ bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return problem.empty();
 }
 
+// The bytes as one gzip stream, packed in memory so that the file is
+// written whole at once.
+bool gzipped(const std::vector<std::uint8_t>& bytes, std::string& packed) {
+    z_stream stream{};
+    if (deflateInit2(&stream, GzipBestSize, Z_DEFLATED, GzipWindowBits, GzipMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    packed.resize(deflateBound(&stream, static_cast<uLong>(bytes.size())));
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const bool finished = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return finished;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
@@ -181,22 +203,12 @@ bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::s
 }
 
 bool saveReplay(const std::string& path, const Replay& replay, std::string& problem) {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        problem = "cannot write beside " + path + ": " + std::strerror(errno);
+    std::string packed;
+    if (!gzipped(encodeReplay(replay), packed)) {
+        problem = "cannot pack " + path;
         return false;
     }
-    gzFile file = gzdopen(descriptor, "wb");
-    const std::vector<std::uint8_t> bytes = encodeReplay(replay);
-    bool written = file != nullptr && gzsetparams(file, GzipBestSize, Z_DEFAULT_STRATEGY) == Z_OK &&
-                   gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
-    if (file != nullptr) written = gzclose_w(file) == Z_OK && written;
-    else close(descriptor);
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    problem = "cannot write " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
-    std::remove(temporary.c_str());
-    return false;
+    return replaceFileWhole(path, packed, problem);
 }
 
 bool loadReplay(const std::string& path, Replay& replay, std::string& problem) {

@@ -34,7 +34,7 @@ struct Replay {
     std::vector<std::uint8_t> passes;
 };
 
-// Written to a temporary file beside path, then renamed over it.
+// Written whole or not at all (platform/WholeFile.h).
 bool saveReplay(const std::string& path, const Replay& replay, std::string& problem);
 
 // A damaged, truncated or foreign file, or one of a newer format, is refused

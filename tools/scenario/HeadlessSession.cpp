@@ -9,6 +9,7 @@
 #include "base/Pointer.h"
 #include "base/Singletons.h"
 #include "platform/BestGames.h"
+#include "replay/ReplayRecorder.h"
 
 #include <unistd.h>
 
@@ -82,7 +83,9 @@ bool startHeadlessSession(const SessionOptions& options, const char* programName
     useDummyDrivers();
     if (!enterWorkingDirectory(options, error)) return false;
     installVirtualDevices();
-    // The game's own start-up order: the four objects, then SDL and the window.
+    // The game's own start-up order: what a killed game left is swept, the
+    // four objects are made, then SDL and the window.
+    sweepTemporaryFilesLeft({ReplayFolder});
     constructSingletons();
     soundBank().setListener(&harness.sounds);
     // A window of factor 1, whatever the machine's desktop: every script
