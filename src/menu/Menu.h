@@ -1,5 +1,6 @@
 #pragma once
 #include "app/PanelInput.h"
+#include "board/Layout.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -7,7 +8,6 @@
 #include <array>
 #include <cstdint>
 
-constexpr int MenuItemCount = 5;
 constexpr int DifficultyCount = 6;
 
 // The overlay of the title, the in-game menu, game over, settings and credits.
@@ -49,7 +49,3 @@ private:
     void startNewGame();
     bool achievementScreenShown() const;
 };
-
-// The menu stands low on the screen at the title and after game over.
-constexpr int MenuLowY = 450;
-constexpr int MenuPlayY = 220;
