@@ -28,11 +28,6 @@ constexpr const char* SoundOffPicturePath = "sprites\\settings\\soundoff.bmp";
 constexpr const char* SoundOnPicturePath = "sprites\\settings\\soundon.bmp";
 
 constexpr int NoItem = NoMenuItem;
-constexpr int NewGameItem = 1;
-constexpr int SettingsItem = 2;
-constexpr int AchievementsItem = 3;
-constexpr int CreditsItem = 4;
-constexpr int QuitItem = 5;
 
 constexpr int HighlightTintRed = 25;
 constexpr int HighlightTintGreen = -10;
@@ -81,6 +76,16 @@ void Menu::openAtGameOver() {
 }
 
 bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
+
+MenuPage Menu::page() const {
+    if (achievementScreenShown()) return achievementScreen().page > 0 ? MenuPage::Story : MenuPage::Achievements;
+    if (!isOpen()) return MenuPage::Play;
+    if (creditsOpen) return MenuPage::Credits;
+    if (settingsOpen) return MenuPage::Settings;
+    if (titleMode) return MenuPage::Title;
+    if (gameOverMode) return MenuPage::GameOver;
+    return MenuPage::GameMenu;
+}
 
 void Menu::choose() {
     soundBank().play(SfxSelect);

@@ -10,6 +10,18 @@
 
 constexpr int DifficultyCount = 6;
 
+// The menu's items, counted from 1 as the player sees them, left to right.
+constexpr int NewGameItem = 1;
+constexpr int SettingsItem = 2;
+constexpr int AchievementsItem = 3;
+constexpr int CreditsItem = 4;
+constexpr int QuitItem = 5;
+static_assert(QuitItem == MenuItemCount, "the quit item is the last");
+
+// The page in front of the player, as the menu and the achievement screen
+// over it decide it.
+enum class MenuPage { Play, Title, GameMenu, GameOver, Settings, Credits, Achievements, Story };
+
 // The overlay of the title, the in-game menu, game over, settings and credits.
 class Menu {
 public:
@@ -26,6 +38,7 @@ public:
     void hover();
     void click();
     void draw(SDL_Surface* target) const;
+    MenuPage page() const;
 
     // Set where they start, once, by the constructor.
     std::uint8_t titleMode;
