@@ -56,16 +56,12 @@ double shortestFloat(float value) {
     return std::strtod(text, nullptr);
 }
 
-// What the storage of a field can hold. Byte fields are the game's flags,
-// which are only ever 0 or 1.
+// What the storage of a field can hold: for the runner's own fields, such
+// as the clock (the game's fields take their ranges from GameFields.h).
 template <typename Field>
 NumberCheck storageRange() {
-    if constexpr (std::is_same_v<Field, std::uint8_t>) {
-        return wholeNumberFrom(0, 1);
-    } else {
-        return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
-                               static_cast<double>(std::numeric_limits<Field>::max()));
-    }
+    return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
+                           static_cast<double>(std::numeric_limits<Field>::max()));
 }
 
 template <typename Field>
