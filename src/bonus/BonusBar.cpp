@@ -19,9 +19,6 @@ constexpr const char* BonusPicturePaths[BonusKindCount] = {
     "sprites\\bonuses\\7.bmp", "sprites\\bonuses\\8.bmp", "sprites\\bonuses\\9.bmp",
 };
 
-constexpr int SlotPictureX[BonusSlots] = {9, 74, 139, 203, 268, 333};
-constexpr int SlotPictureY = 497;
-
 constexpr int SelectTintRed = 20;
 constexpr int SelectTintGreen = -20;
 constexpr int SelectTintBlue = -65;
@@ -160,9 +157,9 @@ void BonusBar::draw(SDL_Surface* target) {
         const BonusKind kind = slots[static_cast<std::size_t>(slot)];
         if (kind < 1 || kind > BonusKindCount) continue;
         SDL_Surface* picture = pictures[static_cast<std::size_t>(kind - 1)].get();
-        drawPicture(picture, target, SlotPictureX[slot], SlotPictureY);
+        drawPicture(picture, target, BonusSlotLeft[slot], BonusSlotTop);
         if (slot != selected || picture == nullptr) continue;
-        tintBrightPixels(target, makeRect(SlotPictureX[slot], SlotPictureY, picture->w, picture->h), SelectTintRed,
+        tintBrightPixels(target, makeRect(BonusSlotLeft[slot], BonusSlotTop, picture->w, picture->h), SelectTintRed,
                          SelectTintGreen, SelectTintBlue);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Clock.h"
 #include "base/PanelInput.h"
+#include "board/Layout.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -21,7 +22,6 @@ constexpr BonusKind BonusSlowMotion = 7;
 constexpr BonusKind BonusPlusColumn = 8;
 constexpr BonusKind BonusMinusColumn = 9;
 constexpr int BonusKindCount = 9;
-constexpr int BonusSlots = 6;
 constexpr int NoSelection = -1;
 
 // The six bonus slots at the bottom of the board.

@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
+#include "board/Layout.h"
 #include "gfx/Picture.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
@@ -53,30 +54,15 @@ constexpr int CursorTintBlue = -80;
 constexpr int HudTintRed = -100;
 constexpr int HudTintGreen = -21;
 constexpr int HudTintBlue = 110;
-constexpr double ProgressBarWidth = 240.0;
-constexpr int ProgressBarX = 79;
-constexpr int ProgressBarY = 446;
-constexpr int ProgressBarHeight = 27;
 
 // 4996, not 5000: 4996 * 0.074 is the columns' full 369 pixels from y 83 to their foot.
 constexpr int FullScoreTotal = 4996;
 // A float on purpose (0.0740000009537): the right column's top depends on its last digits.
 constexpr float ScoreBarScale = 0.074f;
 // The foot the columns grow up from: top trunc(453 - h), height trunc(h), so the foot itself may sit a row up.
-constexpr double ScoreBarBase = 453.0;
-constexpr int LeftScoreBarX = 14;
-constexpr int RightScoreBarX = 378;
-constexpr int ScoreBarWidth = 6;
-// The end marks of the two score columns.
-constexpr Rect LeftBottomMark = makeRect(20, 446, 4, 6);
-constexpr Rect RightBottomMark = makeRect(374, 446, 4, 6);
-constexpr Rect LeftTopMark = makeRect(14, 82, 10, 6);
-constexpr Rect RightTopMark = makeRect(374, 82, 10, 6);
+constexpr double ScoreBarBase = ScoreColumnFoot;
 
 constexpr int NoiseStepLimit = 9;
-constexpr int TitleDiscX = 206;
-constexpr int TitleDiscY = 282;
-constexpr int TitleDiscRadius = 80;
 
 struct FocusPlace {
     int x;
@@ -104,6 +90,8 @@ constexpr int PaceHighCut = 115;
 constexpr int MostPace = 100;
 
 void tintHud(SDL_Surface* target, Rect area) { tintRect(target, area, HudTintRed, HudTintGreen, HudTintBlue); }
+
+void tintHud(SDL_Surface* target, ScreenBox box) { tintHud(target, makeRect(box.x, box.y, box.w, box.h)); }
 
 }  // namespace
 
@@ -187,28 +175,29 @@ void Game::drawGridCursor() {
 
 void Game::drawProgressBar() {
     if (roundTarget <= 0) return;
-    const int width = static_cast<int>(ProgressBarWidth / roundTarget * roundPoints);
-    tintHud(backBuffer.get(), makeRect(ProgressBarX, ProgressBarY, width, ProgressBarHeight));
+    const double fullWidth = ProgressBarBox.w;
+    const int width = static_cast<int>(fullWidth / roundTarget * roundPoints);
+    tintHud(backBuffer.get(), makeRect(ProgressBarBox.x, ProgressBarBox.y, width, ProgressBarBox.h));
 }
 
 void Game::drawScoreBars() {
     if (totalScore > 0) {
-        tintHud(backBuffer.get(), LeftBottomMark);
-        tintHud(backBuffer.get(), RightBottomMark);
+        tintHud(backBuffer.get(), LeftFootMarkBox);
+        tintHud(backBuffer.get(), RightFootMarkBox);
     }
     int shown = totalScore;
     if (totalScore > FullScoreTotal) {
-        tintHud(backBuffer.get(), LeftTopMark);
-        tintHud(backBuffer.get(), RightTopMark);
+        tintHud(backBuffer.get(), LeftTopMarkBox);
+        tintHud(backBuffer.get(), RightTopMarkBox);
         shown = FullScoreTotal;
     }
     const double height = shown * static_cast<double>(ScoreBarScale);
     // The right column uses the height rounded to a float: it can sit one pixel lower.
     scoreBarHeight = static_cast<float>(height);
-    tintHud(backBuffer.get(),
-            makeRect(LeftScoreBarX, static_cast<int>(ScoreBarBase - height), ScoreBarWidth, static_cast<int>(height)));
-    tintHud(backBuffer.get(), makeRect(RightScoreBarX, static_cast<int>(ScoreBarBase - scoreBarHeight), ScoreBarWidth,
-                                       static_cast<int>(scoreBarHeight)));
+    tintHud(backBuffer.get(), makeRect(LeftScoreColumnBox.x, static_cast<int>(ScoreBarBase - height), ScoreColumnWidth,
+                                       static_cast<int>(height)));
+    tintHud(backBuffer.get(), makeRect(RightScoreColumnBox.x, static_cast<int>(ScoreBarBase - scoreBarHeight),
+                                       ScoreColumnWidth, static_cast<int>(scoreBarHeight)));
 }
 
 void Game::startTimedOverlays() {

@@ -27,17 +27,7 @@ constexpr const char* FacePicturePaths[DifficultyCount] = {
 constexpr const char* SoundOffPicturePath = "sprites\\settings\\soundoff.bmp";
 constexpr const char* SoundOnPicturePath = "sprites\\settings\\soundon.bmp";
 
-constexpr int MenuX = 30;
 constexpr int NoItem = NoMenuItem;
-constexpr int NewGameItem = 1;
-constexpr int SettingsItem = 2;
-constexpr int AchievementsItem = 3;
-constexpr int CreditsItem = 4;
-constexpr int QuitItem = 5;
-
-constexpr int ItemSize = 55;
-// Highlight squares, relative to the panel (the mouse boxes are in MenuBoxes).
-constexpr int HighlightLeft[MenuItemCount] = {13, 78, 143, 207, 272};
 
 constexpr int HighlightTintRed = 25;
 constexpr int HighlightTintGreen = -10;
@@ -86,6 +76,16 @@ void Menu::openAtGameOver() {
 }
 
 bool Menu::achievementScreenShown() const { return achievementScreen().visible != 0; }
+
+MenuPage Menu::page() const {
+    if (achievementScreenShown()) return achievementScreen().page > 0 ? MenuPage::Story : MenuPage::Achievements;
+    if (!isOpen()) return MenuPage::Play;
+    if (creditsOpen) return MenuPage::Credits;
+    if (settingsOpen) return MenuPage::Settings;
+    if (titleMode) return MenuPage::Title;
+    if (gameOverMode) return MenuPage::GameOver;
+    return MenuPage::GameMenu;
+}
 
 void Menu::choose() {
     soundBank().play(SfxSelect);
@@ -178,14 +178,14 @@ void Menu::draw(SDL_Surface* target) const {
         const int difficulty = game().difficulty;
         if (difficulty >= 0 && difficulty < DifficultyCount) {
             const SurfaceHandle& face = facePictures[static_cast<std::size_t>(difficulty)];
-            drawPicture(face.get(), target, x + HighlightLeft[0], y + MenuItemTop);
+            drawPicture(face.get(), target, x + MenuItemLeft[0], y + MenuItemTop);
         }
         const SurfaceHandle& sound = soundBank().soundOn ? soundOnPicture : soundOffPicture;
-        drawPicture(sound.get(), target, x + HighlightLeft[1], y + MenuItemTop);
+        drawPicture(sound.get(), target, x + MenuItemLeft[1], y + MenuItemTop);
     }
     if (creditsOpen) drawPicture(creditsPicture.get(), target, x, y);
     if (selected >= NewGameItem && selected <= QuitItem) {
-        const Rect square = makeRect(x + HighlightLeft[selected - 1], y + MenuItemTop, ItemSize, ItemSize);
+        const Rect square = makeRect(x + MenuItemLeft[selected - 1], y + MenuItemTop, MenuItemSize, MenuItemSize);
         tintBrightPixels(target, square, HighlightTintRed, HighlightTintGreen, HighlightTintBlue);
     }
 }

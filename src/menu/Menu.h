@@ -1,5 +1,6 @@
 #pragma once
 #include "base/PanelInput.h"
+#include "board/Layout.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <SDL.h>
@@ -7,8 +8,19 @@
 #include <array>
 #include <cstdint>
 
-constexpr int MenuItemCount = 5;
 constexpr int DifficultyCount = 6;
+
+// The menu's items, counted from 1 as the player sees them, left to right.
+constexpr int NewGameItem = 1;
+constexpr int SettingsItem = 2;
+constexpr int AchievementsItem = 3;
+constexpr int CreditsItem = 4;
+constexpr int QuitItem = 5;
+static_assert(QuitItem == MenuItemCount, "the quit item is the last");
+
+// The page in front of the player, as the menu and the achievement screen
+// over it decide it.
+enum class MenuPage { Play, Title, GameMenu, GameOver, Settings, Credits, Achievements, Story };
 
 // The overlay of the title, the in-game menu, game over, settings and credits.
 class Menu {
@@ -26,6 +38,7 @@ public:
     void hover();
     void click();
     void draw(SDL_Surface* target) const;
+    MenuPage page() const;
 
     // The constructor sets where each starts (the title: open, low on the
     // screen); opening, choosing, game over and a new game change them after.
@@ -50,7 +63,3 @@ private:
     void startNewGame();
     bool achievementScreenShown() const;
 };
-
-// The menu stands low on the screen at the title and after game over.
-constexpr int MenuLowY = 450;
-constexpr int MenuPlayY = 220;

@@ -24,8 +24,7 @@ std::string titleHintText() { return keyLabel(KeyCommand::Help) + ": HOW TO PLAY
 
 bool TitleHint::shown() const {
     const Menu& m = menu();
-    return m.titleMode != 0 && m.isOpen() && m.settingsOpen == 0 && m.creditsOpen == 0 &&
-           achievementScreen().visible == 0 && !helpOverlay().shown();
+    return m.page() == MenuPage::Title && !helpOverlay().shown();
 }
 
 void TitleHint::paint(SDL_Surface* presented) const {

@@ -7,6 +7,7 @@
 #include "base/Pointer.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
+#include "board/Layout.h"
 #include "game/Game.h"
 #include "game/HighScore.h"
 #include "gfx/Picture.h"
@@ -42,7 +43,6 @@ constexpr int ClosedBarHeight = 4;
 constexpr Uint8 OpenMarkerRed = 226;
 constexpr Uint8 OpenMarkerGreen = 92;
 constexpr Uint8 OpenMarkerBlue = 92;
-constexpr int DeadColumnX = 24;
 constexpr int HighlightOffsetX = 6;
 constexpr int HighlightY = 5;
 
@@ -277,7 +277,7 @@ void BallRelease::draw(SDL_Surface* target) {
         for (Ball& ball : column) ball.draw(target, ballSprites_);
     }
     for (int c = 0; c < ReleaseColumns; ++c) {
-        if (!columnAlive[c]) drawPicture(deadColumnPicture.get(), target, DeadColumnX + CellSize * c, 0);
+        if (!columnAlive[c]) drawPicture(deadColumnPicture.get(), target, DeadColumnFirstX + CellSize * c, 0);
     }
     if (highlightShown) drawPicture(highlightPicture.get(), target, highlightX + HighlightOffsetX, HighlightY);
     if (exitClosed) fillRect(target, columnBallX(k), ReleaseLine, BallSize, ClosedBarHeight, 0, 0, 0);

@@ -37,10 +37,12 @@ cmp -s "$player/sprites/back.bmp" "$data/sprites/gameover.bmp" || fail "the chan
 
 # ---- a player's folder that cannot be made: the game plays, keeping nothing --
 echo "a file where a folder should be" > "$scratch/blocked"
-XDG_DATA_HOME="$scratch/blocked" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$program" 2> "$scratch/stderr" &
+# Its scratch folder goes below TMPDIR: there the game is seen to start.
+mkdir "$scratch/tmp"
+TMPDIR="$scratch/tmp" XDG_DATA_HOME="$scratch/blocked" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$program" \
+    2> "$scratch/stderr" &
 game=$!
-sleep 3
-kill -0 "$game" || fail "the game did not start without a player's folder"
+wait_for_unpacked "$game" "$scratch/tmp"
 kill -TERM "$game"
 code=0
 wait "$game" || code=$?

@@ -21,20 +21,27 @@ use_scratch_home() {
     player="$XDG_DATA_HOME/vorn"
 }
 
+# The unpacked files below FOLDER (the player's folder when none is named).
 unpacked_count() {
-    find "$player" -name '*.un' 2>/dev/null | wc -l
+    find "${1:-$player}" -name '*.un' 2>/dev/null | wc -l
 }
 
-# Waits until the game has unpacked its 28 files (its four objects are
-# built), then a moment more for SDL to start.
-wait_for_start() {
-    local pid=$1
+# Waits until the game has unpacked its 28 files below FOLDER (the player's
+# folder when none is named): its four objects are built and it plays.
+wait_for_unpacked() {
+    local pid=$1 folder=${2:-$player}
     for _ in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || fail "the game ended during start-up"
-        [ "$(unpacked_count)" -ge 28 ] && { sleep 1; return 0; }
+        [ "$(unpacked_count "$folder")" -ge 28 ] && return 0
         sleep 0.1
     done
     fail "the game did not start within 20 s"
+}
+
+# Waits until the game has unpacked its files, then a moment more for SDL to start.
+wait_for_start() {
+    wait_for_unpacked "$1"
+    sleep 1
 }
 
 # Starts the program headless, lets it start, asks it to quit with SIGTERM and

@@ -1,6 +1,9 @@
+#include "base/Random.h"
 #include "board/Geometry.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -27,11 +30,17 @@ TEST(ColumnNumber, NamesTheSixColumnsFromOne) {
     }
 }
 
-// A ball called into a random column draws from the half-open range 1 up to 7.
-TEST(ColumnNumber, HalfOpenRangeHoldsTheSixNumbers) {
-    EXPECT_EQ(FirstColumnNumber, 1);
-    EXPECT_EQ(PastLastColumnNumber, 7);
-    EXPECT_EQ(PastLastColumnNumber - FirstColumnNumber, ReleaseColumns);
+// A ball called into a random column draws from the half-open range of
+// column numbers: every draw names a column, and every column is drawn.
+TEST(ColumnNumber, ARandomColumnIsEachOfTheSixAndNothingElse) {
+    seedGameRand(42);
+    std::array<int, ReleaseColumns> drawn{};
+    for (int i = 0; i < 6000; ++i) {
+        const int number = randomRange(FirstColumnNumber, PastLastColumnNumber);
+        ASSERT_TRUE(isColumnNumber(number)) << number;
+        ++drawn[static_cast<std::size_t>(columnIndexOf(number))];
+    }
+    for (int k = 0; k < ReleaseColumns; ++k) EXPECT_GT(drawn[static_cast<std::size_t>(k)], 0) << "column index " << k;
 }
 
 }  // namespace

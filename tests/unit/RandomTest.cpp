@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -59,18 +62,22 @@ TEST_F(WithManualClock, AFullTableGetsARandomEntryReplaced) {
     EXPECT_EQ(changed, 1);
 }
 
-// The search draws an index per try and takes the first non-zero entry: here
-// the second index drawn after seed 42.
-TEST_F(WithManualClock, PickEntropyReturnsTheFirstFilledEntryItDraws) {
-    constexpr unsigned Seed = 42;
-    constexpr int Filled = 777;
-    seedGameRand(Seed);
-    const int firstIndex = gameRand() % EntropyTableSize;
-    const int secondIndex = gameRand() % EntropyTableSize;
-    ASSERT_NE(firstIndex, secondIndex);
-    randomState.entropyTable[static_cast<std::size_t>(secondIndex)] = Filled;
-    seedGameRand(Seed);
-    EXPECT_EQ(pickEntropy(), Filled);
+// The search draws entries at random until it meets a filled one: whatever
+// the seed, it returns the value of a filled entry, never an empty 0, and
+// over many seeds it reaches every filled entry rather than always the same.
+TEST_F(WithManualClock, PickEntropyReturnsSomeFilledEntry) {
+    const std::map<int, int> filled{{3, 101}, {250, 202}, {517, 303}, {998, 404}};
+    for (const auto& [index, value] : filled) randomState.entropyTable[static_cast<std::size_t>(index)] = value;
+    std::set<int> returned;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        seedGameRand(seed);
+        const int picked = pickEntropy();
+        const bool isFilledValue =
+            std::any_of(filled.begin(), filled.end(), [picked](const auto& entry) { return entry.second == picked; });
+        ASSERT_TRUE(isFilledValue) << "seed " << seed << " picked " << picked;
+        returned.insert(picked);
+    }
+    EXPECT_EQ(returned.size(), filled.size());
 }
 
 // On an empty table the search gives up once 100 ms have passed and returns

@@ -2,6 +2,8 @@
 // Shapes as signed distance functions (negative inside, in pixels) and masks:
 // per-pixel coverage over a rectangle of the canvas. A pixel (x, y) spans
 // x..x+1 and y..y+1 in shape coordinates, so its centre is (x + 0.5, y + 0.5).
+#include "board/Layout.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,12 +17,8 @@ struct Point {
     float y = 0.0f;
 };
 
-struct Bounds {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
+// A rectangle of the canvas, the same as a box of the board's layout.
+using Bounds = ScreenBox;
 
 class Mask {
 public:

@@ -4,10 +4,12 @@
 #include "ArtPalette.h"
 #include "ArtRandom.h"
 #include "ArtText.h"
-#include "BoardLayout.h"
 #include "NeonChannel.h"
 #include "SteelArt.h"
 #include "TintRules.h"
+
+#include "board/Geometry.h"
+#include "board/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,6 @@
 namespace art {
 
 namespace {
-
-using namespace layout;
 
 const Rgb Wall = rgb(0, 0, 0);
 const Bounds WholeScreen{0, 0, ScreenWidth, ScreenHeight};
@@ -76,8 +76,8 @@ Sdf socketOpening(int slot) {
 }
 
 Sdf hudOpenings() {
-    Sdf hud = unite(boundsBox(LeftScoreColumn), boundsBox(RightScoreColumn));
-    for (const Bounds& mark : {LeftFootMark, RightFootMark, LeftTopMark, RightTopMark})
+    Sdf hud = unite(boundsBox(LeftScoreColumnBox), boundsBox(RightScoreColumnBox));
+    for (const Bounds& mark : {LeftFootMarkBox, RightFootMarkBox, LeftTopMarkBox, RightTopMarkBox})
         hud = unite(hud, boundsBox(mark));
     return hud;
 }
@@ -91,7 +91,7 @@ Sdf frameOpenings() {
     open = unite(open, binOpening(LeftBinCentre));
     open = unite(open, binOpening(RightBinCentre));
     open = unite(open, roundedBox(DrainLeft, BinTop, DrainRight, DrainBottom, DrainCorner));
-    for (int slot = 0; slot < BonusSlotCount; ++slot) open = unite(open, socketOpening(slot));
+    for (int slot = 0; slot < BonusSlots; ++slot) open = unite(open, socketOpening(slot));
     return open;
 }
 
@@ -151,7 +151,7 @@ void paintEndMark(Canvas& back, const Bounds& mark) {
 // The progress bar is a glass tube: mint with a white core and a reflection
 // near its top once lit, a dim violet tube before.
 Rgb progressLit(int row, int column) {
-    const float u = (row + 0.5f) / ProgressBar.h;
+    const float u = (row + 0.5f) / ProgressBarBox.h;
     const float centred = 2.0f * u - 1.0f;
     const float brightness = std::pow(1.0f - centred * centred, 0.8f);
     Rgb lit = mix(rgb(158, 236, 124), rgb(236, 255, 232), brightness);
@@ -159,22 +159,23 @@ Rgb progressLit(int row, int column) {
     if (row == ReflectionRow || row == ReflectionRow + 1) lit = mix(lit, rgb(255, 255, 255), 0.7f);
     const bool tick = column > 0 && column % ProgressTickStep == 0;
     constexpr int TickReach = 5;
-    if (tick && (row < TickReach || row >= ProgressBar.h - TickReach)) lit = mix(lit, rgb(160, 236, 150), 0.6f);
+    if (tick && (row < TickReach || row >= ProgressBarBox.h - TickReach)) lit = mix(lit, rgb(160, 236, 150), 0.6f);
     return lit;
 }
 
 void paintProgressBar(Canvas& back) {
-    for (int row = 0; row < ProgressBar.h; ++row) {
-        for (int column = 0; column < ProgressBar.w; ++column) {
-            back.set(ProgressBar.x + column, ProgressBar.y + row, unlitHudColour(progressLit(row, column)));
+    for (int row = 0; row < ProgressBarBox.h; ++row) {
+        for (int column = 0; column < ProgressBarBox.w; ++column) {
+            back.set(ProgressBarBox.x + column, ProgressBarBox.y + row, unlitHudColour(progressLit(row, column)));
         }
     }
 }
 
 void paintHud(Canvas& back) {
-    paintScoreColumn(back, LeftScoreColumn, true);
-    paintScoreColumn(back, RightScoreColumn, false);
-    for (const Bounds& mark : {LeftTopMark, RightTopMark, LeftFootMark, RightFootMark}) paintEndMark(back, mark);
+    paintScoreColumn(back, LeftScoreColumnBox, true);
+    paintScoreColumn(back, RightScoreColumnBox, false);
+    for (const Bounds& mark : {LeftTopMarkBox, RightTopMarkBox, LeftFootMarkBox, RightFootMarkBox})
+        paintEndMark(back, mark);
     paintProgressBar(back);
 }
 
@@ -240,7 +241,7 @@ void paintDrain(Canvas& back) {
 }
 
 void paintSockets(Canvas& back) {
-    for (int slot = 0; slot < BonusSlotCount; ++slot) {
+    for (int slot = 0; slot < BonusSlots; ++slot) {
         const Mask socket = rasterize(socketOpening(slot), WholeScreen);
         const float top = static_cast<float>(BonusSlotTop);
         fill(back, socket, verticalGradient(top, palette::Void, top + BonusSlotSize, palette::Night));
@@ -317,8 +318,8 @@ void paintFrameDetails(Canvas& frame) {
         paintScrew(frame, Point{middle, static_cast<float>(GridOriginY - ScrewInset)});
         paintVent(frame, middle);
     }
-    const float leftPillar = (LeftScoreColumn.x + LeftScoreColumn.w + columnBallX(0)) * 0.5f;
-    const float rightPillar = (columnBallX(ReleaseColumns - 1) + BallSize + RightScoreColumn.x) * 0.5f;
+    const float leftPillar = (LeftScoreColumnBox.x + LeftScoreColumnBox.w + columnBallX(0)) * 0.5f;
+    const float rightPillar = (columnBallX(ReleaseColumns - 1) + BallSize + RightScoreColumnBox.x) * 0.5f;
     for (const float middle : {leftPillar, rightPillar}) {
         paintScrew(frame, Point{middle, static_cast<float>(ScrewInset)});
         paintVent(frame, middle);

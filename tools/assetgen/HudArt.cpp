@@ -3,12 +3,14 @@
 #include "ArtPaint.h"
 #include "ArtPalette.h"
 #include "ArtText.h"
-#include "BoardLayout.h"
 #include "CabinetArt.h"
 #include "IconArt.h"
 #include "SceneArt.h"
 #include "SteelArt.h"
 #include "Widgets.h"
+
+#include "board/Geometry.h"
+#include "board/Layout.h"
 
 #include <algorithm>
 #include <string>
@@ -16,8 +18,6 @@
 namespace art {
 
 namespace {
-
-using namespace layout;
 
 const Rgb Matte = palette::Void;
 const Rgb FocusColour = palette::Mint;

@@ -2,11 +2,12 @@
 
 #include "ArtPaint.h"
 #include "ArtPalette.h"
-#include "BoardLayout.h"
 #include "IconArt.h"
 #include "Widgets.h"
 
 #include "board/DifficultyNames.h"
+#include "board/Geometry.h"
+#include "board/Layout.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +15,6 @@
 namespace art {
 
 namespace {
-
-using namespace layout;
 
 constexpr float IconSize = 26.0f;
 constexpr float IconRise = 22.0f;  // icon centre below the item's top

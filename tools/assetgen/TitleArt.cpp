@@ -4,10 +4,12 @@
 #include "ArtPalette.h"
 #include "ArtRandom.h"
 #include "ArtText.h"
-#include "BoardLayout.h"
 #include "CabinetArt.h"
 #include "SceneArt.h"
 #include "Widgets.h"
+
+#include "board/Geometry.h"
+#include "board/Layout.h"
 
 #include <cmath>
 
@@ -15,7 +17,8 @@ namespace art {
 
 namespace {
 
-using namespace layout;
+// The colour disc that the game tints at the title.
+constexpr Point TitleDiscCentre{static_cast<float>(TitleDiscX), static_cast<float>(TitleDiscY)};
 
 constexpr int Horizon = 336;
 const Rgb SkyTop = rgb(4, 3, 14);
@@ -40,7 +43,7 @@ void paintSky(Canvas& title) {
 // A striped sunset sun: the stripes widen towards the horizon.
 void paintSun(Canvas& title) {
     const Point centre = TitleDiscCentre;
-    const float radius = TitleDiscRadius;
+    const float radius = static_cast<float>(TitleDiscRadius);
     const Bounds around{static_cast<int>(centre.x - radius) - 40, static_cast<int>(centre.y - radius) - 40,
                         static_cast<int>(radius * 2) + 80, static_cast<int>(radius * 2) + 80};
     const Mask disc = rasterize(circle(centre, radius), around);

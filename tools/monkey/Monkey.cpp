@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int NewGameItem = 1;
-constexpr int SettingsItem = 2;
-constexpr int AchievementsItem = 3;
-constexpr int CreditsItem = 4;
-constexpr int QuitItem = 5;
 // The settings page's own items: the difficulty face and the sound.
 constexpr int DifficultyItem = 1;
 constexpr int SoundItem = 2;

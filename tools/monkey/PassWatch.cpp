@@ -3,49 +3,69 @@
 #include "FileChecks.h"
 #include "ScenarioFiles.h"
 
-#include "app/InputRouter.h"
-#include "balls/Ball.h"
-#include "base/Singletons.h"
-#include "game/Game.h"
-#include "grid/TileGrid.h"
-#include "menu/Menu.h"
-#include "release/BallRelease.h"
+#include "replay/GameFields.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
 
 constexpr const char* HighScoreFile = "highscore.vrn";
 constexpr const char* AchievementFile = "ach.vrn";
-constexpr int MenuQuitItem = 5;
 
-bool inRange(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
+bool inRange(std::int64_t value, std::int64_t lowest, std::int64_t highest) {
+    return value >= lowest && value <= highest;
+}
 
-bool validTileKind(int kind) { return inRange(kind, FirstPathKind, DeadTile) || kind == EmptySlot; }
-
-std::string ballProblem(const Ball& ball) {
-    if (!inRange(ball.active, 0, 1)) return "active " + std::to_string(ball.active);
-    if (!ball.active) return "";
-    if (!inRange(ball.kind, 0, BallKindCount - 1)) return "kind " + std::to_string(ball.kind);
-    if (!inRange(ball.direction, DirectionNone, DirectionRight)) return "direction " + std::to_string(ball.direction);
-    // On the screen or above it, never below or beside it.
-    if (!inRange(ball.x, 0, ScreenWidth - 1) || ball.y >= ScreenHeight) {
-        return "position (" + std::to_string(ball.x) + ", " + std::to_string(ball.y) + ")";
+// The game's list of fields (GameFields.h) walked for the first field outside
+// its range: the same ranges a replay's snapshot must keep.
+class RangeWatch {
+public:
+    template <typename Field>
+    void number(const FieldPath& path, const Field& field, std::int64_t least, std::int64_t most) {
+        if (problem.empty() && !inRange(field, least, most)) problem = path.text() + " is " + std::to_string(field);
     }
+    template <typename Field>
+    void flag(const FieldPath& path, const Field& field) {
+        number(path, field, 0, 1);
+    }
+    void tileKind(const FieldPath& path, const TileKind& kind) { checkTileKind(path, kind); }
+    void tileKind(const FieldPath& path, const Tile& tile) { checkTileKind(path, tile.kind()); }
+    void real(const FieldPath&, const float&) {}
+    void generator(const FieldPath&) {}
+
+    std::string problem;
+
+private:
+    void checkTileKind(const FieldPath& path, TileKind kind) {
+        const bool valid = inRange(kind, FirstPathKind, DeadTile) || kind == EmptySlot;
+        if (problem.empty() && !valid) problem = path.text() + " is " + std::to_string(kind);
+    }
+};
+
+// What the rules promise beyond the fields' ranges.
+std::string ruleProblem() {
+    const Game& g = game();
+    if (g.roundPoints < 0) return "game.roundPoints is " + std::to_string(g.roundPoints);
+    if (g.totalScore < 0) return "game.totalScore is " + std::to_string(g.totalScore);
+    for (int c = 0; c < ReleaseColumns; ++c) {
+        for (int s = 0; s < BallsPerColumn; ++s) {
+            const Ball& ball = g.ballRelease.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];
+            // On the screen or above it, never below or beside it.
+            if (ball.active && (!inRange(ball.x, 0, ScreenWidth - 1) || ball.y >= ScreenHeight)) {
+                return "release.balls[" + std::to_string(c) + "][" + std::to_string(s) + "] at (" +
+                       std::to_string(ball.x) + ", " + std::to_string(ball.y) + ")";
+            }
+        }
+    }
+    // A story shows one of its own pictures; the index has one.
+    const AchievementScreen& a = achievementScreen();
+    const int pictures = a.page > 0 ? StoryPageCounts[static_cast<std::size_t>(a.page - 1)] : 1;
+    if (!inRange(a.frame, 0, pictures - 1)) return "achievements.frame is " + std::to_string(a.frame);
     return "";
 }
 
-Page currentPage() {
-    const Menu& m = menu();
-    const AchievementScreen& a = achievementScreen();
-    if (a.visible) return a.page > 0 ? Page::Story : Page::Achievements;
-    if (!m.isOpen()) return Page::Play;
-    if (m.creditsOpen) return Page::Credits;
-    if (m.settingsOpen) return Page::Settings;
-    if (m.titleMode) return Page::Title;
-    if (m.gameOverMode) return Page::GameOver;
-    return Page::GameMenu;
-}
+Page currentPage() { return static_cast<Page>(static_cast<int>(menu().page())); }
 
 }  // namespace
 
@@ -62,42 +82,11 @@ void PassWatch::fail(const std::string& what) const {
 }
 
 void PassWatch::checkState() const {
-    const Game& g = game();
-    if (g.roundPoints < 0) fail("game.roundPoints is " + std::to_string(g.roundPoints));
-    if (g.totalScore < 0) fail("game.totalScore is " + std::to_string(g.totalScore));
-    if (!inRange(focus, 0, FocusCount - 1)) fail("focus is " + std::to_string(focus));
-    const TileGrid& grid = g.tileGrid;
-    for (int i = 0; i < CellCount; ++i) {
-        if (!validTileKind(grid.tile(i).kind()))
-            fail("grid.kinds[" + std::to_string(i) + "] is " + std::to_string(grid.tile(i).kind()));
-    }
-    if (grid.dragging && !validTileKind(grid.dragKind)) fail("grid.dragKind is " + std::to_string(grid.dragKind));
-    if (!inRange(grid.cursor, 0, CellCount - 1)) fail("grid.cursor is " + std::to_string(grid.cursor));
-    if (!inRange(grid.dragSource, 0, CellCount - 1)) fail("grid.dragSource is " + std::to_string(grid.dragSource));
-    const BallRelease& release = g.ballRelease;
-    if (!inRange(release.selectedColumn, 0, ReleaseColumns - 1)) {
-        fail("release.selectedColumn is " + std::to_string(release.selectedColumn));
-    }
-    for (int c = 0; c < ReleaseColumns; ++c) {
-        for (int s = 0; s < BallsPerColumn; ++s) {
-            const std::string problem =
-                ballProblem(release.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)]);
-            if (!problem.empty())
-                fail("release.balls[" + std::to_string(c) + "][" + std::to_string(s) + "] " + problem);
-        }
-    }
-    const BonusBar& bar = g.bonusBar;
-    if (!inRange(bar.selected, NoSelection, BonusSlots - 1)) fail("bonus.selected is " + std::to_string(bar.selected));
-    for (int s = 0; s < BonusSlots; ++s) {
-        const BonusKind kind = bar.slots[static_cast<std::size_t>(s)];
-        if (!inRange(kind, NoBonus, BonusKindCount))
-            fail("bonus.slots[" + std::to_string(s) + "] is " + std::to_string(kind));
-    }
-    if (!inRange(menu().selected, 0, MenuQuitItem)) fail("menu.selected is " + std::to_string(menu().selected));
-    const AchievementScreen& a = achievementScreen();
-    if (!inRange(a.page, 0, StoryCount)) fail("achievements.page is " + std::to_string(a.page));
-    const int pictures = a.page > 0 ? StoryPageCounts[static_cast<std::size_t>(a.page - 1)] : 1;
-    if (!inRange(a.frame, 0, pictures - 1)) fail("achievements.frame is " + std::to_string(a.frame));
+    RangeWatch ranges;
+    visitGameFields(ranges);
+    if (!ranges.problem.empty()) fail(ranges.problem);
+    const std::string broken = ruleProblem();
+    if (!broken.empty()) fail(broken);
 }
 
 void PassWatch::checkFiles() {

@@ -5,6 +5,7 @@
 #include "achievements/AchievementScreen.h"
 #include "app/Shell.h"
 #include "bonus/BonusBar.h"
+#include "menu/Menu.h"
 
 #include <array>
 #include <stdexcept>
@@ -16,8 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The pages a player can be looking at, in the order of the report.
+// The pages a player can be looking at, in the order of the report: the
+// menu's own pages (MenuPage, in its order), then the quit.
 enum class Page { Play, Title, GameMenu, GameOver, Settings, Credits, Achievements, Story, Quit, Count };
+static_assert(static_cast<int>(Page::Story) == static_cast<int>(MenuPage::Story), "the menu's pages come first");
 constexpr int PageCount = static_cast<int>(Page::Count);
 constexpr std::array<const char*, PageCount> PageNames{"play",    "title",        "game menu", "game over", "settings",
                                                        "credits", "achievements", "story",     "quit"};

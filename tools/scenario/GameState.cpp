@@ -28,6 +28,7 @@
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "release/BallRelease.h"
+#include "replay/GameFields.h"
 
 #include <array>
 #include <cstddef>
@@ -55,16 +56,12 @@ double shortestFloat(float value) {
     return std::strtod(text, nullptr);
 }
 
-// What the storage of a field can hold. Byte fields are the game's flags,
-// which are only ever 0 or 1.
+// What the storage of a field can hold: for the runner's own fields, such
+// as the clock (the game's fields take their ranges from GameFields.h).
 template <typename Field>
 NumberCheck storageRange() {
-    if constexpr (std::is_same_v<Field, std::uint8_t>) {
-        return wholeNumberFrom(0, 1);
-    } else {
-        return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
-                               static_cast<double>(std::numeric_limits<Field>::max()));
-    }
+    return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
+                           static_cast<double>(std::numeric_limits<Field>::max()));
 }
 
 template <typename Field>
@@ -78,17 +75,6 @@ StateNode floatField(float& target) {
     return StateNode::number([&target] { return shortestFloat(target); },
                              [&target](double value) { target = static_cast<float>(value); }, anyNumber());
 }
-
-template <typename Element, std::size_t Count>
-StateNode arrayField(std::array<Element, Count>& target, const NumberCheck& check = storageRange<Element>()) {
-    std::vector<StateNode> elements;
-    for (Element& element : target) elements.push_back(field(element, check));
-    return StateNode::list(std::move(elements));
-}
-
-// Fields that index the game's own tables take only values inside them, so
-// that a script cannot make the game read past an array.
-NumberCheck indexBelow(int count) { return wholeNumberFrom(0, count - 1); }
 
 NumberCheck tileKindCheck() {
     return [](double value) -> std::string {
@@ -130,102 +116,75 @@ StateNode displayState() {
     return node;
 }
 
-StateNode randomFields() {
-    StateNode node = StateNode::record();
-    node.addMember("emptyIndex", field(randomState.emptyIndex));
-    node.addMember("reseedPeriod", field(randomState.reseedPeriod));
-    node.addMember("lastReseed", field(randomState.lastReseed));
-    return node;
-}
-
-StateNode gameState(Game& g) {
-    StateNode node = StateNode::record();
-    node.addMember("difficulty", field(g.difficulty));
-    node.addMember("roundsPlayed", field(g.roundsPlayed));
-    node.addMember("flashState", field(g.flashState));
-    node.addMember("pace", field(g.pace));
-    node.addMember("roundPoints", field(g.roundPoints));
-    node.addMember("roundTarget", field(g.roundTarget));
-    node.addMember("totalScore", field(g.totalScore));
-    node.addMember("scoreBarHeight", floatField(g.scoreBarHeight));
-    node.addMember("nextBallTick", field(nextBallTick));
-    node.addMember("focusHighlightState", field(focusHighlightState));
-    node.addMember("focusHighlightEnd", field(focusHighlightEnd));
-    node.addMember("flashEnd", field(flashEnd));
-    node.addMember("noiseRed", field(noiseRed));
-    node.addMember("noiseGreen", field(noiseGreen));
-    node.addMember("noiseBlue", field(noiseBlue));
-    node.addMember("titleEffectStart", field(titleEffectStart));
-    node.addMember("introMusicStarted", field(introMusicStarted));
-    return node;
-}
-
-StateNode tileKinds(TileGrid& grid) {
-    std::vector<StateNode> kinds;
-    for (int i = 0; i < CellCount; ++i) {
-        kinds.push_back(StateNode::number(
-            [&grid, i] { return static_cast<double>(grid.tile(i).kind()); },
-            [&grid, i](double value) { grid.tile(i).setKind(static_cast<TileKind>(value)); }, tileKindCheck()));
+// A state tree grown from the game's list of fields (GameFields.h): each
+// field's path finds or makes its records and lists on the way, in the order
+// first met, so the list's order is the dump's.
+class DraftNode {
+public:
+    DraftNode& member(const std::string& name) {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (names_[i] == name) return children_[i];
+        }
+        names_.push_back(name);
+        children_.emplace_back();
+        return children_.back();
     }
-    return StateNode::list(std::move(kinds));
-}
-
-StateNode gridState(TileGrid& grid) {
-    StateNode node = StateNode::record();
-    node.addMember("cursor", field(grid.cursor, indexBelow(CellCount)));
-    node.addMember("kinds", tileKinds(grid));
-    node.addMember("dragging", field(grid.dragging));
-    node.addMember("dragKind", field(grid.dragKind, tileKindCheck()));
-    node.addMember("dragSource", field(grid.dragSource, indexBelow(CellCount)));
-    return node;
-}
-
-StateNode ballState(Ball& ball) {
-    StateNode node = StateNode::record();
-    node.addMember("active", field(ball.active));
-    node.addMember("x", field(ball.x));
-    node.addMember("y", field(ball.y));
-    node.addMember("kind", field(ball.kind, indexBelow(BallKindCount)));
-    node.addMember("rate", field(ball.rate));
-    node.addMember("savedRate", field(ball.savedRate));
-    node.addMember("minus", field(ball.minus));
-    node.addMember("falling", field(ball.falling));
-    node.addMember("direction", field(ball.direction, wholeNumberFrom(DirectionNone, DirectionRight)));
-    node.addMember("slowMode", field(ball.slowMode));
-    node.addMember("settled", field(ball.settled));
-    node.addMember("lastMove", field(ball.lastMove));
-    node.addMember("lastDirection", field(ball.lastDirection, wholeNumberFrom(DirectionNone, DirectionRight)));
-    return node;
-}
-
-StateNode ballColumns(BallRelease& release) {
-    std::vector<StateNode> columns;
-    for (BallColumn& column : release.columns) {
-        std::vector<StateNode> balls;
-        for (Ball& ball : column) balls.push_back(ballState(ball));
-        columns.push_back(StateNode::list(std::move(balls)));
+    DraftNode& element(int index) {
+        isList_ = true;
+        while (children_.size() <= static_cast<std::size_t>(index)) children_.emplace_back();
+        return children_[static_cast<std::size_t>(index)];
     }
-    return StateNode::list(std::move(columns));
-}
+    DraftNode& at(const FieldPath& path) {
+        DraftNode* node = path.group ? &member(path.group).member(path.name) : &member(path.name);
+        for (int i = 0; i < path.indexCount; ++i) node = &node->element(path.index[static_cast<std::size_t>(i)]);
+        return path.leaf ? node->member(path.leaf) : *node;
+    }
+    void set(StateNode leaf) { leaf_.emplace(std::move(leaf)); }
 
-StateNode releaseState(BallRelease& release) {
-    StateNode node = StateNode::record();
-    node.addMember("selectedColumn", field(release.selectedColumn, indexBelow(ReleaseColumns)));
-    node.addMember("columnAlive", arrayField(release.columnAlive));
-    node.addMember("highlightX", field(release.highlightX));
-    node.addMember("highlightShown", field(release.highlightShown));
-    node.addMember("lastAddTick", field(lastAddTick));
-    node.addMember("balls", ballColumns(release));
-    return node;
-}
+    StateNode build() const {
+        if (leaf_) return *leaf_;
+        std::vector<StateNode> built;
+        for (const DraftNode& child : children_) built.push_back(child.build());
+        if (isList_) return StateNode::list(std::move(built));
+        StateNode record = StateNode::record();
+        for (std::size_t i = 0; i < names_.size(); ++i) record.addMember(names_[i], std::move(built[i]));
+        return record;
+    }
 
-StateNode bonusState(BonusBar& bar) {
-    StateNode node = StateNode::record();
-    node.addMember("selected", field(bar.selected, wholeNumberFrom(NoSelection, BonusSlots - 1)));
-    node.addMember("slots", arrayField(bar.slots, wholeNumberFrom(NoBonus, BonusKindCount)));
-    node.addMember("slowMotionEnd", field(bar.slowMotionEnd));
-    return node;
-}
+private:
+    std::optional<StateNode> leaf_;
+    bool isList_ = false;
+    std::vector<std::string> names_;
+    std::vector<DraftNode> children_;
+};
+
+// The list's visitor that plants each field as a leaf of the draft, with the
+// list's range as what `set` accepts.
+class TreePlanter {
+public:
+    explicit TreePlanter(DraftNode& root) : root_(root) {}
+
+    template <typename Field>
+    void number(const FieldPath& path, Field& target, std::int64_t least, std::int64_t most) {
+        root_.at(path).set(field(target, wholeNumberFrom(static_cast<double>(least), static_cast<double>(most))));
+    }
+    template <typename Field>
+    void flag(const FieldPath& path, Field& target) {
+        number(path, target, 0, 1);
+    }
+    void tileKind(const FieldPath& path, TileKind& kind) { root_.at(path).set(field(kind, tileKindCheck())); }
+    void tileKind(const FieldPath& path, Tile& tile) {
+        root_.at(path).set(StateNode::number([&tile] { return static_cast<double>(tile.kind()); },
+                                             [&tile](double value) { tile.setKind(static_cast<TileKind>(value)); },
+                                             tileKindCheck()));
+    }
+    void real(const FieldPath& path, float& target) { root_.at(path).set(floatField(target)); }
+    // The generator's words are the replay's business; a script never sets them.
+    void generator(const FieldPath&) {}
+
+private:
+    DraftNode& root_;
+};
 
 JsonValue soundLog(const std::vector<int>& played) {
     JsonValue log = JsonValue::array();
@@ -239,20 +198,19 @@ JsonValue fileLog(const std::vector<std::string>& files) {
     return log;
 }
 
-StateNode soundState(SoundBank& bank, SoundRecorder& recorder) {
-    StateNode node = StateNode::record();
-    node.addMember("soundOn", field(bank.soundOn));
-    node.addMember("played", StateNode::readOnly([&recorder] { return soundLog(recorder.played); }));
-    node.addMember("files", StateNode::readOnly([&recorder] { return fileLog(recorder.files); }));
-    node.addMember("music", StateNode::readOnly([&bank] { return JsonValue::string(bank.playingMusic()); }));
-    node.addMember("musicHalts", field(recorder.musicHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
-    node.addMember("channelHalts", field(recorder.channelHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+// What the runner's sound device heard, beside the game's own sound switch.
+void addSoundLogs(DraftNode& node, SoundBank& bank, SoundRecorder& recorder) {
+    node.member("played").set(StateNode::readOnly([&recorder] { return soundLog(recorder.played); }));
+    node.member("files").set(StateNode::readOnly([&recorder] { return fileLog(recorder.files); }));
+    node.member("music").set(StateNode::readOnly([&bank] { return JsonValue::string(bank.playingMusic()); }));
+    node.member("musicHalts").set(field(recorder.musicHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    node.member("channelHalts").set(field(recorder.channelHalts, wholeNumberFrom(0, std::numeric_limits<int>::max())));
     // The mixer's own volumes (0 to 128), read back from it; -1 without a device.
-    node.addMember("mixerMusic", StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerMusicVolume()); }));
-    node.addMember("mixerEffects",
-                   StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerEffectsVolume()); }));
-    node.addMember("paused", StateNode::readOnly([&bank] { return JsonValue::number(bank.allPaused() ? 1 : 0); }));
-    return node;
+    node.member("mixerMusic").set(StateNode::readOnly([&bank] { return JsonValue::number(bank.mixerMusicVolume()); }));
+    node.member("mixerEffects").set(StateNode::readOnly([&bank] {
+        return JsonValue::number(bank.mixerEffectsVolume());
+    }));
+    node.member("paused").set(StateNode::readOnly([&bank] { return JsonValue::number(bank.allPaused() ? 1 : 0); }));
 }
 
 const char* volumeKindName(VolumeKind kind) { return kind == VolumeKind::Music ? "music" : "effects"; }
@@ -290,28 +248,6 @@ StateNode keysState() {
         node.addMember(command.name,
                        StateNode::readOnly([which] { return JsonValue::string(nameOfKey(keyFor(which))); }));
     }
-    return node;
-}
-
-StateNode menuState(Menu& m) {
-    StateNode node = StateNode::record();
-    node.addMember("open", field(m.open));
-    node.addMember("titleMode", field(m.titleMode));
-    node.addMember("gameOverMode", field(m.gameOverMode));
-    node.addMember("x", field(m.x));
-    node.addMember("y", field(m.y));
-    node.addMember("selected", field(m.selected, wholeNumberFrom(0, MenuItemCount)));
-    node.addMember("creditsOpen", field(m.creditsOpen));
-    node.addMember("settingsOpen", field(m.settingsOpen));
-    return node;
-}
-
-StateNode achievementState(AchievementScreen& screenOverlay) {
-    StateNode node = StateNode::record();
-    node.addMember("visible", field(screenOverlay.visible));
-    node.addMember("page", field(screenOverlay.page, wholeNumberFrom(0, StoryCount)));
-    node.addMember("frame", field(screenOverlay.frame, indexBelow(MostStoryPages)));
-    node.addMember("unlocked", arrayField(screenOverlay.unlocked));
     return node;
 }
 
@@ -379,44 +315,34 @@ StateNode overlayState(const Harness& harness) {
     return node;
 }
 
-// The frame timer's next moment (0: stopped), so that a script that moves the
-// clock far can set the timer as a game running at that time would have it.
-StateNode frameTimerState() {
-    StateNode node = StateNode::record();
-    node.addMember("interval", field(frameTimer.interval, wholeNumberFrom(1, std::numeric_limits<int>::max())));
-    node.addMember("next", field(frameTimer.next));
-    return node;
-}
-
 }  // namespace
 
 StateNode buildGameState(Harness& harness) {
-    StateNode root = StateNode::record();
+    DraftNode root;
     // Setting the clock only moves the virtual time; nothing runs.
-    root.addMember("clock", field(harness.clock.now));
-    root.addMember("frames", field(harness.frames, wholeNumberFrom(0, std::numeric_limits<int>::max())));
-    root.addMember("focus", field(focus, indexBelow(FocusCount)));
-    root.addMember("actionKeyHeld", field(actionKeyHeld));
-    root.addMember("quitRequested", field(quitRequested, wholeNumberFrom(0, 1)));
-    root.addMember("mouse", pointerField(harness.pointer));
-    root.addMember("gamepad", gamepadField());
-    root.addMember("random", randomFields());
-    root.addMember("game", gameState(game()));
-    root.addMember("grid", gridState(game().tileGrid));
-    root.addMember("release", releaseState(game().ballRelease));
-    root.addMember("bonus", bonusState(game().bonusBar));
-    root.addMember("sound", soundState(soundBank(), harness.sounds));
-    root.addMember("volume", volumeState(soundBank()));
-    root.addMember("keys", keysState());
-    root.addMember("menu", menuState(menu()));
-    root.addMember("achievements", achievementState(achievementScreen()));
-    root.addMember("display", displayState());
-    root.addMember("frameTimer", frameTimerState());
-    root.addMember("overlays", overlayState(harness));
+    root.member("clock").set(field(harness.clock.now));
+    root.member("frames").set(field(harness.frames, wholeNumberFrom(0, std::numeric_limits<int>::max())));
+    // The game's fields take these places among the runner's own.
+    for (const char* name : {"focus", "actionKeyHeld"}) root.member(name);
+    root.member("quitRequested").set(field(quitRequested, wholeNumberFrom(0, 1)));
+    root.member("mouse").set(pointerField(harness.pointer));
+    root.member("gamepad").set(gamepadField());
+    for (const char* name : {"random", "game", "grid", "release", "bonus", "sound"}) root.member(name);
+    root.member("volume").set(volumeState(soundBank()));
+    root.member("keys").set(keysState());
+    for (const char* name : {"menu", "achievements"}) root.member(name);
+    root.member("display").set(displayState());
+    root.member("frameTimer");
+    root.member("overlays").set(overlayState(harness));
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.
-    root.addMember("paused", StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));
-    root.addMember("pausedTime",
-                   StateNode::readOnly([] { return JsonValue::number(static_cast<double>(stoppedMilliseconds())); }));
-    return root;
+    root.member("paused").set(StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));
+    root.member("pausedTime").set(StateNode::readOnly([] {
+        return JsonValue::number(static_cast<double>(stoppedMilliseconds()));
+    }));
+
+    TreePlanter planter(root);
+    visitGameFields(planter);
+    addSoundLogs(root.member("sound"), soundBank(), harness.sounds);
+    return root.build();
 }

@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,228 +66,70 @@ void appendJson(std::string& out, const JsonValue& value) {
     }
 }
 
-void appendUtf8(std::string& out, unsigned codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Recursive descent over one text; every read* leaves pos_ after what it read.
-class JsonReader {
+// Builds the runner's value from nlohmann-json's events, with the runner's
+// own rules on top: true and false are the numbers 1 and 0 (the way the
+// game's flags are shown), every number is a double, a member named twice is
+// refused (it would hide a typo), and so is nesting past DeepestNesting.
+class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit JsonReader(const std::string& text) : text_(text) {}
-
-    bool readDocument(JsonValue& value, std::string& error) {
-        skipSpace();
-        bool ok = readValue(value, 0);
-        if (ok) {
-            skipSpace();
-            if (pos_ != text_.size()) ok = fail("unexpected text after the value");
-        }
-        if (!ok) error = error_;
-        return ok;
+    bool null() override { return put(JsonValue()); }
+    bool boolean(bool value) override { return put(JsonValue::number(value ? 1 : 0)); }
+    bool number_integer(number_integer_t value) override { return put(JsonValue::number(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return put(JsonValue::number(static_cast<double>(value)));
     }
+    bool number_float(number_float_t value, const string_t&) override { return put(JsonValue::number(value)); }
+    bool string(string_t& text) override { return put(JsonValue::string(std::move(text))); }
+    bool binary(binary_t&) override { return refuse("binary values are not JSON text"); }
+    bool start_object(std::size_t) override { return open(JsonValue::object()); }
+    bool key(string_t& name) override {
+        if (open_.back().member(name) != nullptr) return refuse("member \"" + name + "\" is given twice");
+        names_.push_back(std::move(name));
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(JsonValue::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
+        return refuse(problem.what());
+    }
+
+    JsonValue result;
+    std::string error;
 
 private:
-    bool readValue(JsonValue& value, int depth) {
-        if (depth > DeepestNesting) return fail("nested too deeply");
-        if (pos_ >= text_.size()) return fail("a value is missing");
-        const char c = text_[pos_];
-        if (c == '{') return readObject(value, depth);
-        if (c == '[') return readArray(value, depth);
-        if (c == '"') {
-            std::string text;
-            if (!readString(text)) return false;
-            value = JsonValue::string(std::move(text));
-            return true;
-        }
-        if (c == '-' || (c >= '0' && c <= '9')) return readNumber(value);
-        return readLiteral(value);
-    }
+    // Every value, a container too, sits inside the containers open so far.
+    bool deepEnough() const { return open_.size() <= static_cast<std::size_t>(DeepestNesting); }
 
-    bool readObject(JsonValue& value, int depth) {
-        value = JsonValue::object();
-        ++pos_;
-        skipSpace();
-        if (consume('}')) return true;
-        for (;;) {
-            skipSpace();
-            if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a member name in quotes is expected");
-            std::string name;
-            if (!readString(name)) return false;
-            if (value.member(name) != nullptr) return fail("member \"" + name + "\" is given twice");
-            skipSpace();
-            if (!consume(':')) return fail("':' is expected after a member name");
-            skipSpace();
-            JsonValue memberValue;
-            if (!readValue(memberValue, depth + 1)) return false;
-            value.addMember(std::move(name), std::move(memberValue));
-            skipSpace();
-            if (consume('}')) return true;
-            if (!consume(',')) return fail("',' or '}' is expected");
-        }
-    }
-
-    bool readArray(JsonValue& value, int depth) {
-        value = JsonValue::array();
-        ++pos_;
-        skipSpace();
-        if (consume(']')) return true;
-        for (;;) {
-            skipSpace();
-            JsonValue item;
-            if (!readValue(item, depth + 1)) return false;
-            value.append(std::move(item));
-            skipSpace();
-            if (consume(']')) return true;
-            if (!consume(',')) return fail("',' or ']' is expected");
-        }
-    }
-
-    bool readString(std::string& out) {
-        ++pos_;  // the opening quote
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_++];
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20)
-                return fail("a control character inside a string must be escaped");
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (!readEscape(out)) return false;
-        }
-        return fail("the string has no closing quote");
-    }
-
-    bool readEscape(std::string& out) {
-        if (pos_ >= text_.size()) return fail("the string ends inside an escape");
-        const char c = text_[pos_++];
-        switch (c) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case 'u': return readUnicodeEscape(out);
-            default: return fail(std::string("unknown escape \\") + c);
-        }
-    }
-
-    bool readHexQuad(unsigned& value) {
-        if (pos_ + 4 > text_.size()) return fail("\\u needs four hex digits");
-        value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = hexDigitValue(text_[pos_++]);
-            if (digit < 0) return fail("\\u needs four hex digits");
-            value = value * 16 + static_cast<unsigned>(digit);
+    bool put(JsonValue value) {
+        if (!deepEnough()) return refuse("nested too deeply");
+        if (open_.empty()) {
+            result = std::move(value);
+        } else if (open_.back().isObject()) {
+            open_.back().addMember(std::move(names_.back()), std::move(value));
+            names_.pop_back();
+        } else {
+            open_.back().append(std::move(value));
         }
         return true;
     }
-
-    bool readUnicodeEscape(std::string& out) {
-        unsigned codePoint = 0;
-        if (!readHexQuad(codePoint)) return false;
-        const bool highSurrogate = codePoint >= 0xD800 && codePoint <= 0xDBFF;
-        if (highSurrogate && text_.compare(pos_, 2, "\\u") == 0) {
-            pos_ += 2;
-            unsigned low = 0;
-            if (!readHexQuad(low)) return false;
-            if (low < 0xDC00 || low > 0xDFFF) return fail("a lone surrogate in \\u escapes");
-            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
-        }
-        appendUtf8(out, codePoint);
+    bool open(JsonValue container) {
+        if (!deepEnough()) return refuse("nested too deeply");
+        open_.push_back(std::move(container));
         return true;
     }
-
-    bool readNumber(JsonValue& value) {
-        const std::size_t start = pos_;
-        if (text_[pos_] == '-') ++pos_;
-        if (!skipDigits()) return fail("a digit is expected");
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            ++pos_;
-            if (!skipDigits()) return fail("a digit is expected after '.'");
-        }
-        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            ++pos_;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-            if (!skipDigits()) return fail("a digit is expected in the exponent");
-        }
-        const double number = std::strtod(text_.substr(start, pos_ - start).c_str(), nullptr);
-        if (!std::isfinite(number)) return fail("the number is too large");
-        value = JsonValue::number(number);
-        return true;
+    bool close() {
+        JsonValue done = std::move(open_.back());
+        open_.pop_back();
+        return put(std::move(done));
     }
-
-    bool readLiteral(JsonValue& value) {
-        if (text_.compare(pos_, 4, "true") == 0) {
-            pos_ += 4;
-            value = JsonValue::number(1);
-            return true;
-        }
-        if (text_.compare(pos_, 5, "false") == 0) {
-            pos_ += 5;
-            value = JsonValue::number(0);
-            return true;
-        }
-        if (text_.compare(pos_, 4, "null") == 0) {
-            pos_ += 4;
-            value = JsonValue();
-            return true;
-        }
-        return fail("a JSON value is expected");
-    }
-
-    bool skipDigits() {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-        return pos_ > start;
-    }
-
-    void skipSpace() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
-            ++pos_;
-    }
-
-    bool consume(char c) {
-        if (pos_ < text_.size() && text_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
+    bool refuse(const std::string& why) {
+        if (error.empty()) error = "bad JSON: " + why;
         return false;
     }
 
-    bool fail(const std::string& why) {
-        error_ = "bad JSON at column " + std::to_string(pos_ + 1) + ": " + why;
-        return false;
-    }
-
-    const std::string& text_;
-    std::size_t pos_ = 0;
-    std::string error_;
+    std::vector<JsonValue> open_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace
@@ -375,6 +219,11 @@ std::string formatJson(const JsonValue& value) {
 }
 
 bool parseJson(const std::string& text, JsonValue& value, std::string& error) {
-    JsonReader reader(text);
-    return reader.readDocument(value, error);
+    ValueBuilder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) {
+        error = builder.error.empty() ? "bad JSON" : builder.error;
+        return false;
+    }
+    value = std::move(builder.result);
+    return true;
 }

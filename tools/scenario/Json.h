@@ -2,7 +2,8 @@
 // A deliberately small JSON value with its reader and writer. The scenario
 // state is only numbers, strings and fixed arrays or objects of them, so this
 // covers exactly that: no streaming, no comments, no big-integer tricks.
-// Numbers are doubles, which hold every int32 and uint32 field exactly.
+// Numbers are doubles, which hold every int32 and uint32 field exactly. The
+// reader is Debian's nlohmann-json under the runner's own rules (parseJson).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ std::string formatJson(const JsonValue& value);
 std::string formatNumber(double value);
 
 // Reads text as one JSON value with nothing but white space around it.
-// true/false read as the numbers 1/0, the way the game's flags are shown.
-// On failure returns false and error says what and where.
+// true/false read as the numbers 1/0, the way the game's flags are shown; a
+// member named twice and nesting past 64 levels are refused. On failure
+// returns false and error says what and where.
 bool parseJson(const std::string& text, JsonValue& value, std::string& error);
