@@ -1,0 +1,138 @@
+// The page around Vorn's WebAssembly build: it enlarges the canvas by the
+// largest whole factor that fits, hands the game the page's keys, mouse and
+// visibility, and says what is happening while it loads.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("vorn-canvas");
+  const status = document.getElementById("vorn-status");
+  const stage = document.getElementById("vorn-stage");
+  let factor = 1;
+  let running = false;
+
+  // KeyboardEvent.code to SDL 1.2's key numbers.
+  const keys = {
+    Backspace: 8, Tab: 9, Enter: 13, Pause: 19, Escape: 27, Space: 32, Quote: 39, Comma: 44,
+    Minus: 45, Period: 46, Slash: 47, Semicolon: 59, Equal: 61, BracketLeft: 91, Backslash: 92,
+    BracketRight: 93, Backquote: 96, Delete: 127,
+    NumpadDecimal: 266, NumpadDivide: 267, NumpadMultiply: 268, NumpadSubtract: 269, NumpadAdd: 270,
+    NumpadEnter: 271, NumpadEqual: 272,
+    ArrowUp: 273, ArrowDown: 274, ArrowRight: 275, ArrowLeft: 276, Insert: 277, Home: 278, End: 279,
+    PageUp: 280, PageDown: 281,
+    ShiftRight: 303, ShiftLeft: 304, ControlRight: 305, ControlLeft: 306, AltRight: 307, AltLeft: 308,
+    MetaRight: 309, MetaLeft: 310,
+  };
+  for (let i = 0; i < 26; ++i) keys["Key" + String.fromCharCode(65 + i)] = 97 + i;
+  for (let i = 0; i < 10; ++i) {
+    keys["Digit" + i] = 48 + i;
+    keys["Numpad" + i] = 256 + i;
+  }
+  for (let i = 1; i <= 15; ++i) keys["F" + i] = 281 + i;
+  // The browser's own full screen stands in for the desktop's.
+  const FullScreenKey = "F11";
+
+  function fit() {
+    const full = document.fullscreenElement != null;
+    const width = full ? screen.width : window.innerWidth;
+    const height = full ? screen.height : window.innerHeight;
+    factor = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+    canvas.style.width = canvas.width * factor + "px";
+    canvas.style.height = canvas.height * factor + "px";
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else stage.requestFullscreen().catch(() => {});
+  }
+
+  function typed(event) {
+    if (event.key.length === 1) return event.key.charCodeAt(0);
+    const control = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+    return control[event.key] || 0;
+  }
+
+  function onKey(event) {
+    if (event.code === FullScreenKey) {
+      if (event.type === "keydown") toggleFullScreen();
+      event.preventDefault();
+      return;
+    }
+    const sym = keys[event.code];
+    if (!running || sym === undefined) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    Module._vornPageKey(event.type === "keydown" ? 1 : 0, sym, event.type === "keydown" ? typed(event) : 0);
+  }
+
+  // The pointer in the game's pixels: the canvas is enlarged by `factor`.
+  function at(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) / factor);
+    const y = Math.floor((event.clientY - box.top) / factor);
+    return [Math.max(0, Math.min(canvas.width - 1, x)), Math.max(0, Math.min(canvas.height - 1, y))];
+  }
+
+  function onMouseMove(event) {
+    if (!running) return;
+    const [x, y] = at(event);
+    Module._vornPageMouseMove(x, y);
+  }
+
+  function onMouseButton(event) {
+    if (!running) return;
+    canvas.focus();
+    const [x, y] = at(event);
+    Module._vornPageMouseButton(event.type === "mousedown" ? 1 : 0, event.button + 1, x, y);
+    event.preventDefault();
+  }
+
+  function onWheel(event) {
+    if (!running || event.deltaY === 0) return;
+    const [x, y] = at(event);
+    const button = event.deltaY < 0 ? 4 : 5;
+    Module._vornPageMouseButton(1, button, x, y);
+    Module._vornPageMouseButton(0, button, x, y);
+    event.preventDefault();
+  }
+
+  window.addEventListener("keydown", onKey);
+  window.addEventListener("keyup", onKey);
+  canvas.addEventListener("mousemove", onMouseMove);
+  canvas.addEventListener("mousedown", onMouseButton);
+  canvas.addEventListener("mouseup", onMouseButton);
+  canvas.addEventListener("wheel", onWheel, { passive: false });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  document.addEventListener("visibilitychange", () => {
+    if (running) Module._vornPageFocus(document.hidden ? 0 : 1);
+  });
+  document.getElementById("vorn-fullscreen").addEventListener("click", toggleFullScreen);
+  window.addEventListener("resize", fit);
+  document.addEventListener("fullscreenchange", fit);
+
+  window.vornPage = {
+    fit: fit,
+    ended: function () {
+      running = false;
+      status.textContent = "Vorn has ended. Reload the page to play again.";
+    },
+  };
+
+  window.Module = {
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      if (text) status.textContent = text;
+    },
+    onRuntimeInitialized: function () {
+      running = true;
+      status.textContent = "";
+      fit();
+      canvas.focus();
+    },
+    onAbort: function (what) {
+      running = false;
+      status.textContent = "Vorn stopped: " + what;
+    },
+  };
+  fit();
+})();
