@@ -12,3 +12,12 @@ foreach(replay ${REPLAYS})
   get_filename_component(name ${replay} NAME_WE)
   add_test(NAME web/replay/${name} COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} --check-replay ${replay})
 endforeach()
+
+# The page in Debian's headless Chromium, against the desktop runner's title.
+set(VORN_DESKTOP_RUNNER "" CACHE FILEPATH "The desktop build's vorn-scenario, which draws the title the page must show")
+find_program(CHROMIUM chromium)
+if(CHROMIUM AND VORN_DESKTOP_RUNNER)
+  add_test(NAME web/page/title-shown-and-return-starts-a-game
+           COMMAND ${TEST_FOLDER}/web/page-test.sh ${VORN_DESKTOP_RUNNER} ${VORN_DATA_DIR} ${VORN_PAGE_FOLDER} ${CHROMIUM})
+  set_tests_properties(web/page/title-shown-and-return-starts-a-game PROPERTIES TIMEOUT 120)
+endif()

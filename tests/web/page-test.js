@@ -1,0 +1,125 @@
+// The page in Debian's headless Chromium: it starts and shows the title as
+// the desktop's runner draws it, enlarged by the largest whole factor, and
+// Return starts a game.
+//
+//   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
+// TITLE.bmp: the desktop's title, from vorn-scenario's `screenshot`.
+"use strict";
+
+const fs = require("fs");
+const { Browser, serveFolder } = require("./browser.js");
+
+const [chromium, folder, titleFile] = process.argv.slice(2);
+// 1300 pixels of window leave room for the game twice its size (398 x 558).
+const WindowWidth = 1000;
+const WindowHeight = 1300;
+const ExpectedFactor = 2;
+const StartMs = 20000;
+// The title moves (its balls, the flickering disc): most of it, not all,
+// is the same at any moment.
+const LeastTitleMatch = 0.8;
+// A game's board has replaced most of the title.
+const LeastChangeForAGame = 0.5;
+
+// A 24-bit uncompressed BMP, bottom row first, as [r, g, b] per pixel.
+function readBmp(file) {
+  const bytes = fs.readFileSync(file);
+  const offset = bytes.readUInt32LE(10);
+  const width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22);
+  if (bytes.readUInt16LE(28) !== 24) throw new Error(`${file}: not a 24-bit BMP`);
+  const rowBytes = Math.ceil((width * 3) / 4) * 4;
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * rowBytes;
+    for (let x = 0; x < width; ++x) {
+      const at = (y * width + x) * 3;
+      rgb[at] = bytes[row + x * 3 + 2];
+      rgb[at + 1] = bytes[row + x * 3 + 1];
+      rgb[at + 2] = bytes[row + x * 3];
+    }
+  }
+  return { width, height, rgb };
+}
+
+// The canvas as [r, g, b] per pixel, sent as a string of bytes.
+const CanvasPixels = `(() => {
+  const canvas = document.getElementById("vorn-canvas");
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = "";
+  for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+  return { width: canvas.width, height: canvas.height, text };
+})()`;
+
+async function canvasPixels(page) {
+  const { width, height, text } = await page.evaluate(CanvasPixels);
+  return { width, height, rgb: Uint8Array.from(text, (c) => c.charCodeAt(0)) };
+}
+
+function sameFraction(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return 0;
+  let same = 0;
+  for (let i = 0; i < a.rgb.length; i += 3) {
+    if (a.rgb[i] === b.rgb[i] && a.rgb[i + 1] === b.rgb[i + 1] && a.rgb[i + 2] === b.rgb[i + 2]) ++same;
+  }
+  return same / (a.rgb.length / 3);
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  if (!ok) failures.push(what);
+}
+
+async function main() {
+  const { server, url } = await serveFolder(fs.realpathSync(folder));
+  const browser = new Browser(chromium, WindowWidth, WindowHeight);
+  const lines = [];
+  try {
+    const page = await browser.open(url, (line) => lines.push(line));
+    const started = await page.waitFor(
+      `window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    check(started, "the page starts the game");
+    if (!started) return;
+    // The title may still be coming in from black: it is looked at until
+    // it is the desktop's, or the time is up.
+    const desktop = readBmp(titleFile);
+    let title = null;
+    let match = 0;
+    const titleEnd = Date.now() + StartMs;
+    while (Date.now() < titleEnd && match < LeastTitleMatch) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      title = await canvasPixels(page);
+      match = sameFraction(title, desktop);
+    }
+    check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
+    const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
+    check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
+
+    await page.press("Enter", "Enter", 13);
+    let change = 0;
+    const end = Date.now() + StartMs;
+    while (Date.now() < end && change < LeastChangeForAGame) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      change = 1 - sameFraction(await canvasPixels(page), title);
+    }
+    const board = await canvasPixels(page);
+    let lit = 0;
+    for (let i = 0; i < board.rgb.length; i += 3) if (board.rgb[i] | board.rgb[i + 1] | board.rgb[i + 2]) ++lit;
+    lit /= board.rgb.length / 3;
+    check(change >= LeastChangeForAGame && lit >= LeastChangeForAGame,
+          `Return starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures.length > 0) {
+    console.log("The page said:\n" + lines.join("\n"));
+    process.exitCode = 1;
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
