@@ -1,6 +1,6 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
 // the desktop's runner draws it, enlarged by the largest whole factor, and
-// Return starts a game.
+// Return starts a game, and the sound plays.
 //
 //   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
 // TITLE.bmp: the desktop's title, from vorn-scenario's `screenshot`.
@@ -20,6 +20,8 @@ const StartMs = 20000;
 const LeastTitleMatch = 0.8;
 // A game's board has replaced most of the title.
 const LeastChangeForAGame = 0.5;
+// A 16-bit sample louder than this is no rounding of silence.
+const QuietestPeak = 256;
 
 // A 24-bit uncompressed BMP, bottom row first, as [r, g, b] per pixel.
 function readBmp(file) {
@@ -109,6 +111,10 @@ async function main() {
     lit /= board.rgb.length / 3;
     check(change >= LeastChangeForAGame && lit >= LeastChangeForAGame,
           `Return starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
+    // Music or effects: the page's Web Audio has played something.
+    const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
+      window.vornAudio.peak > ${QuietestPeak}`, StartMs);
+    check(heard, "the game's sound plays through Web Audio");
   } finally {
     await browser.close();
     server.close();

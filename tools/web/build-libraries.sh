@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build for WebAssembly with emcc, from
 # the Debian sources tools/web/fetch-sources.sh unpacks: zlib, the classic
-# SDL 1.2 (its dummy video driver only, no threads, no sound device, and a
+# SDL 1.2 (its dummy video driver only, no threads, no sound driver of its
+# own (the page plays the sound, src/web/PageAudio.cpp), and a
 # joystick driver that finds none: its blitters are plain C,
 # so the frames are the desktop's bit for bit), libmikmod and SDL_mixer 1.2
 # (module music only, for the game's XM). Everything is static and lands in
@@ -52,7 +53,7 @@ if [ ! -e "$prefix/lib/libSDL.a" ]; then
         --disable-video-directfb --disable-video-svga --disable-video-ggi --disable-video-aalib \
         --disable-video-caca --disable-video-opengl --disable-video-dga --disable-video-vgl \
         --disable-video-wscons --disable-video-xbios --disable-video-gem --disable-video-ps2gs \
-        --disable-video-ps3 --disable-video-fbcon --disable-audio --enable-joystick --disable-cdrom \
+        --disable-video-ps3 --disable-video-fbcon --enable-audio --enable-joystick --disable-cdrom \
         --disable-threads --disable-loadso --disable-pulseaudio --disable-alsa --disable-oss --disable-esd \
         --disable-arts --disable-nas --disable-diskaudio --disable-dummyaudio --disable-nasm \
         --disable-assembly --disable-input-tslib --disable-rpath &&
