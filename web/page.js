@@ -117,7 +117,81 @@
     },
   };
 
+  // The player's files (best score, achievements, settings, best games and
+  // their replays) live under the program's home folder; the page keeps them
+  // in IndexedDB and puts them back before the game starts. The links to
+  // the data and the pictures unpacked for a game are the program's own.
+  const Home = "/home/web_user";
+  const StoreName = "files";
+  const SaveEveryMs = 2000;
+  const kept = new Map();
+
+  function openStore() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open("vorn", 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(StoreName);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function playerFiles(FS, folder, found) {
+    for (const name of FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = folder + "/" + name;
+      const status = FS.lstat(path);
+      if (FS.isDir(status.mode)) playerFiles(FS, path, found);
+      else if (FS.isFile(status.mode) && !name.endsWith(".un")) found.set(path, status.mtime.getTime());
+    }
+    return found;
+  }
+
+  function restoreFiles(FS, database) {
+    return new Promise((resolve) => {
+      const files = database.transaction(StoreName).objectStore(StoreName).openCursor();
+      files.onsuccess = () => {
+        const cursor = files.result;
+        if (!cursor) return resolve();
+        const path = cursor.key;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        FS.writeFile(path, cursor.value);
+        kept.set(path, FS.lstat(path).mtime.getTime());
+        cursor.continue();
+      };
+      files.onerror = () => resolve();
+    });
+  }
+
+  // Writes what changed since the last time, and forgets what is gone.
+  function saveFiles(FS, database) {
+    const now = playerFiles(FS, Home, new Map());
+    const store = database.transaction(StoreName, "readwrite").objectStore(StoreName);
+    for (const [path, time] of now) {
+      if (kept.get(path) !== time) store.put(FS.readFile(path), path);
+    }
+    for (const path of kept.keys()) if (!now.has(path)) store.delete(path);
+    kept.clear();
+    for (const [path, time] of now) kept.set(path, time);
+  }
+
+  function keepPlayerFiles() {
+    if (!window.indexedDB) return;
+    Module.addRunDependency("player-files");
+    openStore()
+      .then((database) => restoreFiles(Module.FS, database).then(() => database))
+      .then((database) => {
+        const save = () => saveFiles(Module.FS, database);
+        setInterval(save, SaveEveryMs);
+        window.addEventListener("pagehide", save);
+        document.addEventListener("visibilitychange", save);
+        window.vornPage.saveFiles = save;
+      })
+      .catch((error) => console.warn("Vorn keeps nothing in this browser: " + error))
+      .finally(() => Module.removeRunDependency("player-files"));
+  }
+
   window.Module = {
+    preRun: [keepPlayerFiles],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {

@@ -1,6 +1,7 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
 // the desktop's runner draws it, enlarged by the largest whole factor, and
-// Return starts a game, and the sound plays.
+// Return starts a game, the sound plays, and a setting written survives a
+// reload of the page.
 //
 //   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
 // TITLE.bmp: the desktop's title, from vorn-scenario's `screenshot`.
@@ -51,6 +52,23 @@ const CanvasPixels = `(() => {
   let text = "";
   for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
   return { width: canvas.width, height: canvas.height, text };
+})()`;
+
+// The player's own files in the page's file system: neither the links to the
+// data nor the unpacked pictures.
+const PlayerFiles = `(() => {
+  const found = [];
+  const walk = (folder) => {
+    for (const name of Module.FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = folder + "/" + name;
+      const status = Module.FS.lstat(path);
+      if (Module.FS.isDir(status.mode)) walk(path);
+      else if (Module.FS.isFile(status.mode) && !name.endsWith(".un")) found.push(path);
+    }
+  };
+  walk("/home/web_user");
+  return found.sort();
 })()`;
 
 async function canvasPixels(page) {
@@ -115,6 +133,23 @@ async function main() {
     const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
       window.vornAudio.peak > ${QuietestPeak}`, StartMs);
     check(heard, "the game's sound plays through Web Audio");
+
+    // A volume key writes the settings file; the page keeps it across a reload.
+    await page.press("Minus", "-", 189);
+    const written = await page.waitFor(`${PlayerFiles}.length > 0`, StartMs);
+    check(written, "a volume key writes the settings file");
+    if (!written) return;
+    const before = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
+    await page.evaluate(`window.vornPage.saveFiles()`);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The mark goes with the old page: what answers after it is the new one.
+    await page.evaluate(`window.vornOldPage = true`);
+    await page.send("Page.reload");
+    await page.waitFor(`!window.vornOldPage && window.vornPage && document.getElementById("vorn-status").textContent === "" &&
+      typeof Module.FS !== "undefined"`, StartMs);
+    const after = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
+    check(JSON.stringify(after) === JSON.stringify(before),
+          `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})`);
   } finally {
     await browser.close();
     server.close();
