@@ -46,6 +46,8 @@ EM_JS(void, putCanvasPixels, (const std::uint8_t* pixels, int width, int height)
     }
     const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     canvas.getContext("2d").putImageData(image, 0, 0);
+    // When the first frame showed, after the page began to load.
+    if (window.vornPage && window.vornPage.firstFrameMs === undefined) window.vornPage.firstFrameMs = performance.now();
 });
 // clang-format on
 

@@ -21,3 +21,5 @@ if(CHROMIUM AND VORN_DESKTOP_RUNNER)
            COMMAND ${TEST_FOLDER}/web/page-test.sh ${VORN_DESKTOP_RUNNER} ${VORN_DATA_DIR} ${VORN_PAGE_FOLDER} ${CHROMIUM})
   set_tests_properties(web/page/title-shown-and-return-starts-a-game PROPERTIES TIMEOUT 120)
 endif()
+
+add_test(NAME web/page/size-limits COMMAND ${TEST_FOLDER}/web/size-limits.sh ${VORN_PAGE_FOLDER})

@@ -113,6 +113,8 @@ async function main() {
       match = sameFraction(title, desktop);
     }
     check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
+    // A figure, not a test: from the start of the page's loading to the first frame.
+    console.log(`first frame ${Math.round(await page.evaluate("window.vornPage.firstFrameMs"))} ms after the page began to load`);
     const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
     check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
 
