@@ -113,7 +113,13 @@
     fit: fit,
     ended: function () {
       running = false;
-      status.textContent = "Vorn has ended. Reload the page to play again.";
+      status.textContent = replayAsked()
+        ? "The replay has closed. Reload the page to watch it again."
+        : "Vorn has ended. Reload the page to play again.";
+    },
+    refused: function (problem) {
+      running = false;
+      status.textContent = "Vorn cannot play this replay: " + problem.replace(ReplayPath, "the file");
     },
   };
 
@@ -190,8 +196,69 @@
       .finally(() => Module.removeRunDependency("player-files"));
   }
 
+  // A replay to watch: #replay=NAME names a file beside the page; a file
+  // dropped onto the page is kept for this tab and the page opened on it.
+  const ReplayPath = "/tmp/watched.vrnreplay";
+  const DroppedName = "dropped";
+  const DroppedKey = "vorn-dropped-replay";
+  const programArguments = [];
+
+  function replayAsked() {
+    const match = /^#replay=(.+)$/.exec(location.hash);
+    return match ? decodeURIComponent(match[1]) : "";
+  }
+
+  function droppedReplay() {
+    const kept = sessionStorage.getItem(DroppedKey);
+    if (kept === null) throw new Error("the dropped replay is gone");
+    return Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+  }
+
+  // Only a file of the page's own folder: no other site, no other folder.
+  function fetchReplay(name) {
+    if (!/^[^/\\:?#]+$/.test(name)) return Promise.reject(new Error(`${name} is not a file beside the page`));
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
+    });
+  }
+
+  function loadAskedReplay() {
+    const name = replayAsked();
+    if (!name) return;
+    Module.addRunDependency("replay");
+    const bytes = name === DroppedName ? Promise.resolve().then(droppedReplay) : fetchReplay(name);
+    bytes
+      .then((replay) => {
+        Module.FS.writeFile(ReplayPath, replay);
+        programArguments.push("--replay", ReplayPath);
+        Module.removeRunDependency("replay");
+      })
+      .catch((error) => {
+        running = false;
+        status.textContent = `Vorn cannot fetch the replay: ${error.message}`;
+      });
+  }
+
+  function onDrop(event) {
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (!file) return;
+    file.arrayBuffer().then((bytes) => {
+      let text = "";
+      for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
+      sessionStorage.setItem(DroppedKey, btoa(text));
+      location.hash = "#replay=" + DroppedName;
+      location.reload();
+    });
+  }
+  document.addEventListener("dragover", (event) => event.preventDefault());
+  document.addEventListener("drop", onDrop);
+  window.addEventListener("hashchange", () => location.reload());
+
   window.Module = {
-    preRun: [keepPlayerFiles],
+    arguments: programArguments,
+    preRun: [keepPlayerFiles, loadAskedReplay],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {

@@ -10,11 +10,15 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Settings.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/WatchReplay.h"
 #include "web/Page.h"
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -55,15 +59,48 @@ void runPagePass() {
     if (quitRequested == 1) endGame();
 }
 
+// A recorded game the page was asked to show (page.js passes --replay FILE).
+ReplayViewing viewing;
+
+// clang-format off
+EM_JS(void, tellPageReplayRefused, (const char* problem), {
+    if (window.vornPage) window.vornPage.refused(UTF8ToString(problem));
+});
+// clang-format on
+
+void runViewerLook() {
+    const bool goesOn = viewing.look();
+    presentToCanvas(screen);
+    if (goesOn) return;
+    emscripten_cancel_main_loop();
+    viewing.finish();
+    tellPageGameEnded();
+}
+
+void watchInPage(const LaunchOptions& options) {
+    std::string problem;
+    if (!viewing.start(options, nullptr, problem)) {
+        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        tellPageReplayRefused(problem.c_str());
+        return;
+    }
+    emscripten_set_main_loop(runViewerLook, 0, 0);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // SDL draws into memory only; presentToCanvas() shows it.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     LaunchOptions options;
     options.dataFolder = PageDataFolder;
     options.scale = PageScale;
     options.scaleChosen = true;
+    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
+        options.replayFile = argv[2];
+        watchInPage(options);
+        return 0;
+    }
     enterGameFolder(options, nullptr);
     constructSingletons();
     const StoredSettings kept =

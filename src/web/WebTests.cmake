@@ -19,7 +19,14 @@ find_program(CHROMIUM chromium)
 if(CHROMIUM AND VORN_DESKTOP_RUNNER)
   add_test(NAME web/page/title-shown-and-return-starts-a-game
            COMMAND ${TEST_FOLDER}/web/page-test.sh ${VORN_DESKTOP_RUNNER} ${VORN_DATA_DIR} ${VORN_PAGE_FOLDER} ${CHROMIUM})
-  set_tests_properties(web/page/title-shown-and-return-starts-a-game PROPERTIES TIMEOUT 120)
+  # The shortest recorded game of the corpus, watched four times as fast.
+  add_test(NAME web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused
+           COMMAND ${NODE} ${TEST_FOLDER}/web/replay-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER}
+                   ${TEST_FOLDER}/replays/game-over-clear-column-plus-column.vrnreplay)
+  set_tests_properties(web/page/title-shown-and-return-starts-a-game
+                       web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused PROPERTIES TIMEOUT 240)
+  # The longest starts first, so that the others run beside it.
+  set_tests_properties(web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused PROPERTIES COST 1000)
 endif()
 
 add_test(NAME web/page/size-limits COMMAND ${TEST_FOLDER}/web/size-limits.sh ${VORN_PAGE_FOLDER})
