@@ -95,6 +95,39 @@
     event.preventDefault();
   }
 
+  // The first gamepad, read each animation frame, as the desktop's first
+  // joystick: the standard layout's face buttons and start as a Linux pad
+  // numbers them, its d-pad as the hat, its left stick as axes 0 and 1.
+  const PadButtons = { 0: 0, 1: 1, 2: 2, 3: 3, 9: 7 };
+  const PadHat = { 12: 1, 15: 2, 13: 4, 14: 8 };
+  const StickAxes = 2;
+  const StickRange = 32767;
+  let padButtons = [];
+  let padHat = 0;
+  let padAxes = [0, 0];
+
+  function readGamepad() {
+    requestAnimationFrame(readGamepad);
+    const pad = running && navigator.getGamepads ? Array.from(navigator.getGamepads()).find((p) => p) : null;
+    if (!pad) return;
+    let hat = 0;
+    pad.buttons.forEach((button, index) => {
+      if (index in PadHat && button.pressed) hat |= PadHat[index];
+      if (index in PadButtons && button.pressed !== Boolean(padButtons[index])) {
+        Module._vornPageGamepadButton(PadButtons[index], button.pressed ? 1 : 0);
+      }
+    });
+    padButtons = pad.buttons.map((button) => button.pressed);
+    if (hat !== padHat) Module._vornPageGamepadHat(hat);
+    padHat = hat;
+    for (let axis = 0; axis < StickAxes && axis < pad.axes.length; ++axis) {
+      const value = Math.round(pad.axes[axis] * StickRange);
+      if (value !== padAxes[axis]) Module._vornPageGamepadAxis(axis, value);
+      padAxes[axis] = value;
+    }
+  }
+  requestAnimationFrame(readGamepad);
+
   window.addEventListener("keydown", onKey);
   window.addEventListener("keyup", onKey);
   canvas.addEventListener("mousemove", onMouseMove);

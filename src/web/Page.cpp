@@ -81,6 +81,35 @@ EMSCRIPTEN_KEEPALIVE void vornPageMouseButton(int down, int button, int x, int y
                            static_cast<Sint16>(y));
 }
 
+// The dummy joystick driver finds no pad, so its events are queued as they
+// are: the game reads joystick 0's events, not the joystick itself.
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadButton(int button, int down) {
+    SDL_Event event{};
+    event.type = down != 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = down != 0 ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadAxis(int axis, int value) {
+    SDL_Event event{};
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.which = 0;
+    event.jaxis.axis = static_cast<Uint8>(axis);
+    event.jaxis.value = static_cast<Sint16>(value);
+    SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadHat(int bits) {
+    SDL_Event event{};
+    event.type = SDL_JOYHATMOTION;
+    event.jhat.which = 0;
+    event.jhat.hat = 0;
+    event.jhat.value = static_cast<Uint8>(bits);
+    SDL_PushEvent(&event);
+}
+
 EMSCRIPTEN_KEEPALIVE void vornPageFocus(int shown) {
     SDL_PrivateAppActive(shown != 0 ? 1 : 0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS | SDL_APPACTIVE);
 }

@@ -18,6 +18,12 @@ void vornPageMouseMove(int x, int y);
 // A mouse button (SDL's numbering: 1 left, 2 middle, 3 right, 4 and 5 the
 // wheel) went down or up at (x, y).
 void vornPageMouseButton(int down, int button, int x, int y);
+// The page's first gamepad, as joystick 0 of SDL: a button (SDL's numbering
+// of a Linux pad: 0 to 3 the face buttons, 7 start) went down or up, a
+// stick axis moved (-32768 to 32767), or the d-pad holds SDL's hat bits.
+void vornPageGamepadButton(int button, int down);
+void vornPageGamepadAxis(int axis, int value);
+void vornPageGamepadHat(int bits);
 // The page was shown again (shown != 0) or hidden: the window's focus.
 void vornPageFocus(int shown);
 }

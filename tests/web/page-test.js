@@ -85,6 +85,36 @@ function sameFraction(a, b) {
   return same / (a.rgb.length / 3);
 }
 
+// Looks at the canvas until it is the title (a picture of it given), or the
+// time is up: the title may still be coming in from black.
+async function waitForTitle(page, reference) {
+  let pixels = null;
+  let match = 0;
+  const end = Date.now() + StartMs;
+  while (Date.now() < end && match < LeastTitleMatch) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    pixels = await canvasPixels(page);
+    match = sameFraction(pixels, reference);
+  }
+  return { pixels, match };
+}
+
+// Waits for a game's board to replace the title after `what` was done.
+async function checkGameStarts(page, title, what) {
+  let change = 0;
+  const end = Date.now() + StartMs;
+  while (Date.now() < end && change < LeastChangeForAGame) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    change = 1 - sameFraction(await canvasPixels(page), title);
+  }
+  const board = await canvasPixels(page);
+  let lit = 0;
+  for (let i = 0; i < board.rgb.length; i += 3) if (board.rgb[i] | board.rgb[i + 1] | board.rgb[i + 2]) ++lit;
+  lit /= board.rgb.length / 3;
+  check(change >= LeastChangeForAGame && lit >= LeastChangeForAGame,
+        `${what} starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
+}
+
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
@@ -101,17 +131,8 @@ async function main() {
       `window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
     check(started, "the page starts the game");
     if (!started) return;
-    // The title may still be coming in from black: it is looked at until
-    // it is the desktop's, or the time is up.
     const desktop = readBmp(titleFile);
-    let title = null;
-    let match = 0;
-    const titleEnd = Date.now() + StartMs;
-    while (Date.now() < titleEnd && match < LeastTitleMatch) {
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      title = await canvasPixels(page);
-      match = sameFraction(title, desktop);
-    }
+    const { pixels: title, match } = await waitForTitle(page, desktop);
     check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
     // A figure, not a test: from the start of the page's loading to the first frame.
     console.log(`first frame ${Math.round(await page.evaluate("window.vornPage.firstFrameMs"))} ms after the page began to load`);
@@ -119,18 +140,7 @@ async function main() {
     check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
 
     await page.press("Enter", "Enter", 13);
-    let change = 0;
-    const end = Date.now() + StartMs;
-    while (Date.now() < end && change < LeastChangeForAGame) {
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      change = 1 - sameFraction(await canvasPixels(page), title);
-    }
-    const board = await canvasPixels(page);
-    let lit = 0;
-    for (let i = 0; i < board.rgb.length; i += 3) if (board.rgb[i] | board.rgb[i + 1] | board.rgb[i + 2]) ++lit;
-    lit /= board.rgb.length / 3;
-    check(change >= LeastChangeForAGame && lit >= LeastChangeForAGame,
-          `Return starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
+    await checkGameStarts(page, title, "Return");
     // Music or effects: the page's Web Audio has played something.
     const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
       window.vornAudio.peak > ${QuietestPeak}`, StartMs);
@@ -152,6 +162,12 @@ async function main() {
     const after = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
     check(JSON.stringify(after) === JSON.stringify(before),
           `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})`);
+
+    // The gamepad's first button is Return, as on the desktop: as the page
+    // hands it on from the browser's Gamepad API.
+    const { pixels: reloaded } = await waitForTitle(page, title);
+    await page.evaluate(`Module._vornPageGamepadButton(0, 1), Module._vornPageGamepadButton(0, 0)`);
+    await checkGameStarts(page, reloaded, "The gamepad's first button");
   } finally {
     await browser.close();
     server.close();
