@@ -23,6 +23,9 @@ constexpr Uint32 CanvasBlueMask = 0x00ff0000u;
 constexpr Uint32 CanvasOpaque = 0xff000000u;
 constexpr int CanvasBitsPerPixel = 32;
 
+// What the browser calls each animation frame.
+void (*pageLoop)() = nullptr;
+
 // One surface in the canvas's format, remade only when the size changes.
 SDL_Surface* canvasCopy = nullptr;
 
@@ -61,6 +64,11 @@ void presentToCanvas(SDL_Surface* surface) {
     const int count = copy->pitch / 4 * copy->h;
     for (int i = 0; i < count; ++i) pixels[i] |= CanvasOpaque;
     putCanvasPixels(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch / 4, copy->h);
+}
+
+void runPageLoop(void (*loop)()) {
+    pageLoop = loop;
+    emscripten_set_main_loop(loop, 0, 0);
 }
 
 extern "C" {
@@ -112,5 +120,6 @@ EMSCRIPTEN_KEEPALIVE void vornPageGamepadHat(int bits) {
 
 EMSCRIPTEN_KEEPALIVE void vornPageFocus(int shown) {
     SDL_PrivateAppActive(shown != 0 ? 1 : 0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS | SDL_APPACTIVE);
+    if (shown == 0 && pageLoop != nullptr) pageLoop();
 }
 }

@@ -9,6 +9,12 @@
 // canvas, whose size follows the surface's.
 void presentToCanvas(SDL_Surface* surface);
 
+// Hands the page's loop to the browser, one call an animation frame. A tab
+// that is hidden gets no animation frames: the loop is then called once at
+// once, so that the game heeds the lost focus (its menu opens over a game in
+// play) before the tab sleeps.
+void runPageLoop(void (*loop)());
+
 extern "C" {
 // A key of the page went down (down != 0) or up: SDL's key number and the
 // character it types (0 for none).

@@ -84,7 +84,7 @@ void watchInPage(const LaunchOptions& options) {
         tellPageReplayRefused(problem.c_str());
         return;
     }
-    emscripten_set_main_loop(runViewerLook, 0, 0);
+    runPageLoop(runViewerLook);
 }
 
 }  // namespace
@@ -113,6 +113,6 @@ int main(int argc, char** argv) {
     setGameTap(&recorder);
     showBestGamesOf(recorder);
     // The browser calls the pass; main returns and the program lives on.
-    emscripten_set_main_loop(runPagePass, 0, 0);
+    runPageLoop(runPagePass);
     return 0;
 }

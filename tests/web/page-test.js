@@ -1,6 +1,6 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
 // the desktop's runner draws it, enlarged by the largest whole factor, and
-// Return starts a game, the sound plays, and a setting written survives a
+// Return starts a game, a hidden tab pauses it, the sound plays, and a setting written survives a
 // reload of the page.
 //
 //   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
@@ -21,6 +21,9 @@ const StartMs = 20000;
 const LeastTitleMatch = 0.8;
 // A game's board has replaced most of the title.
 const LeastChangeForAGame = 0.5;
+// The PAUSED sign covers a few hundredths of the board.
+const LeastChangeForASign = 0.02;
+const PauseLookMs = 700;
 // A 16-bit sample louder than this is no rounding of silence.
 const QuietestPeak = 256;
 
@@ -141,6 +144,19 @@ async function main() {
 
     await page.press("Enter", "Enter", 13);
     await checkGameStarts(page, title, "Return");
+    // A hidden tab pauses the game: its sign comes, and the board stands still.
+    const playing = await canvasPixels(page);
+    await page.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true }),
+      document.dispatchEvent(new Event("visibilitychange"))`);
+    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    const paused = await canvasPixels(page);
+    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    const stillPaused = await canvasPixels(page);
+    const signShown = 1 - sameFraction(paused, playing);
+    check(signShown >= LeastChangeForASign && sameFraction(stillPaused, paused) === 1,
+          `a hidden tab pauses the game (${(signShown * 100).toFixed(1)}% of the pixels changed, then none)`);
+    await page.evaluate(`Object.defineProperty(document, "hidden", { value: false, configurable: true }),
+      document.dispatchEvent(new Event("visibilitychange"))`);
     // Music or effects: the page's Web Audio has played something.
     const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
       window.vornAudio.peak > ${QuietestPeak}`, StartMs);
