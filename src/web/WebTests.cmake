@@ -19,14 +19,16 @@ find_program(CHROMIUM chromium)
 if(CHROMIUM AND VORN_DESKTOP_RUNNER)
   add_test(NAME web/page/title-shown-and-return-starts-a-game
            COMMAND ${TEST_FOLDER}/web/page-test.sh ${VORN_DESKTOP_RUNNER} ${VORN_DATA_DIR} ${VORN_PAGE_FOLDER} ${CHROMIUM})
-  # The shortest recorded game of the corpus, watched four times as fast.
-  add_test(NAME web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused
+  # The shortest recorded game of the corpus, watched four times as fast;
+  # a game played in the page, checked by the desktop's runner.
+  add_test(NAME web/page/replays-desktop-to-page-and-page-to-desktop
            COMMAND ${NODE} ${TEST_FOLDER}/web/replay-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER}
-                   ${TEST_FOLDER}/replays/game-over-clear-column-plus-column.vrnreplay)
+                   ${TEST_FOLDER}/replays/game-over-clear-column-plus-column.vrnreplay ${VORN_DESKTOP_RUNNER}
+                   ${VORN_DATA_DIR})
   set_tests_properties(web/page/title-shown-and-return-starts-a-game
-                       web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused PROPERTIES TIMEOUT 240)
+                       web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES TIMEOUT 240)
   # The longest starts first, so that the others run beside it.
-  set_tests_properties(web/page/replay-named-in-the-address-ends-as-recorded-damaged-one-refused PROPERTIES COST 1000)
+  set_tests_properties(web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES COST 1000)
 endif()
 
 add_test(NAME web/page/size-limits COMMAND ${TEST_FOLDER}/web/size-limits.sh ${VORN_PAGE_FOLDER})

@@ -137,7 +137,8 @@ class Page {
   async waitFor(expression, ms) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
-      if (await this.evaluate(expression)) return true;
+      // A page still loading may not have what the expression asks for.
+      if (await this.evaluate(expression).catch(() => false)) return true;
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     return false;
