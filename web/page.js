@@ -281,8 +281,10 @@
       let text = "";
       for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
       sessionStorage.setItem(DroppedKey, btoa(text));
-      location.hash = "#replay=" + DroppedName;
-      location.reload();
+      // A new address reopens the page (hashchange); the same one is reloaded.
+      const asked = "#replay=" + DroppedName;
+      if (location.hash === asked) location.reload();
+      else location.hash = asked;
     });
   }
   document.addEventListener("dragover", (event) => event.preventDefault());

@@ -51,6 +51,20 @@ async function main() {
     check(refused, `a damaged replay is refused on the page ("${await damaged.evaluate(
       `document.getElementById("vorn-status").textContent`)}")`);
 
+    // The same file dropped onto the page: it reopens on it, and refuses it.
+    const dropped = await browser.open(url, (line) => lines.push(line));
+    await dropped.waitFor(`window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    const cut = Array.from(fs.readFileSync(replayFile).subarray(0, DamagedBytes));
+    await dropped.evaluate(`(() => {
+      const files = new DataTransfer();
+      files.items.add(new File([new Uint8Array(${JSON.stringify(cut)})], "damaged.vrnreplay"));
+      document.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
+    })()`);
+    const droppedRefused = await dropped.waitFor(
+      `location.hash === "#replay=dropped" && document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: ")`,
+      StartMs);
+    check(droppedRefused, "a damaged replay dropped onto the page is refused there");
+
     const recorded = await browser.open(url + "#replay=recorded.vrnreplay", (line) => lines.push(line));
     const started = await recorded.waitFor(`window.vornPage && document.getElementById("vorn-status").textContent === ""`,
                                            StartMs);
