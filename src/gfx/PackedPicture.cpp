@@ -2,6 +2,7 @@
 
 #include "board/StoryPages.h"
 #include "gfx/AssetPath.h"
+#include "platform/HelperThreads.h"
 #include "platform/WholeFile.h"
 
 #include <zlib.h>
@@ -105,9 +106,9 @@ void startUnpacking(std::vector<std::string> paths) {
     joinUnpacking();
     pending.paths = std::move(paths);
     pending.next = 0;
-    // One core is left to the main thread, which starts SDL meanwhile.
-    const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned threads = std::min(std::max(cores, 2u) - 1, MostUnpackThreads);
+    // One core is left to the main thread, which starts SDL meanwhile; with
+    // no helpers at all, finishUnpacking() does the whole of it.
+    const unsigned threads = helperThreadsAllowed(MostUnpackThreads);
     for (unsigned i = 0; i < threads; ++i) pending.threads.emplace_back(unpackNextPaths);
     // A process that ends early (SDL cannot start) still waits for the files.
     static const bool waitsAtExit = std::atexit(finishUnpacking) == 0;

@@ -4,6 +4,8 @@
 #define XXH_STATIC_LINKING_ONLY
 #include <xxhash.h>
 
+#include <cstddef>
+
 std::uint16_t frameCheck(const SDL_Surface* frame) {
     const auto* pixels = static_cast<const std::uint8_t*>(frame->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(frame->w) * frame->format->BytesPerPixel;

@@ -3,6 +3,7 @@
 #include "achievements/AchievementRecord.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
+#include "platform/HelperThreads.h"
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
@@ -106,6 +107,11 @@ void ReplayRecorder::waitForSave() {
 
 void ReplayRecorder::saveInBackground(Replay replay, TableChange change) {
     waitForSave();
+    // Without helper threads the game waits for its own save, as at quit.
+    if (helperThreadsAllowed(1) == 0) {
+        save(replay, std::move(change));
+        return;
+    }
     saver_ = std::thread(
         [this, kept = std::move(replay), table = std::move(change)]() mutable { save(kept, std::move(table)); });
 }

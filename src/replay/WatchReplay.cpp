@@ -30,11 +30,7 @@ constexpr int FastSpeed = 4;
 // While paused or at the end, the window still answers its keys this often.
 constexpr Uint32 HeldWaitMs = 100;
 
-struct Controls {
-    bool paused = false;
-    int speed = 1;
-    bool ended = false;
-};
+using Controls = ReplayViewing::Controls;
 
 StoredSettings keptDisplaySettings() {
     std::vector<std::string> warnings;
@@ -95,64 +91,73 @@ int reportEnd(const ReplayPlayer& player, const Replay& replay) {
     return asRecorded ? 0 : ExitDeparted;
 }
 
-int runReplayWindow(ReplayPlayer& player, const Replay& replay) {
-    Controls controls;
-    double position = 0;
-    Uint32 lastReal = SDL_GetTicks();
-    int exitCode = 0;
-    bool reported = false;
-    setGameTap(&player);
-    while (!controls.ended && !quitSignalled()) {
-        SDL_Event event;
-        const Controls before = controls;
-        while (SDL_PollEvent(&event)) handleViewerEvent(event, controls);
-        const Uint32 now = SDL_GetTicks();
-        if (!controls.paused) position += static_cast<double>(now - lastReal) * controls.speed;
-        lastReal = now;
-        replayLabels().show(viewOf(replay, position, controls));
-        if (controls.paused != before.paused || controls.speed != before.speed) presentWithOverlays();
-        playDuePasses(player, position);
-        if (player.state() != ReplayState::Playing && !reported) {
-            exitCode = reportEnd(player, replay);
-            reported = true;
-        }
-        waitForInputOrTimeout(millisecondsToNextPass(player, position, controls));
-    }
-    setGameTap(nullptr);
-    replayLabels().hide();
-    return exitCode;
-}
-
 }  // namespace
 
 std::string replayWindowTitle(const std::string& path) {
     return "Vorn - replay of " + escapedText(std::filesystem::path(path).filename().string());
 }
 
-int watchReplay(const LaunchOptions& options, const char* argv0) {
+bool ReplayViewing::start(const LaunchOptions& options, const char* argv0, std::string& problem) {
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(options.replayFile, ignored).string();
-    Replay replay;
-    std::string problem;
-    if (!loadReplay(path, replay, problem)) {
-        std::fprintf(stderr, "vorn: cannot play %s: %s\n", options.replayFile.c_str(), problem.c_str());
-        return ExitCannotPlay;
+    std::string why;
+    if (!loadReplay(path, replay_, why)) {
+        problem = "cannot play " + options.replayFile + ": " + why;
+        return false;
     }
     enterScratchGameFolder(options, argv0);
     installQuitSignals();
     constructSingletons();
-    ReplayPlayer player(replay);
-    if (!player.begin(problem)) {
-        std::fprintf(stderr, "vorn: cannot play %s: %s\n", options.replayFile.c_str(), problem.c_str());
-        return ExitCannotPlay;
+    player_ = std::make_unique<ReplayPlayer>(replay_);
+    if (!player_->begin(why)) {
+        problem = "cannot play " + options.replayFile + ": " + why;
+        return false;
     }
-    replaceAchievementRecord(replay.achievementRecord);
+    replaceAchievementRecord(replay_.achievementRecord);
     startShell(startingDisplayChoice(options, keptDisplaySettings()));
     SDL_WM_SetCaption(replayWindowTitle(options.replayFile).c_str(), nullptr);
     // Starting the window sets the frame timer going; the game goes on from
     // the moment it was recorded at.
-    player.begin(problem);
-    const int exitCode = runReplayWindow(player, replay);
+    player_->begin(why);
+    lastReal_ = SDL_GetTicks();
+    setGameTap(player_.get());
+    return true;
+}
+
+bool ReplayViewing::look() {
+    if (controls_.ended || quitSignalled()) return false;
+    SDL_Event event;
+    const Controls before = controls_;
+    while (SDL_PollEvent(&event)) handleViewerEvent(event, controls_);
+    const Uint32 now = SDL_GetTicks();
+    if (!controls_.paused) position_ += static_cast<double>(now - lastReal_) * controls_.speed;
+    lastReal_ = now;
+    replayLabels().show(viewOf(replay_, position_, controls_));
+    if (controls_.paused != before.paused || controls_.speed != before.speed) presentWithOverlays();
+    playDuePasses(*player_, position_);
+    if (player_->state() != ReplayState::Playing && !reported_) {
+        exitCode_ = reportEnd(*player_, replay_);
+        reported_ = true;
+    }
+    return true;
+}
+
+Uint32 ReplayViewing::untilNextLook() const { return millisecondsToNextPass(*player_, position_, controls_); }
+
+int ReplayViewing::finish() {
+    setGameTap(nullptr);
+    replayLabels().hide();
     removeUnpackedFiles();
-    return exitCode;
+    return exitCode_;
+}
+
+int watchReplay(const LaunchOptions& options, const char* argv0) {
+    ReplayViewing viewing;
+    std::string problem;
+    if (!viewing.start(options, argv0, problem)) {
+        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        return ExitCannotPlay;
+    }
+    while (viewing.look()) waitForInputOrTimeout(viewing.untilNextLook());
+    return viewing.finish();
 }

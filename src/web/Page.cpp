@@ -1,0 +1,125 @@
+#include "web/Page.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+
+// SDL's own entry points for the events a video driver reports: they keep
+// its key, modifier and mouse state as a real window's events would, which
+// SDL_PushEvent alone would not.
+extern "C" {
+int SDL_PrivateKeyboard(Uint8 state, SDL_keysym* key);
+int SDL_PrivateMouseMotion(Uint8 buttonstate, int relative, Sint16 x, Sint16 y);
+int SDL_PrivateMouseButton(Uint8 state, Uint8 button, Sint16 x, Sint16 y);
+int SDL_PrivateAppActive(Uint8 gain, Uint8 state);
+}
+
+namespace {
+
+// The canvas takes 8-bit red, green, blue and alpha, in that order in memory.
+constexpr Uint32 CanvasRedMask = 0x000000ffu;
+constexpr Uint32 CanvasGreenMask = 0x0000ff00u;
+constexpr Uint32 CanvasBlueMask = 0x00ff0000u;
+constexpr Uint32 CanvasOpaque = 0xff000000u;
+constexpr int CanvasBitsPerPixel = 32;
+
+// What the browser calls each animation frame.
+void (*pageLoop)() = nullptr;
+
+// One surface in the canvas's format, remade only when the size changes.
+SDL_Surface* canvasCopy = nullptr;
+
+SDL_Surface* canvasCopyFor(const SDL_Surface* surface) {
+    if (canvasCopy != nullptr && canvasCopy->w == surface->w && canvasCopy->h == surface->h) return canvasCopy;
+    SDL_FreeSurface(canvasCopy);
+    canvasCopy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, CanvasBitsPerPixel, CanvasRedMask,
+                                      CanvasGreenMask, CanvasBlueMask, 0);
+    return canvasCopy;
+}
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, putCanvasPixels, (const std::uint8_t* pixels, int width, int height), {
+    const canvas = document.getElementById("vorn-canvas");
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        if (window.vornPage) window.vornPage.fit();
+    }
+    const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    canvas.getContext("2d").putImageData(image, 0, 0);
+    // When the first frame showed, after the page began to load.
+    if (window.vornPage && window.vornPage.firstFrameMs === undefined) window.vornPage.firstFrameMs = performance.now();
+});
+// clang-format on
+
+void presentToCanvas(SDL_Surface* surface) {
+    if (surface == nullptr) return;
+    SDL_Surface* const copy = canvasCopyFor(surface);
+    if (copy == nullptr) return;
+    // SDL's own conversion, from whatever format the window was given.
+    SDL_BlitSurface(surface, nullptr, copy, nullptr);
+    auto* const pixels = static_cast<Uint32*>(copy->pixels);
+    const int count = copy->pitch / 4 * copy->h;
+    for (int i = 0; i < count; ++i) pixels[i] |= CanvasOpaque;
+    putCanvasPixels(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch / 4, copy->h);
+}
+
+void runPageLoop(void (*loop)()) {
+    pageLoop = loop;
+    emscripten_set_main_loop(loop, 0, 0);
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vornPageKey(int down, int sym, int unicode) {
+    SDL_keysym key{};
+    key.sym = static_cast<SDLKey>(sym);
+    key.unicode = static_cast<Uint16>(unicode);
+    SDL_PrivateKeyboard(down != 0 ? SDL_PRESSED : SDL_RELEASED, &key);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageMouseMove(int x, int y) {
+    SDL_PrivateMouseMotion(0, 0, static_cast<Sint16>(x), static_cast<Sint16>(y));
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageMouseButton(int down, int button, int x, int y) {
+    SDL_PrivateMouseButton(down != 0 ? SDL_PRESSED : SDL_RELEASED, static_cast<Uint8>(button), static_cast<Sint16>(x),
+                           static_cast<Sint16>(y));
+}
+
+// The dummy joystick driver finds no pad, so its events are queued as they
+// are: the game reads joystick 0's events, not the joystick itself.
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadButton(int button, int down) {
+    SDL_Event event{};
+    event.type = down != 0 ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = down != 0 ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadAxis(int axis, int value) {
+    SDL_Event event{};
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.which = 0;
+    event.jaxis.axis = static_cast<Uint8>(axis);
+    event.jaxis.value = static_cast<Sint16>(value);
+    SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageGamepadHat(int bits) {
+    SDL_Event event{};
+    event.type = SDL_JOYHATMOTION;
+    event.jhat.which = 0;
+    event.jhat.hat = 0;
+    event.jhat.value = static_cast<Uint8>(bits);
+    SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornPageFocus(int shown) {
+    SDL_PrivateAppActive(shown != 0 ? 1 : 0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS | SDL_APPACTIVE);
+    if (shown == 0 && pageLoop != nullptr) pageLoop();
+}
+}

@@ -1,0 +1,119 @@
+// Vorn in the browser: the same start-up as the desktop's program, on the
+// data the page preloads, with the browser driving the main loop's passes.
+#include "app/BuildSingletons.h"
+#include "app/InputRouter.h"
+#include "app/KeptSettings.h"
+#include "app/Shell.h"
+#include "base/GameTap.h"
+#include "base/Singletons.h"
+#include "overlay/BestGamesSource.h"
+#include "platform/GameFolder.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Settings.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/WatchReplay.h"
+#include "web/Page.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Where the page's preloaded data sits in the program's file system.
+constexpr const char* PageDataFolder = "/vorn";
+// The game draws at its own size; the page enlarges the canvas.
+constexpr int PageScale = 1;
+
+ReplayRecorder* pageRecorder = nullptr;
+
+// The best games are shown, but a page has no second window to watch their
+// replays in.
+void showBestGamesOf(ReplayRecorder& recorder) {
+    setBestGamesSource(BestGamesSource{[&recorder] { return recorder.bestGames(); },
+                                       [&recorder](const BestGame& entry) { return recorder.replayPath(entry); },
+                                       [](const std::string&) { return WatchStart::Failed; }, [] {}});
+}
+
+// clang-format off
+EM_JS(void, tellPageGameEnded, (), {
+    if (window.vornPage) window.vornPage.ended();
+});
+// clang-format on
+
+void endGame() {
+    emscripten_cancel_main_loop();
+    pageRecorder->finishGame();
+    setGameTap(nullptr);
+    removeUnpackedFiles();
+    tellPageGameEnded();
+}
+
+// One pass of the main loop for each of the browser's animation frames;
+// the frame timer decides, as on the desktop, when a frame is due.
+void runPagePass() {
+    runMainLoopPass();
+    presentToCanvas(screen);
+    if (quitRequested == 1) endGame();
+}
+
+// A recorded game the page was asked to show (page.js passes --replay FILE).
+ReplayViewing viewing;
+
+// clang-format off
+EM_JS(void, tellPageReplayRefused, (const char* problem), {
+    if (window.vornPage) window.vornPage.refused(UTF8ToString(problem));
+});
+// clang-format on
+
+void runViewerLook() {
+    const bool goesOn = viewing.look();
+    presentToCanvas(screen);
+    if (goesOn) return;
+    emscripten_cancel_main_loop();
+    viewing.finish();
+    tellPageGameEnded();
+}
+
+void watchInPage(const LaunchOptions& options) {
+    std::string problem;
+    if (!viewing.start(options, nullptr, problem)) {
+        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        tellPageReplayRefused(problem.c_str());
+        return;
+    }
+    runPageLoop(runViewerLook);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // SDL draws into memory only; presentToCanvas() shows it.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    LaunchOptions options;
+    options.dataFolder = PageDataFolder;
+    options.scale = PageScale;
+    options.scaleChosen = true;
+    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
+        options.replayFile = argv[2];
+        watchInPage(options);
+        return 0;
+    }
+    enterGameFolder(options, nullptr);
+    constructSingletons();
+    const StoredSettings kept =
+        connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    setGamepadEnabled(options.gamepad);
+    startShell(startingDisplayChoice(options, kept));
+    bindChosenKeys();
+    static ReplayRecorder recorder(ReplayFolder, VORN_VERSION, BestGamesFileName);
+    pageRecorder = &recorder;
+    setGameTap(&recorder);
+    showBestGamesOf(recorder);
+    // The browser calls the pass; main returns and the program lives on.
+    runPageLoop(runPagePass);
+    return 0;
+}

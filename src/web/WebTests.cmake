@@ -1,0 +1,34 @@
+# The same game in WebAssembly: the golden run's frame checksums, checked
+# against the file the desktop wrote, and every recorded game of the corpus
+# played to its recorded end, by the runner built for the browser under Node.
+find_program(NODE node REQUIRED)
+# Node's own fetch would ask for the .wasm by URL instead of reading the file.
+set(WEB_RUNNER ${NODE} --no-experimental-fetch $<TARGET_FILE:vorn-scenario>)
+set(TEST_FOLDER ${CMAKE_SOURCE_DIR}/tests)
+
+add_test(NAME web/scenario/golden-run COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} ${TEST_FOLDER}/scenarios/golden-run.scn)
+file(GLOB REPLAYS CONFIGURE_DEPENDS ${TEST_FOLDER}/replays/*.vrnreplay)
+foreach(replay ${REPLAYS})
+  get_filename_component(name ${replay} NAME_WE)
+  add_test(NAME web/replay/${name} COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} --check-replay ${replay})
+endforeach()
+
+# The page in Debian's headless Chromium, against the desktop runner's title.
+set(VORN_DESKTOP_RUNNER "" CACHE FILEPATH "The desktop build's vorn-scenario, which draws the title the page must show")
+find_program(CHROMIUM chromium)
+if(CHROMIUM AND VORN_DESKTOP_RUNNER)
+  add_test(NAME web/page/title-shown-and-return-starts-a-game
+           COMMAND ${TEST_FOLDER}/web/page-test.sh ${VORN_DESKTOP_RUNNER} ${VORN_DATA_DIR} ${VORN_PAGE_FOLDER} ${CHROMIUM})
+  # The shortest recorded game of the corpus, watched four times as fast;
+  # a game played in the page, checked by the desktop's runner.
+  add_test(NAME web/page/replays-desktop-to-page-and-page-to-desktop
+           COMMAND ${NODE} ${TEST_FOLDER}/web/replay-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER}
+                   ${TEST_FOLDER}/replays/game-over-clear-column-plus-column.vrnreplay ${VORN_DESKTOP_RUNNER}
+                   ${VORN_DATA_DIR})
+  set_tests_properties(web/page/title-shown-and-return-starts-a-game
+                       web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES TIMEOUT 240)
+  # The longest starts first, so that the others run beside it.
+  set_tests_properties(web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES COST 1000)
+endif()
+
+add_test(NAME web/page/size-limits COMMAND ${TEST_FOLDER}/web/size-limits.sh ${VORN_PAGE_FOLDER})

@@ -1,0 +1,200 @@
+// The page in Debian's headless Chromium: it starts and shows the title as
+// the desktop's runner draws it, enlarged by the largest whole factor, and
+// Return starts a game, a hidden tab pauses it, the sound plays, and a setting written survives a
+// reload of the page.
+//
+//   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
+// TITLE.bmp: the desktop's title, from vorn-scenario's `screenshot`.
+"use strict";
+
+const fs = require("fs");
+const { Browser, serveFolder } = require("./browser.js");
+
+const [chromium, folder, titleFile] = process.argv.slice(2);
+// 1300 pixels of window leave room for the game twice its size (398 x 558).
+const WindowWidth = 1000;
+const WindowHeight = 1300;
+const ExpectedFactor = 2;
+const StartMs = 20000;
+// The title moves (its balls, the flickering disc): most of it, not all,
+// is the same at any moment.
+const LeastTitleMatch = 0.8;
+// A game's board has replaced most of the title.
+const LeastChangeForAGame = 0.5;
+// The PAUSED sign covers a few hundredths of the board.
+const LeastChangeForASign = 0.02;
+const PauseLookMs = 700;
+// A 16-bit sample louder than this is no rounding of silence.
+const QuietestPeak = 256;
+
+// A 24-bit uncompressed BMP, bottom row first, as [r, g, b] per pixel.
+function readBmp(file) {
+  const bytes = fs.readFileSync(file);
+  const offset = bytes.readUInt32LE(10);
+  const width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22);
+  if (bytes.readUInt16LE(28) !== 24) throw new Error(`${file}: not a 24-bit BMP`);
+  const rowBytes = Math.ceil((width * 3) / 4) * 4;
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * rowBytes;
+    for (let x = 0; x < width; ++x) {
+      const at = (y * width + x) * 3;
+      rgb[at] = bytes[row + x * 3 + 2];
+      rgb[at + 1] = bytes[row + x * 3 + 1];
+      rgb[at + 2] = bytes[row + x * 3];
+    }
+  }
+  return { width, height, rgb };
+}
+
+// The canvas as [r, g, b] per pixel, sent as a string of bytes.
+const CanvasPixels = `(() => {
+  const canvas = document.getElementById("vorn-canvas");
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = "";
+  for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+  return { width: canvas.width, height: canvas.height, text };
+})()`;
+
+// The player's own files in the page's file system: neither the links to the
+// data nor the unpacked pictures.
+const PlayerFiles = `(() => {
+  const found = [];
+  const walk = (folder) => {
+    for (const name of Module.FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = folder + "/" + name;
+      const status = Module.FS.lstat(path);
+      if (Module.FS.isDir(status.mode)) walk(path);
+      else if (Module.FS.isFile(status.mode) && !name.endsWith(".un")) found.push(path);
+    }
+  };
+  walk("/home/web_user");
+  return found.sort();
+})()`;
+
+async function canvasPixels(page) {
+  const { width, height, text } = await page.evaluate(CanvasPixels);
+  return { width, height, rgb: Uint8Array.from(text, (c) => c.charCodeAt(0)) };
+}
+
+function sameFraction(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return 0;
+  let same = 0;
+  for (let i = 0; i < a.rgb.length; i += 3) {
+    if (a.rgb[i] === b.rgb[i] && a.rgb[i + 1] === b.rgb[i + 1] && a.rgb[i + 2] === b.rgb[i + 2]) ++same;
+  }
+  return same / (a.rgb.length / 3);
+}
+
+// Looks at the canvas until it is the title (a picture of it given), or the
+// time is up: the title may still be coming in from black.
+async function waitForTitle(page, reference) {
+  let pixels = null;
+  let match = 0;
+  const end = Date.now() + StartMs;
+  while (Date.now() < end && match < LeastTitleMatch) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    pixels = await canvasPixels(page);
+    match = sameFraction(pixels, reference);
+  }
+  return { pixels, match };
+}
+
+// Waits for a game's board to replace the title after `what` was done.
+async function checkGameStarts(page, title, what) {
+  let change = 0;
+  const end = Date.now() + StartMs;
+  while (Date.now() < end && change < LeastChangeForAGame) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    change = 1 - sameFraction(await canvasPixels(page), title);
+  }
+  const board = await canvasPixels(page);
+  let lit = 0;
+  for (let i = 0; i < board.rgb.length; i += 3) if (board.rgb[i] | board.rgb[i + 1] | board.rgb[i + 2]) ++lit;
+  lit /= board.rgb.length / 3;
+  check(change >= LeastChangeForAGame && lit >= LeastChangeForAGame,
+        `${what} starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  if (!ok) failures.push(what);
+}
+
+async function main() {
+  const { server, url } = await serveFolder(fs.realpathSync(folder));
+  const browser = new Browser(chromium, WindowWidth, WindowHeight);
+  const lines = [];
+  try {
+    const page = await browser.open(url, (line) => lines.push(line));
+    const started = await page.waitFor(
+      `window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    check(started, "the page starts the game");
+    if (!started) return;
+    const desktop = readBmp(titleFile);
+    const { pixels: title, match } = await waitForTitle(page, desktop);
+    check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
+    // A figure, not a test: from the start of the page's loading to the first frame.
+    console.log(`first frame ${Math.round(await page.evaluate("window.vornPage.firstFrameMs"))} ms after the page began to load`);
+    const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
+    check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
+
+    await page.press("Enter", "Enter", 13);
+    await checkGameStarts(page, title, "Return");
+    // A hidden tab pauses the game: its sign comes, and the board stands still.
+    const playing = await canvasPixels(page);
+    await page.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true }),
+      document.dispatchEvent(new Event("visibilitychange"))`);
+    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    const paused = await canvasPixels(page);
+    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    const stillPaused = await canvasPixels(page);
+    const signShown = 1 - sameFraction(paused, playing);
+    check(signShown >= LeastChangeForASign && sameFraction(stillPaused, paused) === 1,
+          `a hidden tab pauses the game (${(signShown * 100).toFixed(1)}% of the pixels changed, then none)`);
+    await page.evaluate(`Object.defineProperty(document, "hidden", { value: false, configurable: true }),
+      document.dispatchEvent(new Event("visibilitychange"))`);
+    // Music or effects: the page's Web Audio has played something.
+    const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
+      window.vornAudio.peak > ${QuietestPeak}`, StartMs);
+    check(heard, "the game's sound plays through Web Audio");
+
+    // A volume key writes the settings file; the page keeps it across a reload.
+    await page.press("Minus", "-", 189);
+    const written = await page.waitFor(`${PlayerFiles}.length > 0`, StartMs);
+    check(written, "a volume key writes the settings file");
+    if (!written) return;
+    const before = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
+    await page.evaluate(`window.vornPage.saveFiles()`);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The mark goes with the old page: what answers after it is the new one.
+    await page.evaluate(`window.vornOldPage = true`);
+    await page.send("Page.reload");
+    await page.waitFor(`!window.vornOldPage && window.vornPage && document.getElementById("vorn-status").textContent === "" &&
+      typeof Module.FS !== "undefined"`, StartMs);
+    const after = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
+    check(JSON.stringify(after) === JSON.stringify(before),
+          `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})`);
+
+    // The gamepad's first button is Return, as on the desktop: as the page
+    // hands it on from the browser's Gamepad API.
+    const { pixels: reloaded } = await waitForTitle(page, title);
+    await page.evaluate(`Module._vornPageGamepadButton(0, 1), Module._vornPageGamepadButton(0, 0)`);
+    await checkGameStarts(page, reloaded, "The gamepad's first button");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures.length > 0) {
+    console.log("The page said:\n" + lines.join("\n"));
+    process.exitCode = 1;
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,314 @@
+// The page around Vorn's WebAssembly build: it enlarges the canvas by the
+// largest whole factor that fits, hands the game the page's keys, mouse and
+// visibility, and says what is happening while it loads.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("vorn-canvas");
+  const status = document.getElementById("vorn-status");
+  const stage = document.getElementById("vorn-stage");
+  let factor = 1;
+  let running = false;
+
+  // KeyboardEvent.code to SDL 1.2's key numbers.
+  const keys = {
+    Backspace: 8, Tab: 9, Enter: 13, Pause: 19, Escape: 27, Space: 32, Quote: 39, Comma: 44,
+    Minus: 45, Period: 46, Slash: 47, Semicolon: 59, Equal: 61, BracketLeft: 91, Backslash: 92,
+    BracketRight: 93, Backquote: 96, Delete: 127,
+    NumpadDecimal: 266, NumpadDivide: 267, NumpadMultiply: 268, NumpadSubtract: 269, NumpadAdd: 270,
+    NumpadEnter: 271, NumpadEqual: 272,
+    ArrowUp: 273, ArrowDown: 274, ArrowRight: 275, ArrowLeft: 276, Insert: 277, Home: 278, End: 279,
+    PageUp: 280, PageDown: 281,
+    ShiftRight: 303, ShiftLeft: 304, ControlRight: 305, ControlLeft: 306, AltRight: 307, AltLeft: 308,
+    MetaRight: 309, MetaLeft: 310,
+  };
+  for (let i = 0; i < 26; ++i) keys["Key" + String.fromCharCode(65 + i)] = 97 + i;
+  for (let i = 0; i < 10; ++i) {
+    keys["Digit" + i] = 48 + i;
+    keys["Numpad" + i] = 256 + i;
+  }
+  for (let i = 1; i <= 15; ++i) keys["F" + i] = 281 + i;
+  // The browser's own full screen stands in for the desktop's.
+  const FullScreenKey = "F11";
+
+  function fit() {
+    const full = document.fullscreenElement != null;
+    const width = full ? screen.width : window.innerWidth;
+    const height = full ? screen.height : window.innerHeight;
+    factor = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+    canvas.style.width = canvas.width * factor + "px";
+    canvas.style.height = canvas.height * factor + "px";
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else stage.requestFullscreen().catch(() => {});
+  }
+
+  function typed(event) {
+    if (event.key.length === 1) return event.key.charCodeAt(0);
+    const control = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+    return control[event.key] || 0;
+  }
+
+  function onKey(event) {
+    if (event.code === FullScreenKey) {
+      if (event.type === "keydown") toggleFullScreen();
+      event.preventDefault();
+      return;
+    }
+    const sym = keys[event.code];
+    if (!running || sym === undefined) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    Module._vornPageKey(event.type === "keydown" ? 1 : 0, sym, event.type === "keydown" ? typed(event) : 0);
+  }
+
+  // The pointer in the game's pixels: the canvas is enlarged by `factor`.
+  function at(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) / factor);
+    const y = Math.floor((event.clientY - box.top) / factor);
+    return [Math.max(0, Math.min(canvas.width - 1, x)), Math.max(0, Math.min(canvas.height - 1, y))];
+  }
+
+  function onMouseMove(event) {
+    if (!running) return;
+    const [x, y] = at(event);
+    Module._vornPageMouseMove(x, y);
+  }
+
+  function onMouseButton(event) {
+    if (!running) return;
+    canvas.focus();
+    const [x, y] = at(event);
+    Module._vornPageMouseButton(event.type === "mousedown" ? 1 : 0, event.button + 1, x, y);
+    event.preventDefault();
+  }
+
+  function onWheel(event) {
+    if (!running || event.deltaY === 0) return;
+    const [x, y] = at(event);
+    const button = event.deltaY < 0 ? 4 : 5;
+    Module._vornPageMouseButton(1, button, x, y);
+    Module._vornPageMouseButton(0, button, x, y);
+    event.preventDefault();
+  }
+
+  // The first gamepad, read each animation frame, as the desktop's first
+  // joystick: the standard layout's face buttons and start as a Linux pad
+  // numbers them, its d-pad as the hat, its left stick as axes 0 and 1.
+  const PadButtons = { 0: 0, 1: 1, 2: 2, 3: 3, 9: 7 };
+  const PadHat = { 12: 1, 15: 2, 13: 4, 14: 8 };
+  const StickAxes = 2;
+  const StickRange = 32767;
+  let padButtons = [];
+  let padHat = 0;
+  let padAxes = [0, 0];
+
+  function readGamepad() {
+    requestAnimationFrame(readGamepad);
+    const pad = running && navigator.getGamepads ? Array.from(navigator.getGamepads()).find((p) => p) : null;
+    if (!pad) return;
+    let hat = 0;
+    pad.buttons.forEach((button, index) => {
+      if (index in PadHat && button.pressed) hat |= PadHat[index];
+      if (index in PadButtons && button.pressed !== Boolean(padButtons[index])) {
+        Module._vornPageGamepadButton(PadButtons[index], button.pressed ? 1 : 0);
+      }
+    });
+    padButtons = pad.buttons.map((button) => button.pressed);
+    if (hat !== padHat) Module._vornPageGamepadHat(hat);
+    padHat = hat;
+    for (let axis = 0; axis < StickAxes && axis < pad.axes.length; ++axis) {
+      const value = Math.round(pad.axes[axis] * StickRange);
+      if (value !== padAxes[axis]) Module._vornPageGamepadAxis(axis, value);
+      padAxes[axis] = value;
+    }
+  }
+  requestAnimationFrame(readGamepad);
+
+  window.addEventListener("keydown", onKey);
+  window.addEventListener("keyup", onKey);
+  canvas.addEventListener("mousemove", onMouseMove);
+  canvas.addEventListener("mousedown", onMouseButton);
+  canvas.addEventListener("mouseup", onMouseButton);
+  canvas.addEventListener("wheel", onWheel, { passive: false });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  document.addEventListener("visibilitychange", () => {
+    if (running) Module._vornPageFocus(document.hidden ? 0 : 1);
+  });
+  document.getElementById("vorn-fullscreen").addEventListener("click", toggleFullScreen);
+  window.addEventListener("resize", fit);
+  document.addEventListener("fullscreenchange", fit);
+
+  window.vornPage = {
+    fit: fit,
+    ended: function () {
+      running = false;
+      status.textContent = replayAsked()
+        ? "The replay has closed. Reload the page to watch it again."
+        : "Vorn has ended. Reload the page to play again.";
+    },
+    refused: function (problem) {
+      running = false;
+      status.textContent = "Vorn cannot play this replay: " + problem.replace(ReplayPath, "the file");
+    },
+  };
+
+  // The player's files (best score, achievements, settings, best games and
+  // their replays) live under the program's home folder; the page keeps them
+  // in IndexedDB and puts them back before the game starts. The links to
+  // the data and the pictures unpacked for a game are the program's own.
+  const Home = "/home/web_user";
+  const StoreName = "files";
+  const SaveEveryMs = 2000;
+  const kept = new Map();
+
+  function openStore() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open("vorn", 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(StoreName);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function playerFiles(FS, folder, found) {
+    for (const name of FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = folder + "/" + name;
+      const status = FS.lstat(path);
+      if (FS.isDir(status.mode)) playerFiles(FS, path, found);
+      else if (FS.isFile(status.mode) && !name.endsWith(".un")) found.set(path, status.mtime.getTime());
+    }
+    return found;
+  }
+
+  function restoreFiles(FS, database) {
+    return new Promise((resolve) => {
+      const files = database.transaction(StoreName).objectStore(StoreName).openCursor();
+      files.onsuccess = () => {
+        const cursor = files.result;
+        if (!cursor) return resolve();
+        const path = cursor.key;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        FS.writeFile(path, cursor.value);
+        kept.set(path, FS.lstat(path).mtime.getTime());
+        cursor.continue();
+      };
+      files.onerror = () => resolve();
+    });
+  }
+
+  // Writes what changed since the last time, and forgets what is gone.
+  function saveFiles(FS, database) {
+    const now = playerFiles(FS, Home, new Map());
+    const store = database.transaction(StoreName, "readwrite").objectStore(StoreName);
+    for (const [path, time] of now) {
+      if (kept.get(path) !== time) store.put(FS.readFile(path), path);
+    }
+    for (const path of kept.keys()) if (!now.has(path)) store.delete(path);
+    kept.clear();
+    for (const [path, time] of now) kept.set(path, time);
+  }
+
+  function keepPlayerFiles() {
+    if (!window.indexedDB) return;
+    Module.addRunDependency("player-files");
+    openStore()
+      .then((database) => restoreFiles(Module.FS, database).then(() => database))
+      .then((database) => {
+        const save = () => saveFiles(Module.FS, database);
+        setInterval(save, SaveEveryMs);
+        window.addEventListener("pagehide", save);
+        document.addEventListener("visibilitychange", save);
+        window.vornPage.saveFiles = save;
+      })
+      .catch((error) => console.warn("Vorn keeps nothing in this browser: " + error))
+      .finally(() => Module.removeRunDependency("player-files"));
+  }
+
+  // A replay to watch: #replay=NAME names a file beside the page; a file
+  // dropped onto the page is kept for this tab and the page opened on it.
+  const ReplayPath = "/tmp/watched.vrnreplay";
+  const DroppedName = "dropped";
+  const DroppedKey = "vorn-dropped-replay";
+  const programArguments = [];
+
+  function replayAsked() {
+    const match = /^#replay=(.+)$/.exec(location.hash);
+    return match ? decodeURIComponent(match[1]) : "";
+  }
+
+  function droppedReplay() {
+    const kept = sessionStorage.getItem(DroppedKey);
+    if (kept === null) throw new Error("the dropped replay is gone");
+    return Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+  }
+
+  // Only a file of the page's own folder: no other site, no other folder.
+  function fetchReplay(name) {
+    if (!/^[^/\\:?#]+$/.test(name)) return Promise.reject(new Error(`${name} is not a file beside the page`));
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
+    });
+  }
+
+  function loadAskedReplay() {
+    const name = replayAsked();
+    if (!name) return;
+    Module.addRunDependency("replay");
+    const bytes = name === DroppedName ? Promise.resolve().then(droppedReplay) : fetchReplay(name);
+    bytes
+      .then((replay) => {
+        Module.FS.writeFile(ReplayPath, replay);
+        programArguments.push("--replay", ReplayPath);
+        Module.removeRunDependency("replay");
+      })
+      .catch((error) => {
+        running = false;
+        status.textContent = `Vorn cannot fetch the replay: ${error.message}`;
+      });
+  }
+
+  function onDrop(event) {
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (!file) return;
+    file.arrayBuffer().then((bytes) => {
+      let text = "";
+      for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
+      sessionStorage.setItem(DroppedKey, btoa(text));
+      // A new address reopens the page (hashchange); the same one is reloaded.
+      const asked = "#replay=" + DroppedName;
+      if (location.hash === asked) location.reload();
+      else location.hash = asked;
+    });
+  }
+  document.addEventListener("dragover", (event) => event.preventDefault());
+  document.addEventListener("drop", onDrop);
+  window.addEventListener("hashchange", () => location.reload());
+
+  window.Module = {
+    arguments: programArguments,
+    preRun: [keepPlayerFiles, loadAskedReplay],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      if (text) status.textContent = text;
+    },
+    onRuntimeInitialized: function () {
+      running = true;
+      status.textContent = "";
+      fit();
+      canvas.focus();
+    },
+    onAbort: function (what) {
+      running = false;
+      status.textContent = "Vorn stopped: " + what;
+    },
+  };
+  fit();
+})();
