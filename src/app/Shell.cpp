@@ -3,6 +3,7 @@
 #include "app/AssetList.h"
 #include "app/Display.h"
 #include "app/DisplayServer.h"
+#include "app/DrawingDefaults.h"
 #include "app/FrameTimer.h"
 #include "app/GameTap.h"
 #include "app/IdleWait.h"
@@ -140,6 +141,7 @@ void startShell(const DisplayChoice& display) {
         std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
         std::exit(ExitVideoModeFailed);
     }
+    applyDrawingDefaults(videoDriverName());
     SDL_ShowCursor(SDL_DISABLE);
     setWindowIcon();
     // On a 24- or 32-bit display the window takes the display's format and the
