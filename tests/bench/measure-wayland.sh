@@ -1,27 +1,25 @@
 #!/usr/bin/env bash
-# Measures the real game as a Wayland client, the figures measure-real-window.sh
-# gives under X: exec to the first frame (the median of a few starts), the CPU
-# and wake-ups at the title and in a game left alone, peak memory. Only
+# Measures the real game as a Wayland client, as measure-real-window.sh does
+# under X: the CPU and wake-ups at the title and in a game left alone, and
+# peak memory (not the first frame: weston places the window where it likes,
+# where the probe cannot wait for a pixel). Only
 # sdl12-compat has a Wayland driver (SDL 2's). Not a test: figures for the
 # README and for the record.
 #
-#   measure-wayland.sh PROGRAM PROBE SDL12_COMPAT_DIR [DATA_DIR]
+#   measure-wayland.sh PROGRAM SDL12_COMPAT_DIR [DATA_DIR]
 #
 # The compositor is weston, shown in a window of Xvfb (its X11 backend): its
 # headless backend offers no keyboard (no seat), and SDL 2.26 falls over
-# without one. The probe and xdotool look at and type into weston's window;
-# the game itself has no X connection. MEASURE_SCREEN, MEASURE_SECONDS,
-# MEASURE_STARTS and MEASURE_GAME as for measure-real-window.sh.
+# without one. xdotool types into weston's window; the game itself has no X
+# connection. MEASURE_SCREEN, MEASURE_SECONDS and MEASURE_GAME as for
+# measure-real-window.sh.
 set -euo pipefail
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-probe=$2
-compat=${3:-}
-data=${4:-}
+compat=${2:-}
+data=${3:-}
 seconds=${MEASURE_SECONDS:-20}
 screen=${MEASURE_SCREEN:-1920x1080}
-starts=${MEASURE_STARTS:-5}
-[ -x "$program" ] && [ -x "$probe" ] && [ -d "$compat" ] ||
-    { echo "usage: measure-wayland.sh PROGRAM PROBE SDL12_COMPAT_DIR [DATA_DIR]" >&2; exit 2; }
+[ -x "$program" ] && [ -d "$compat" ] || { echo "usage: measure-wayland.sh PROGRAM SDL12_COMPAT_DIR [DATA_DIR]" >&2; exit 2; }
 . "$(dirname "$0")/measure-lib.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-measure-XXXXXX")
 game=""
@@ -35,11 +33,16 @@ XDG_RUNTIME_DIR="$scratch/runtime" weston --backend=x11-backend.so --use-pixman 
     --width="${screen%x*}" --height="${screen#*x}" --socket=vorn-measure > "$scratch/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 1 100); do [ -S "$scratch/runtime/vorn-measure" ] && break; sleep 0.1; done
-compositor=$("$probe" find "Weston Compositor - screen0")
+# Weston names its window in UTF-8 only; its class is plain.
+compositor=""
+for _ in $(seq 1 100); do
+    compositor=$(xdotool search --class "Weston Compositor" 2> /dev/null | head -n 1) && [ -n "$compositor" ] && break
+    sleep 0.1
+done
 
-# The game sees Wayland only.
+# The game sees Wayland only; run in the background, its pid is the game's.
 wayland_game() {
-    env -u DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=vorn-measure SDL_VIDEODRIVER=wayland \
+    exec env -u DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=vorn-measure SDL_VIDEODRIVER=wayland \
         HOME="$scratch" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy \
         LD_LIBRARY_PATH="$compat${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$program" ${data:+--data "$data"} "$@"
 }
@@ -48,27 +51,14 @@ wayland_game() {
 wayland_game & game=$!
 sleep 2; stop_game
 
-# The title's sky, somewhere in weston's window: the compositor places the
-# game's window where it likes.
-sky=$("$probe" colour 0x30EA)
-times=()
-first_frame() {
-    local start shown
-    start=$(milliseconds)
-    wayland_game &
-    game=$!
-    shown=$(timeout 30 "$probe" wait-colour "Weston Compositor - screen0" $sky)
-    times+=($(( shown - start )))
-}
-for _ in $(seq 2 "$starts"); do first_frame; stop_game; done
-first_frame
+wayland_game & game=$!
+sleep 3
 echo "library: $(wayland_game --version), Wayland (weston)"
 echo "screen: $screen"
-echo "exec to first frame: $(printf '%s\n' "${times[@]}" | median_ms)"
 echo "title: $(idle_figures)"
 if [ "${MEASURE_GAME:-1}" != 0 ]; then
     # Weston gives the keyboard to the window it just showed.
-    xdotool windowfocus --sync "$compositor" key Return
+    xdotool windowfocus "$compositor" 2> /dev/null; xdotool key Return
     echo "a game left alone: $(idle_figures)"
 fi
 echo "peak resident memory: $(peak_memory)"

@@ -14,10 +14,6 @@
 //                                             waits until a window of that title
 //                                             shows the colour at (X, Y), then
 //                                             prints the time of day in ms
-//   vorn-window-probe wait-colour TITLE R G B  the same for a row of that colour
-//                                             anywhere in the window (the game's
-//                                             frame inside a Wayland compositor's
-//                                             window, placed where it likes)
 //   vorn-window-probe shot WINDOW FILE N [X Y W H]
 //                                             checks that the window is made of
 //                                             N x N blocks of one colour each and
@@ -201,12 +197,6 @@ int waitForManager(Display* display) {
     return ExitDone;
 }
 
-void printTimeOfDay() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
-}
-
 int waitForPixel(Display* display, const char* title, int x, int y, const std::string& colour) {
     constexpr timespec PollPause{0, 1000000};
     for (;;) {
@@ -215,45 +205,9 @@ int waitForPixel(Display* display, const char* title, int x, int y, const std::s
         // A pause between looks, so that the probe does not slow the game down.
         nanosleep(&PollPause, nullptr);
     }
-    printTimeOfDay();
-    return ExitDone;
-}
-
-// Whether the window shows a row of RowOfColour pixels of colour ("R G B").
-bool showsRowOf(Display* display, Window window, const std::string& colour) {
-    constexpr int RowOfColour = 16;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    unsigned r = 0;
-    unsigned g = 0;
-    unsigned b = 0;
-    std::sscanf(colour.c_str(), "%u %u %u", &r, &g, &b);
-    bool found = false;
-    for (int y = 0; y < image->height && !found; ++y) {
-        int run = 0;
-        for (int x = 0; x < image->width && !found; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            const bool same = component(pixel, image->red_mask) == r && component(pixel, image->green_mask) == g &&
-                              component(pixel, image->blue_mask) == b;
-            run = same ? run + 1 : 0;
-            found = run == RowOfColour;
-        }
-    }
-    XDestroyImage(image);
-    return found;
-}
-
-int waitForColour(Display* display, const char* title, const std::string& colour) {
-    constexpr timespec PollPause{0, 5000000};
-    for (;;) {
-        const Window window = findWindow(display, DefaultRootWindow(display), title);
-        if (window != 0 && showsRowOf(display, window, colour)) break;
-        nanosleep(&PollPause, nullptr);
-    }
-    printTimeOfDay();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
     return ExitDone;
 }
 
@@ -286,8 +240,7 @@ int usage() {
                  "       vorn-window-probe wait-manager\n"
                  "       vorn-window-probe colour VALUE ...\n"
                  "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
-                 "       vorn-window-probe wait-pixel TITLE X Y R G B\n"
-                 "       vorn-window-probe wait-colour TITLE R G B\n");
+                 "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
     return ExitUsage;
 }
 
@@ -299,8 +252,6 @@ int runSearch(Display* display, const std::string& command, int argc, char** arg
         const std::string colour = std::string(argv[5]) + " " + argv[6] + " " + argv[7];
         return waitForPixel(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), colour);
     }
-    if (command == "wait-colour" && argc == 6)
-        return waitForColour(display, argv[2], std::string(argv[3]) + " " + argv[4] + " " + argv[5]);
     return usage();
 }
 
