@@ -45,13 +45,23 @@ ClippedBlit clipToTarget(const SDL_Surface* picture, const SDL_Surface* target, 
 void blitKeyedRow(const std::uint16_t* from, std::uint16_t* to, int width, std::uint16_t key) {
     int x = 0;
 #if defined(__SSE2__)
+    constexpr int AllKeyed = 0xFFFF;
+    constexpr int NoneKeyed = 0;
     const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
     for (; x + 8 <= width; x += 8) {
         const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
         const __m128i seeThrough = _mm_cmpeq_epi16(picture, keys);
-        const __m128i drawn = _mm_or_si128(_mm_and_si128(seeThrough, under), _mm_andnot_si128(seeThrough, picture));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), drawn);
+        // Most steps of a picture are wholly see-through or wholly drawn.
+        const int keyed = _mm_movemask_epi8(seeThrough);
+        if (keyed == AllKeyed) continue;
+        __m128i* under = reinterpret_cast<__m128i*>(to + x);
+        if (keyed == NoneKeyed) {
+            _mm_storeu_si128(under, picture);
+            continue;
+        }
+        const __m128i drawn =
+            _mm_or_si128(_mm_and_si128(seeThrough, _mm_loadu_si128(under)), _mm_andnot_si128(seeThrough, picture));
+        _mm_storeu_si128(under, drawn);
     }
 #endif
     for (; x < width; ++x) {

@@ -22,12 +22,21 @@ SurfaceHandle surface565(int width, int height) {
                                               rgb565::BlueMask, 0));
 }
 
-// Random pixels, about a third of them the green key.
+// Random pixels in runs of 1 to 24, some of them the green key and the rest
+// not: as in a picture, eight pixels in a row are often all see-through or
+// all drawn, and often mixed.
 void fillRandomly(SDL_Surface* surface, std::mt19937& random, std::uint16_t key) {
+    int run = 0;
+    bool keyed = false;
     for (int y = 0; y < surface->h; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            row[x] = random() % 3 == 0 ? key : static_cast<std::uint16_t>(random() & 0xFFFF);
+        for (int x = 0; x < surface->w; ++x) {
+            if (run-- == 0) {
+                run = static_cast<int>(random() % 24);
+                keyed = random() % 2 == 0;
+            }
+            row[x] = keyed ? key : static_cast<std::uint16_t>(random() & 0xFFFF);
+        }
     }
 }
 
