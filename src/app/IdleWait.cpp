@@ -4,17 +4,11 @@
 
 #include <poll.h>
 
-namespace {
-
-constexpr Uint32 FallbackSleepMs = 1;
-
-}  // namespace
-
 void waitForInputOrTimeout(Uint32 ms) {
     // Asked once: the connection lives as long as the window.
     static const int connection = displayConnection();
     if (connection < 0) {
-        SDL_Delay(ms < FallbackSleepMs ? ms : FallbackSleepMs);
+        SDL_Delay(napLength(ms));
         return;
     }
     // The caller has just drained SDL's queue, which reads everything Xlib

@@ -2,6 +2,7 @@
 
 #include "app/Display.h"
 #include "app/DisplayServer.h"
+#include "app/DrawingDefaults.h"
 #include "app/FrameTimer.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
@@ -138,6 +139,7 @@ void startShell(const DisplayChoice& display) {
         std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
         std::exit(ExitVideoModeFailed);
     }
+    applyDrawingDefaults(videoDriverName());
     SDL_ShowCursor(SDL_DISABLE);
     setWindowIcon();
     // On a 24- or 32-bit display the window takes the display's format and the

@@ -14,6 +14,7 @@
 #include "gfx/Picture.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
+#include "gfx/SurfaceCopy.h"
 #include "menu/Menu.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ void Game::startFocusHighlight() { focusHighlightState = OverlayAsked; }
 void Game::composeFrame() {
     Menu& theMenu = menu();
     Rect whole = screenRect;
-    SDL_FillRect(backBuffer.get(), asSdlRect(&whole), SDL_MapRGB(backBuffer->format, 0, 0, 0));
+    clearToBlack(backBuffer.get(), asSdlRect(&whole));
     drawPicture(backPicture.get(), backBuffer.get(), 0, 0);
     drawPicture(backdropPicture.get(), backBuffer.get(), 0, 0);
     tileGrid.draw(backBuffer.get());

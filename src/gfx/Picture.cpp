@@ -1,6 +1,7 @@
 #include "gfx/Picture.h"
 
 #include "gfx/AssetPath.h"
+#include "gfx/KeyedBlit.h"
 #include "gfx/Rect.h"
 #include "gfx/SurfaceCopy.h"
 
@@ -50,5 +51,9 @@ void drawPicture(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
         return;
     }
     Rect place = makeRect(x, y, picture->w, picture->h);
+    if (drawsKeyedItself(picture, target)) {
+        blitKeyed(picture, target, place);
+        return;
+    }
     SDL_UpperBlit(picture, nullptr, target, asSdlRect(&place));
 }

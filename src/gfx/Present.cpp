@@ -7,8 +7,10 @@
 #include "gfx/SurfaceCopy.h"
 #include "gfx/SurfaceHandle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,11 +33,14 @@ SurfaceHandle decorated;
 
 const SDL_Surface* lastImage = nullptr;
 
-// Rows [top, bottom) of a frame.
+// Rows [top, bottom) and columns [left, right) of a frame: what changed.
 struct RowBand {
     int top = 0;
     int bottom = 0;
+    int left = 0;
+    int right = 0;
     bool empty() const { return top >= bottom; }
+    int width() const { return right - left; }
 };
 
 // A component of 8 bits in its place in a pixel: its top bits kept.
@@ -66,23 +71,44 @@ const std::uint8_t* rowOf(const SDL_Surface* surface, int y) {
     return static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
 }
 
-// The rows where the frame differs from the one on the screen, and the
-// frame remembered as shown. A first frame differs everywhere.
+RowBand wholeFrame(const SDL_Surface* frame) { return RowBand{0, frame->h, 0, frame->w}; }
+
+// The first and one past the last byte where two rows of `bytes` differ.
+std::pair<std::size_t, std::size_t> differingBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes) {
+    std::size_t first = 0;
+    while (first < bytes && a[first] == b[first]) ++first;
+    std::size_t end = bytes;
+    while (end > first && a[end - 1] == b[end - 1]) --end;
+    return {first, end};
+}
+
+// The rows and columns where the frame differs from the one on the screen,
+// and the frame remembered as shown. A first frame differs everywhere. Only
+// that rectangle goes to the screen: under sdl12-compat every pixel sent is
+// converted once more, and the title's flickering disc is a third of the
+// frame's width.
 RowBand takeChangedRows(const SDL_Surface* frame) {
     const std::size_t rowBytes = static_cast<std::size_t>(frame->pitch);
     const std::size_t bytes = rowBytes * static_cast<std::size_t>(frame->h);
     if (shownFrame.size() != bytes) {
         shownFrame.assign(rowOf(frame, 0), rowOf(frame, 0) + bytes);
-        return {0, frame->h};
+        return wholeFrame(frame);
     }
-    RowBand band{frame->h, 0};
+    const std::size_t pixelBytes = frame->format->BytesPerPixel;
+    const std::size_t usedBytes = static_cast<std::size_t>(frame->w) * pixelBytes;
+    RowBand band{frame->h, 0, frame->w, 0};
     for (int y = 0; y < frame->h; ++y) {
         std::uint8_t* shown = shownFrame.data() + static_cast<std::size_t>(y) * rowBytes;
         if (std::memcmp(shown, rowOf(frame, y), rowBytes) == 0) continue;
+        const auto [first, end] = differingBytes(shown, rowOf(frame, y), usedBytes);
         std::memcpy(shown, rowOf(frame, y), rowBytes);
         if (band.top > y) band.top = y;
         band.bottom = y + 1;
+        band.left = std::min(band.left, static_cast<int>(first / pixelBytes));
+        band.right = std::max(band.right, static_cast<int>((end + pixelBytes - 1) / pixelBytes));
     }
+    // Rows that differ only in their padding past the last pixel show nothing new.
+    if (band.right <= band.left) return RowBand{};
     return band;
 }
 
@@ -107,9 +133,11 @@ void enlargeRowsBy(const SDL_Surface* frame, SDL_Surface* window, RowBand rows, 
     const int n = placement.scale;
     auto* corner = static_cast<std::uint8_t*>(window->pixels) + placement.offsetY * window->pitch +
                    placement.offsetX * static_cast<int>(sizeof(Pixel));
+    const int leftBytes = rows.left * n * static_cast<int>(sizeof(Pixel));
     for (int y = rows.top; y < rows.bottom; ++y) {
-        const auto* from = reinterpret_cast<const std::uint16_t*>(rowOf(frame, y));
-        enlargeRow<Factor, Pixel>(from, frame->w, corner + y * n * window->pitch, window->pitch, n, convert);
+        const auto* from = reinterpret_cast<const std::uint16_t*>(rowOf(frame, y)) + rows.left;
+        enlargeRow<Factor, Pixel>(from, rows.width(), corner + y * n * window->pitch + leftBytes, window->pitch, n,
+                                  convert);
     }
 }
 
@@ -205,7 +233,8 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
         presentThroughWindowFormat(frame, window, FramePlacement{});
     }
     if (toScreen)
-        SDL_UpdateRect(window, 0, rows.top, static_cast<Uint32>(frame->w), static_cast<Uint32>(rows.bottom - rows.top));
+        SDL_UpdateRect(window, rows.left, rows.top, static_cast<Uint32>(rows.width()),
+                       static_cast<Uint32>(rows.bottom - rows.top));
 }
 
 // The frame copied and painted over; the frame itself when no copy can be
@@ -277,7 +306,7 @@ void presentPlainFrame(SDL_Surface* frame, SDL_Surface* window) {
     // that changed: the window keeps the rest from the frame before. A test
     // may present into a surface of its own, which gets the whole frame.
     const bool toScreen = window == SDL_GetVideoSurface();
-    const RowBand rows = toScreen ? takeChangedRows(frame) : RowBand{0, frame->h};
+    const RowBand rows = toScreen ? takeChangedRows(frame) : wholeFrame(frame);
     if (rows.empty()) return;
     const FramePlacement placement = placeFrame(window->w, window->h);
     if (placement.scale == SmallestScale && placement.offsetX == 0 && placement.offsetY == 0) {
@@ -287,7 +316,8 @@ void presentPlainFrame(SDL_Surface* frame, SDL_Surface* window) {
     enlargeFrame(frame, window, rows, placement);
     const int scale = placement.scale;
     if (toScreen) {
-        SDL_UpdateRect(window, placement.offsetX, placement.offsetY + rows.top * scale,
-                       static_cast<Uint32>(frame->w * scale), static_cast<Uint32>((rows.bottom - rows.top) * scale));
+        SDL_UpdateRect(window, placement.offsetX + rows.left * scale, placement.offsetY + rows.top * scale,
+                       static_cast<Uint32>(rows.width() * scale),
+                       static_cast<Uint32>((rows.bottom - rows.top) * scale));
     }
 }

@@ -27,3 +27,18 @@ void copyWholeSurface(SDL_Surface* from, SDL_Surface* to) {
     std::memcpy(to->pixels, from->pixels, static_cast<std::size_t>(from->pitch) * static_cast<std::size_t>(from->h));
     if (lock) SDL_UnlockSurface(to);
 }
+
+void clearToBlack(SDL_Surface* to, SDL_Rect* rect) {
+    if (to == nullptr) return;
+    const Uint32 black = SDL_MapRGB(to->format, 0, 0, 0);
+    const SDL_Rect& clip = to->clip_rect;
+    const bool whole = rect != nullptr && rect->x <= 0 && rect->y <= 0 && rect->x + rect->w >= to->w &&
+                       rect->y + rect->h >= to->h && clip.x == 0 && clip.y == 0 && clip.w == to->w && clip.h == to->h;
+    if (!whole || black != 0 || SDL_MUSTLOCK(to) || to->pixels == nullptr) {
+        SDL_FillRect(to, rect, black);
+        return;
+    }
+    std::memset(to->pixels, 0, static_cast<std::size_t>(to->pitch) * static_cast<std::size_t>(to->h));
+    // As SDL leaves it: the rectangle cut to what was filled.
+    *rect = clip;
+}

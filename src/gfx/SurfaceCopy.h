@@ -12,3 +12,9 @@ bool copiesWhole(const SDL_Surface* from, const SDL_Surface* to);
 // Copies from onto to when copiesWhole; otherwise a blit at (0, 0), which
 // SDL clips to the smaller of the two. Nothing when either is missing.
 void copyWholeSurface(SDL_Surface* from, SDL_Surface* to);
+
+// SDL_FillRect(to, rect, black), with a rectangle that covers the whole
+// surface (whatever its clip rectangle) cleared as one block of memory:
+// SDL 2's fill, which sdl12-compat uses, writes around the cache, and the
+// frame's first picture then reads every byte back from memory.
+void clearToBlack(SDL_Surface* to, SDL_Rect* rect);

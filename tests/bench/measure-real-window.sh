@@ -1,46 +1,65 @@
 #!/usr/bin/env bash
 # Measures the real game in a real window under Xvfb, as a player runs it:
-# the time from exec to the first frame on screen, the CPU it takes at the
-# title and in a game left alone (20 s each), and its peak resident memory.
-# Not a test: figures for the README and for the record.
+# the time from exec to the first frame on screen (the median of a few
+# starts), the CPU it takes at the title and in a game left alone (20 s
+# each), how often its main thread wakes up meanwhile, and its peak resident
+# memory. Not a test: figures for the README and for the record.
 #
 #   measure-real-window.sh PROGRAM PROBE [DATA_DIR]
+#
+# MEASURE_SCREEN     the screen, WIDTHxHEIGHT (1920x1080; 3840x2160 is a 4K one)
+# MEASURE_SDL        a folder holding another SDL 1.2 (tools/compat-sdl.sh's),
+#                    put first on the game's LD_LIBRARY_PATH
+# MEASURE_SECONDS    seconds of each CPU figure (20)
+# MEASURE_STARTS     starts timed for the first frame (5)
+# MEASURE_GAME       0 leaves out the game left alone
 set -euo pipefail
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 probe=$2
 data=${3:-}
 seconds=${MEASURE_SECONDS:-20}
+screen=${MEASURE_SCREEN:-1920x1080}
+starts=${MEASURE_STARTS:-5}
 [ -x "$program" ] && [ -x "$probe" ] || { echo "usage: measure-real-window.sh PROGRAM PROBE [DATA_DIR]" >&2; exit 2; }
+. "$(dirname "$0")/measure-lib.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-measure-XXXXXX")
-exec 3> "$scratch/display"
-# -noreset: a desktop session does not reset its X server between programs.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null; kill "$game" 2> /dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")" HOME="$scratch" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy
-
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+game=""
+xvfb=""
+trap '[ -z "$game" ] || stop_game; [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+start_xvfb "$screen"
+export HOME="$scratch" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy
+[ -z "${MEASURE_SDL:-}" ] || export LD_LIBRARY_PATH="$MEASURE_SDL${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 
 # A first run prepares the player's folder, as any start after the first finds it.
 "$program" ${data:+--data "$data"} & game=$!
-sleep 2; kill -TERM "$game"; wait "$game" || true
+sleep 2; stop_game
 
-start=$(milliseconds)
-"$program" ${data:+--data "$data"} &
-game=$!
-# The title's sky at (100, 100) is on screen with the first frame.
-shown=$(timeout 20 "$probe" wait-pixel Vorn 100 100 48 28 80)
+# The title's sky at (100, 100) of the frame is on screen with the first
+# frame, in the colour the game's window shows for it; the window opens
+# before that, at the factor the game chose for the screen.
+sky=$("$probe" colour 0x30EA)
+frame_width=398
+# Starts the game and adds its time to the first frame to $times.
+times=()
+first_frame() {
+    local start shown width
+    start=$(milliseconds)
+    "$program" ${data:+--data "$data"} &
+    game=$!
+    width=$("$probe" size "$(timeout 20 "$probe" find Vorn)" | cut -d ' ' -f 1)
+    local at=$(( 100 * width / frame_width ))
+    shown=$(timeout 20 "$probe" wait-pixel Vorn "$at" "$at" $sky)
+    times+=($(( shown - start )))
+}
+for _ in $(seq 2 "$starts"); do first_frame; stop_game; done
+first_frame
+echo "library: $("$program" --version)"
+echo "screen: $screen"
+echo "exec to first frame: $(printf '%s\n' "${times[@]}" | median_ms)"
 window=$(xdotool search --name '^Vorn$' | head -n 1)
-echo "exec to first frame: $(( shown - start )) ms"
-
-hertz=$(getconf CLK_TCK)
-sleep 2
-before=$(ticks "$game"); sleep "$seconds"; after=$(ticks "$game")
-echo "title: $(( (after - before) * 1000 / hertz / seconds / 10 )).$(( (after - before) * 1000 / hertz / seconds % 10 )) % of a core over $seconds s"
-xdotool windowfocus --sync "$window" key Return
-sleep 2
-before=$(ticks "$game"); sleep "$seconds"; after=$(ticks "$game")
-echo "a game left alone: $(( (after - before) * 1000 / hertz / seconds / 10 )).$(( (after - before) * 1000 / hertz / seconds % 10 )) % of a core over $seconds s"
-echo "peak resident memory: $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$game/status")"
+echo "title: $(idle_figures)"
+if [ "${MEASURE_GAME:-1}" != 0 ]; then
+    xdotool windowfocus --sync "$window" key Return
+    echo "a game left alone: $(idle_figures)"
+fi
+echo "peak resident memory: $(peak_memory)"

@@ -156,33 +156,61 @@ void fillRow(SDL_Surface* surface, int y, std::uint16_t value) {
     for (int x = 0; x < surface->w; ++x) putPixel(surface, x, y, value);
 }
 
+void fillBox(SDL_Surface* surface, int left, int top, int width, int height, std::uint16_t value) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) putPixel(surface, x, y, value);
+}
+
 // The window must always show the whole last frame, though only the rows
-// that changed are sent.
+// and columns that changed are sent: in a window of the frame's size, one of
+// factor 2, and one of factor 2 where the frame sits off the corner.
 TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    SDL_Surface* window = SDL_SetVideoMode(40, 30, 32, 0);
-    ASSERT_NE(window, nullptr);
-    SurfaceHandle frame = gameFrame(40, 30);
-    for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
-    preparePresent(window);
-    presentFrame(frame.get(), window);
-    expectEnlarged(frame.get(), window, "first frame");
+    const struct {
+        int width;
+        int height;
+    } windows[] = {{40, 30}, {ScreenWidth * 2, ScreenHeight * 2}, {ScreenWidth * 2 + 51, ScreenHeight * 2 + 37}};
+    for (const auto& size : windows) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        SDL_Surface* window = SDL_SetVideoMode(size.width, size.height, 32, 0);
+        ASSERT_NE(window, nullptr);
+        // As the game's own window starts: black around the frame.
+        SDL_FillRect(window, nullptr, 0);
+        SurfaceHandle frame = gameFrame(40, 30);
+        for (int y = 0; y < frame->h; ++y) fillRow(frame.get(), y, static_cast<std::uint16_t>(0x1234 + y * 77));
+        preparePresent(window);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "first frame");
 
-    fillRow(frame.get(), 0, 0xF800);
-    fillRow(frame.get(), 29, 0x001F);
-    presentFrame(frame.get(), window);
-    expectEnlarged(frame.get(), window, "top and bottom rows changed");
+        fillRow(frame.get(), 0, 0xF800);
+        fillRow(frame.get(), 29, 0x001F);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "top and bottom rows changed");
 
-    presentFrame(frame.get(), window);
-    expectEnlarged(frame.get(), window, "nothing changed");
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "nothing changed");
 
-    // A new window starts blank: the same frame must be sent whole again.
-    SDL_FillRect(window, nullptr, 0);
-    preparePresent(window);
-    presentFrame(frame.get(), window);
-    expectEnlarged(frame.get(), window, "after the window was prepared again");
-    SDL_Quit();
+        fillBox(frame.get(), 17, 11, 5, 4, 0x07E0);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "a box in the middle changed");
+
+        putPixel(frame.get(), 0, 20, 0xFFFF);
+        putPixel(frame.get(), 39, 3, 0x8410);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "a pixel at the left edge and one at the right edge changed");
+
+        putPixel(frame.get(), 39, 29, 0x0001);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "the last pixel changed");
+
+        // A new window starts blank: the same frame must be sent whole again.
+        SDL_FillRect(window, nullptr, 0);
+        preparePresent(window);
+        presentFrame(frame.get(), window);
+        expectEnlarged(frame.get(), window, "after the window was prepared again");
+        SDL_Quit();
+    }
 }
 
 }  // namespace

@@ -44,3 +44,27 @@ TEST(CopyWholeSurface, AMissingSurfaceCopiesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clearing to black fills what SDL_FillRect fills, pixel for pixel, whether
+// the rectangle covers the surface (one block of memory) or not (SDL's fill).
+TEST(ClearToBlack, FillsWhatSdlFills) {
+    const SDL_Rect rects[] = {{0, 0, 7, 5}, {-3, -2, 20, 20}, {1, 1, 3, 2}, {0, 0, 0, 0}, {0, 0, 7, 4}};
+    for (const SDL_Rect& rect : rects) {
+        SurfaceHandle ours = makeSurface(7, 5);
+        SurfaceHandle sdls = makeSurface(7, 5);
+        fill(ours.get(), 0x5A5A);
+        fill(sdls.get(), 0x5A5A);
+        SDL_Rect ourRect = rect;
+        SDL_Rect sdlRect = rect;
+        clearToBlack(ours.get(), &ourRect);
+        SDL_FillRect(sdls.get(), &sdlRect, 0);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                ASSERT_EQ(getPixel(ours.get(), x, y), getPixel(sdls.get(), x, y))
+                    << rect.x << "," << rect.y << " " << rect.w << "x" << rect.h << " at " << x << "," << y;
+    }
+}
+
+}  // namespace
