@@ -21,6 +21,9 @@
 namespace {
 
 constexpr std::int64_t MostBallStep = CellSize;
+// Every place on the board lies on the screen or a little off it; a saved
+// game with one far beyond is damage, and its distance tests would overflow.
+constexpr std::int64_t MostPosition = 4096;
 constexpr int CursorPictureCount = 2;
 
 // One list of the fields, walked by the three visitors below: one takes the
@@ -49,8 +52,8 @@ void visitGameState(Visitor& v) {
     TileGrid& grid = g.tileGrid;
     v.number("grid.cursor", grid.cursor, 0, CellCount - 1);
     for (TileGrid::Offset& offset : grid.tilePos) {
-        v.number("grid.tilePos", offset.x);
-        v.number("grid.tilePos", offset.y);
+        v.number("grid.tilePos", offset.x, -MostPosition, MostPosition);
+        v.number("grid.tilePos", offset.y, -MostPosition, MostPosition);
     }
     for (int i = 0; i < CellCount; ++i) {
         Tile& tile = grid.tile(i);
@@ -58,8 +61,8 @@ void visitGameState(Visitor& v) {
         v.tileKind("grid.kinds", kind);
         tile.setKind(kind);
         v.number("grid.tiles.index", tile.index, 0, CellCount - 1);
-        v.number("grid.tiles.x", tile.x);
-        v.number("grid.tiles.y", tile.y);
+        v.number("grid.tiles.x", tile.x, -MostPosition, MostPosition);
+        v.number("grid.tiles.y", tile.y, -MostPosition, MostPosition);
     }
     v.flag("grid.dragging", grid.dragging);
     v.tileKind("grid.dragKind", grid.dragKind);
@@ -68,14 +71,14 @@ void visitGameState(Visitor& v) {
     BallRelease& release = g.ballRelease;
     v.number("release.selectedColumn", release.selectedColumn, 0, ReleaseColumns - 1);
     for (std::uint8_t& alive : release.columnAlive) v.flag("release.columnAlive", alive);
-    v.number("release.highlightX", release.highlightX);
+    v.number("release.highlightX", release.highlightX, -MostPosition, MostPosition);
     v.flag("release.highlightShown", release.highlightShown);
     v.number("release.lastAddTick", lastAddTick);
     for (BallColumn& column : release.columns) {
         for (Ball& ball : column) {
             v.number("ball.active", ball.active, 0, 1);
-            v.number("ball.x", ball.x);
-            v.number("ball.y", ball.y);
+            v.number("ball.x", ball.x, -MostPosition, MostPosition);
+            v.number("ball.y", ball.y, -MostPosition, MostPosition);
             v.number("ball.kind", ball.kind, 0, BallKindCount - 1);
             v.number("ball.rate", ball.rate);
             v.number("ball.savedRate", ball.savedRate);
@@ -99,8 +102,8 @@ void visitGameState(Visitor& v) {
     Menu& m = menu();
     v.flag("menu.titleMode", m.titleMode);
     v.flag("menu.gameOverMode", m.gameOverMode);
-    v.number("menu.x", m.x);
-    v.number("menu.y", m.y);
+    v.number("menu.x", m.x, -MostPosition, MostPosition);
+    v.number("menu.y", m.y, -MostPosition, MostPosition);
     v.flag("menu.open", m.open);
     v.number("menu.selected", m.selected, 0, MenuItemCount);
     v.flag("menu.creditsOpen", m.creditsOpen);
