@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # The figures of libFuzzer's last status line: "#RUNS ... cov: EDGES ... exec/s: RATE".
 last_status() { grep -aE '^#[0-9]+' "$1" 2>/dev/null | tail -n 1; }
-field() { sed -n "s/.*$1: \([0-9]*\).*/\1/p" <<< "$2"; }
+field() { sed -n "s|.*$1: \([0-9]*\).*|\1|p" <<< "$2"; }
 
 table() {
     local out=$1 dir

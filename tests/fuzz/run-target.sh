@@ -22,6 +22,9 @@ runs=${6:--1}
 log=${7:-/dev/stderr}
 readonly TimeoutSeconds=1 MostMegabytes=256
 
+# Every input is written to a file and read back: in memory, where there is
+# a place for it, the disk does not set the pace.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 mkdir -p "$findings"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
