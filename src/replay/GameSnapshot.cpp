@@ -24,6 +24,11 @@ constexpr std::int64_t MostBallStep = CellSize;
 // Every place on the board lies on the screen or a little off it; a saved
 // game with one far beyond is damage, and its distance tests would overflow.
 constexpr std::int64_t MostPosition = 4096;
+// The counts a game only ever raises from small starts (rounds, pace, points,
+// the flash's colour shifts, the balls' rates): far beyond what an endless
+// game reaches, and low enough that no sum or product the rules make of
+// them overflows.
+constexpr std::int64_t MostCount = std::int64_t{1} << 28;
 constexpr int CursorPictureCount = 2;
 
 // One list of the fields, walked by the three visitors below: one takes the
@@ -32,20 +37,20 @@ template <typename Visitor>
 void visitGameState(Visitor& v) {
     Game& g = game();
     v.number("game.difficulty", g.difficulty);
-    v.number("game.roundsPlayed", g.roundsPlayed);
+    v.number("game.roundsPlayed", g.roundsPlayed, 0, MostCount);
     v.number("game.flashState", g.flashState, OverlayOff, OverlayShowing);
-    v.number("game.pace", g.pace);
-    v.number("game.roundPoints", g.roundPoints);
-    v.number("game.roundTarget", g.roundTarget);
-    v.number("game.totalScore", g.totalScore);
+    v.number("game.pace", g.pace, 0, MostCount);
+    v.number("game.roundPoints", g.roundPoints, 0, MostCount);
+    v.number("game.roundTarget", g.roundTarget, 0, MostCount);
+    v.number("game.totalScore", g.totalScore, 0, MostCount);
     v.real("game.scoreBarHeight", g.scoreBarHeight);
     v.number("game.nextBallTick", nextBallTick);
     v.number("game.focusHighlightState", focusHighlightState, OverlayOff, OverlayShowing);
     v.number("game.focusHighlightEnd", focusHighlightEnd);
     v.number("game.flashEnd", flashEnd);
-    v.number("game.noiseRed", noiseRed);
-    v.number("game.noiseGreen", noiseGreen);
-    v.number("game.noiseBlue", noiseBlue);
+    v.number("game.noiseRed", noiseRed, 0, MostCount);
+    v.number("game.noiseGreen", noiseGreen, 0, MostCount);
+    v.number("game.noiseBlue", noiseBlue, 0, MostCount);
     v.number("game.titleEffectStart", titleEffectStart);
     v.flag("game.introMusicStarted", introMusicStarted);
 
@@ -80,14 +85,14 @@ void visitGameState(Visitor& v) {
             v.number("ball.x", ball.x, -MostPosition, MostPosition);
             v.number("ball.y", ball.y, -MostPosition, MostPosition);
             v.number("ball.kind", ball.kind, 0, BallKindCount - 1);
-            v.number("ball.rate", ball.rate);
-            v.number("ball.savedRate", ball.savedRate);
+            v.number("ball.rate", ball.rate, 0, MostCount);
+            v.number("ball.savedRate", ball.savedRate, 0, MostCount);
             v.flag("ball.minus", ball.minus);
             v.flag("ball.falling", ball.falling);
             v.number("ball.direction", ball.direction, DirectionNone, DirectionRight);
             v.number("ball.stepSize", ball.stepSize, -MostBallStep, MostBallStep);
             v.number("ball.lastDirection", ball.lastDirection, DirectionNone, DirectionRight);
-            v.number("ball.baseRate", ball.baseRate);
+            v.number("ball.baseRate", ball.baseRate, 0, MostCount);
             v.flag("ball.slowMode", ball.slowMode);
             v.flag("ball.settled", ball.settled);
             v.number("ball.lastMove", ball.lastMove);
