@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The figures of libFuzzer's last status line: "#RUNS ... cov: EDGES ... exec/s: RATE".
-last_status() { grep -aE '^#[0-9]+' "$1" 2>/dev/null | tail -n 1; }
+last_status() { { grep -aE '^#[0-9]+' "$1" 2> /dev/null || true; } | tail -n 1; }
 field() { sed -n "s|.*$1: \([0-9]*\).*|\1|p" <<< "$2"; }
 
 table() {

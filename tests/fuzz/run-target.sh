@@ -13,10 +13,11 @@
 # With RUNS, the run also ends after that many inputs; with LOG, libFuzzer's
 # output goes there instead of to standard error.
 set -euo pipefail
-target=$1
-corpus=$2
-large=$3
-findings=$4
+# Absolute paths: a target enters its scratch folder before it reads them.
+target=$(realpath -m "$1")
+corpus=$(realpath -m "$2")
+large=$(realpath -m "$3")
+findings=$(realpath -m "$4")
 seconds=$5
 runs=${6:--1}
 log=${7:-/dev/stderr}
