@@ -5,7 +5,7 @@
 # input that did it is kept in FINDINGS and its path printed. The corpus in
 # the repository is only read; what the run adds goes to a scratch folder.
 # The large inputs (LARGE/*.gz: files at and past the readers' limits, kept
-# packed) are each run once first, never mutated: at their size every
+# packed, twice for the largest) are each run once first, never mutated: at their size every
 # mutation would cost as much as a hundred small ones.
 #
 #   run-target.sh TARGET CORPUS LARGE FINDINGS SECONDS [RUNS] [LOG]
@@ -33,8 +33,16 @@ grown=$scratch/grown
 mkdir "$grown"
 touch "$scratch/started"
 mkdir "$scratch/large"
+# Unpacked once per ".gz" its name ends in: a packed picture stays packed.
 for packed in "$large"/*.gz; do
-    [ -e "$packed" ] && gunzip -c "$packed" > "$scratch/large/$(basename "$packed" .gz)"
+    [ -e "$packed" ] || continue
+    name=$(basename "$packed" .gz)
+    gunzip -c "$packed" > "$scratch/large/$name"
+    while [[ $name == *.gz ]]; do
+        gunzip -c "$scratch/large/$name" > "$scratch/large/${name%.gz}"
+        rm "$scratch/large/$name"
+        name=${name%.gz}
+    done
 done
 # AddressSanitizer holds freed memory back for a while to catch late uses;
 # its default 256 MB of it alone would pass the memory limit after a few
@@ -46,7 +54,7 @@ status=0
 failed=
 for input in "$scratch"/large/*; do
     [ -e "$input" ] || continue
-    "$target" "${limits[@]}" "$input" 2>> "$log" || { status=$?; failed=$large/$(basename "$input").gz; break; }
+    "$target" "${limits[@]}" "$input" 2>> "$log" || { status=$?; failed="$large/$(basename "$input").gz*"; break; }
 done
 if [ "$status" -eq 0 ]; then
     "$target" "$grown" "$corpus" "${limits[@]}" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
