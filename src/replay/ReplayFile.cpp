@@ -117,6 +117,19 @@ void makeRoom(std::vector<std::uint8_t>& bytes, std::size_t more) {
     bytes.reserve(std::min(std::max(bytes.capacity() * 2, bytes.size() + more), MostHeld));
 }
 
+// The size the gzip trailer gives for what the file unpacks to, so that the
+// bytes are held in one piece from the start; only a hint (a damaged file
+// may say anything), and never past the largest file taken.
+std::size_t unpackedSizeHint(int descriptor, off_t fileSize) {
+    constexpr off_t SizeFieldBytes = 4;
+    std::uint8_t field[SizeFieldBytes];
+    if (fileSize < SizeFieldBytes ||
+        pread(descriptor, field, sizeof field, fileSize - SizeFieldBytes) != SizeFieldBytes)
+        return 0;
+    const std::uint32_t size = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
+    return std::min<std::size_t>(size, MostUnpackedBytes + ReadChunk);
+}
+
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
     // Not blocking: a named pipe given as the file must not hang the start.
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -130,6 +143,7 @@ bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, st
         problem = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a Vorn replay";
         return false;
     }
+    bytes.reserve(unpackedSizeHint(descriptor, status.st_size));
     gzFile file = gzdopen(descriptor, "rb");
     if (file == nullptr) {
         close(descriptor);
