@@ -119,15 +119,18 @@ void makeRoom(std::vector<std::uint8_t>& bytes, std::size_t more) {
 
 // The size the gzip trailer gives for what the file unpacks to, so that the
 // bytes are held in one piece from the start; only a hint (a damaged file
-// may say anything), and never past the largest file taken.
+// may say anything), never more than deflate can pack into the file (1032
+// to 1 at best) and never past the largest file taken.
 std::size_t unpackedSizeHint(int descriptor, off_t fileSize) {
     constexpr off_t SizeFieldBytes = 4;
+    constexpr std::size_t MostDeflateRatio = 1032;
     std::uint8_t field[SizeFieldBytes];
     if (fileSize < SizeFieldBytes ||
         pread(descriptor, field, sizeof field, fileSize - SizeFieldBytes) != SizeFieldBytes)
         return 0;
     const std::uint32_t size = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
-    return std::min<std::size_t>(size, MostUnpackedBytes + ReadChunk);
+    return std::min({static_cast<std::size_t>(size), static_cast<std::size_t>(fileSize) * MostDeflateRatio,
+                     MostUnpackedBytes + ReadChunk});
 }
 
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
