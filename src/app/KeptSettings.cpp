@@ -6,6 +6,7 @@
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
+#include "platform/TextFiles.h"
 
 #include <cstdio>
 #include <vector>
@@ -54,10 +55,16 @@ StoredSettings connectSettingsFile(const std::string& path) {
     return kept;
 }
 
+std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& settings, const std::string& fileName) {
+    std::vector<std::string> found;
+    settings.keys = bindings.choose(settings.keys, settings.keyLines, fileName, found);
+    std::vector<std::string> shown;
+    addShownWarnings(fileName, found, shown);
+    return shown;
+}
+
 void bindChosenKeys() {
-    std::vector<std::string> warnings;
-    kept.keys = playerKeyBindings().choose(kept.keys, kept.keyLines, settingsPath, warnings);
-    for (const std::string& warning : warnings) warn(warning);
+    for (const std::string& warning : bindKeysOf(playerKeyBindings(), kept, settingsPath)) warn(warning);
 }
 
 void gameSettingsChanged() {

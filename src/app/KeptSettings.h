@@ -8,6 +8,9 @@
 #include "platform/Settings.h"
 
 #include <string>
+#include <vector>
+
+class KeyBindings;
 
 // Reads the file at path (each warning one line on standard error), gives the
 // game the kept difficulty, sound and volumes, and remembers the file for
@@ -21,6 +24,12 @@ StoredSettings connectSettingsFile(const std::string& path);
 // written. SDL knows its key names only once its video has started, so this
 // comes after the window opens.
 void bindChosenKeys();
+
+// Puts the commands on the keys settings names, as bindChosenKeys does with
+// the connected file's: the keys that cannot be had are cleared from
+// settings, and the warnings come back as they are shown, escaped, at most
+// five and a count (platform/TextFiles), since a file may name many keys.
+std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& settings, const std::string& fileName);
 
 // The menu changed the difficulty or the sound, or a volume key a volume:
 // the file follows.

@@ -31,13 +31,16 @@ int parseScore(const std::string& stored) {
     return static_cast<int>(value);
 }
 
+// At most the digits and a line break; a longer file is no score the game
+// wrote, whatever its first bytes say, and reads as nothing.
 std::string readStoredText() {
+    constexpr std::size_t MostBytesRead = MostDigitsRead + 1;
     std::FILE* file = std::fopen(HighScorePath, "r");
     if (file == nullptr) return {};
-    char buffer[MostDigitsRead + 2] = {};
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, file);
+    char buffer[MostBytesRead + 1] = {};
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
     std::fclose(file);
-    return std::string(buffer, got);
+    return got > MostBytesRead ? std::string() : std::string(buffer, got);
 }
 
 std::string folderOf(const std::string& path) {

@@ -21,7 +21,7 @@ enum class ScoreWrite {
 ScoreWrite recordHighScore(int score);
 
 // The stored best score; anything but a plain non-negative decimal that fits
-// an int counts as 0.
+// an int (white space around it allowed, 33 bytes in all at most) counts as 0.
 int readHighScore();
 
 // One write of the best score in its two steps: the new score goes to a

@@ -27,6 +27,7 @@ constexpr const char* DateFormat = "%Y-%m-%dT%H:%M:%SZ";
 constexpr std::size_t LongestNumber = 10;
 constexpr std::size_t LongestReplayName = 100;
 constexpr int TmYearBase = 1900;
+constexpr int EarliestYear = 1970;
 
 bool readCount(const std::string& text, std::int32_t& number) {
     if (text.empty() || text.size() > LongestNumber) return false;
@@ -40,7 +41,9 @@ bool readCount(const std::string& text, std::int32_t& number) {
     return true;
 }
 
-// A day and time that exist, in UTC: its fields read back the same.
+// A day and time that exist, in UTC: its fields read back the same. No game
+// ended before 1970, and an earlier year would not be written back in four
+// digits.
 bool readDate(const std::string& text, std::int64_t& seconds) {
     static const std::regex pattern(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z$)");
     std::smatch match;
@@ -52,6 +55,7 @@ bool readDate(const std::string& text, std::int64_t& seconds) {
     fields.tm_hour = std::stoi(match[4].str());
     fields.tm_min = std::stoi(match[5].str());
     fields.tm_sec = std::stoi(match[6].str());
+    if (fields.tm_year < EarliestYear - TmYearBase) return false;
     const std::tm asked = fields;
     const std::time_t moment = timegm(&fields);
     if (fields.tm_year != asked.tm_year || fields.tm_mon != asked.tm_mon || fields.tm_mday != asked.tm_mday ||

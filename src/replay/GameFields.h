@@ -53,6 +53,14 @@ constexpr FieldPath fieldAt(const char* group, const char* name, int i, int j, c
 
 // The most a ball moves in one step, either way: a cell.
 constexpr std::int64_t MostBallStep = CellSize;
+// Every place on the board lies on the screen or a little off it; a saved
+// game with one far beyond is damage, and its distance tests would overflow.
+constexpr std::int64_t MostPosition = 4096;
+// The counts a game only ever raises from small starts (rounds, pace, points,
+// the flash's colour shifts, the balls' rates): far beyond what an endless
+// game reaches, and low enough that no sum or product the rules make of
+// them overflows.
+constexpr std::int64_t MostCount = std::int64_t{1} << 28;
 constexpr int CursorPictureCount = 2;
 
 template <typename Field>
@@ -78,21 +86,23 @@ void visitGameFields(Visitor& v) {
         using Field = std::remove_reference_t<decltype(field)>;
         v.number(path, field, lowestOf<Field>(), highestOf<Field>());
     };
+    const auto position = [&v](FieldPath path, auto& field) { v.number(path, field, -MostPosition, MostPosition); };
+    const auto count = [&v](FieldPath path, auto& field) { v.number(path, field, 0, MostCount); };
     whole(fieldAt("game", "difficulty"), g.difficulty);
-    whole(fieldAt("game", "roundsPlayed"), g.roundsPlayed);
+    count(fieldAt("game", "roundsPlayed"), g.roundsPlayed);
     v.number(fieldAt("game", "flashState"), g.flashState, OverlayOff, OverlayShowing);
-    whole(fieldAt("game", "pace"), g.pace);
-    whole(fieldAt("game", "roundPoints"), g.roundPoints);
-    whole(fieldAt("game", "roundTarget"), g.roundTarget);
-    whole(fieldAt("game", "totalScore"), g.totalScore);
+    count(fieldAt("game", "pace"), g.pace);
+    count(fieldAt("game", "roundPoints"), g.roundPoints);
+    count(fieldAt("game", "roundTarget"), g.roundTarget);
+    count(fieldAt("game", "totalScore"), g.totalScore);
     v.real(fieldAt("game", "scoreBarHeight"), g.scoreBarHeight);
     whole(fieldAt("game", "nextBallTick"), nextBallTick);
     v.number(fieldAt("game", "focusHighlightState"), focusHighlightState, OverlayOff, OverlayShowing);
     whole(fieldAt("game", "focusHighlightEnd"), focusHighlightEnd);
     whole(fieldAt("game", "flashEnd"), flashEnd);
-    whole(fieldAt("game", "noiseRed"), noiseRed);
-    whole(fieldAt("game", "noiseGreen"), noiseGreen);
-    whole(fieldAt("game", "noiseBlue"), noiseBlue);
+    count(fieldAt("game", "noiseRed"), noiseRed);
+    count(fieldAt("game", "noiseGreen"), noiseGreen);
+    count(fieldAt("game", "noiseBlue"), noiseBlue);
     whole(fieldAt("game", "titleEffectStart"), titleEffectStart);
     v.flag(fieldAt("game", "introMusicStarted"), introMusicStarted);
 
@@ -100,15 +110,15 @@ void visitGameFields(Visitor& v) {
     v.number(fieldAt("grid", "cursor"), grid.cursor, 0, CellCount - 1);
     for (int i = 0; i < CellCount; ++i) {
         TileGrid::Offset& offset = grid.tilePos[static_cast<std::size_t>(i)];
-        whole(fieldAt("grid", "tilePos", i, "x"), offset.x);
-        whole(fieldAt("grid", "tilePos", i, "y"), offset.y);
+        position(fieldAt("grid", "tilePos", i, "x"), offset.x);
+        position(fieldAt("grid", "tilePos", i, "y"), offset.y);
     }
     for (int i = 0; i < CellCount; ++i) {
         Tile& tile = grid.tile(i);
         v.tileKind(fieldAt("grid", "kinds", i), tile);
         v.number(fieldAt("grid", "tiles", i, "index"), tile.index, 0, CellCount - 1);
-        whole(fieldAt("grid", "tiles", i, "x"), tile.x);
-        whole(fieldAt("grid", "tiles", i, "y"), tile.y);
+        position(fieldAt("grid", "tiles", i, "x"), tile.x);
+        position(fieldAt("grid", "tiles", i, "y"), tile.y);
     }
     v.flag(fieldAt("grid", "dragging"), grid.dragging);
     v.tileKind(fieldAt("grid", "dragKind"), grid.dragKind);
@@ -118,7 +128,7 @@ void visitGameFields(Visitor& v) {
     v.number(fieldAt("release", "selectedColumn"), release.selectedColumn, 0, ReleaseColumns - 1);
     for (int c = 0; c < ReleaseColumns; ++c)
         v.flag(fieldAt("release", "columnAlive", c), release.columnAlive[static_cast<std::size_t>(c)]);
-    whole(fieldAt("release", "highlightX"), release.highlightX);
+    position(fieldAt("release", "highlightX"), release.highlightX);
     v.flag(fieldAt("release", "highlightShown"), release.highlightShown);
     whole(fieldAt("release", "lastAddTick"), lastAddTick);
     for (int c = 0; c < ReleaseColumns; ++c) {
@@ -126,17 +136,17 @@ void visitGameFields(Visitor& v) {
             Ball& ball = release.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];
             const auto at = [c, s](const char* member) { return fieldAt("release", "balls", c, s, member); };
             v.number(at("active"), ball.active, 0, 1);
-            whole(at("x"), ball.x);
-            whole(at("y"), ball.y);
+            position(at("x"), ball.x);
+            position(at("y"), ball.y);
             v.number(at("kind"), ball.kind, 0, BallKindCount - 1);
-            whole(at("rate"), ball.rate);
-            whole(at("savedRate"), ball.savedRate);
+            count(at("rate"), ball.rate);
+            count(at("savedRate"), ball.savedRate);
             v.flag(at("minus"), ball.minus);
             v.flag(at("falling"), ball.falling);
             v.number(at("direction"), ball.direction, DirectionNone, DirectionRight);
             v.number(at("stepSize"), ball.stepSize, -MostBallStep, MostBallStep);
             v.number(at("lastDirection"), ball.lastDirection, DirectionNone, DirectionRight);
-            whole(at("baseRate"), ball.baseRate);
+            count(at("baseRate"), ball.baseRate);
             v.flag(at("slowMode"), ball.slowMode);
             v.flag(at("settled"), ball.settled);
             whole(at("lastMove"), ball.lastMove);
@@ -152,8 +162,8 @@ void visitGameFields(Visitor& v) {
     Menu& m = menu();
     v.flag(fieldAt("menu", "titleMode"), m.titleMode);
     v.flag(fieldAt("menu", "gameOverMode"), m.gameOverMode);
-    whole(fieldAt("menu", "x"), m.x);
-    whole(fieldAt("menu", "y"), m.y);
+    position(fieldAt("menu", "x"), m.x);
+    position(fieldAt("menu", "y"), m.y);
     v.flag(fieldAt("menu", "open"), m.open);
     v.number(fieldAt("menu", "selected"), m.selected, 0, MenuItemCount);
     v.flag(fieldAt("menu", "creditsOpen"), m.creditsOpen);

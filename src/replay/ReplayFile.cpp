@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +42,7 @@ void appendBlock(std::vector<std::uint8_t>& bytes, const void* data, std::size_t
 
 class Cursor {
 public:
-    explicit Cursor(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    Cursor(const std::vector<std::uint8_t>& bytes, std::size_t at) : bytes_(bytes), at_(at) {}
 
     bool whole(std::uint64_t& value, std::uint64_t most) { return readUnsigned(bytes_, at_, value) && value <= most; }
     bool signedWhole(std::int64_t& value, std::int64_t least, std::int64_t most) {
@@ -59,8 +60,14 @@ public:
 
 private:
     const std::vector<std::uint8_t>& bytes_;
-    std::size_t at_ = 0;
+    std::size_t at_;
 };
+
+// The version is printed when a replay departs from its game: a name with
+// bytes that are not printable text is damage, and never reaches a terminal.
+bool printableText(const std::uint8_t* text, std::size_t length) {
+    return std::all_of(text, text + length, [](std::uint8_t c) { return c >= ' ' && c <= '~'; });
+}
 
 template <typename Field>
 bool readField(Cursor& in, Field& field) {
@@ -73,7 +80,7 @@ bool readField(Cursor& in, Field& field) {
 bool readHeaderFields(Cursor& in, ReplayHeader& header) {
     const std::uint8_t* text = nullptr;
     std::size_t length = 0;
-    if (!in.block(MostVersionLength, text, length)) return false;
+    if (!in.block(MostVersionLength, text, length) || !printableText(text, length)) return false;
     header.gameVersion.assign(reinterpret_cast<const char*>(text), length);
     std::uint8_t ending = 0;
     if (!readField(in, header.difficulty) || !readField(in, header.finalScore) || !readField(in, header.rounds) ||
@@ -89,7 +96,9 @@ bool readHeaderFields(Cursor& in, ReplayHeader& header) {
     return true;
 }
 
-bool readBody(Cursor& in, Replay& replay) {
+// Everything but the passes, which are the file's last block: passesSize
+// says how long it is, for the caller to take them in place.
+bool readBody(Cursor& in, Replay& replay, std::size_t& passesSize) {
     std::uint64_t count = 0;
     if (!in.whole(count, MostStartValues)) return false;
     replay.start.resize(static_cast<std::size_t>(count));
@@ -101,9 +110,32 @@ bool readBody(Cursor& in, Replay& replay) {
     std::size_t size = 0;
     if (!in.block(AchievementCountedBytes, data, size)) return false;
     replay.achievementRecord.assign(reinterpret_cast<const char*>(data), size);
-    if (!in.block(MostUnpackedBytes, data, size)) return false;
-    replay.passes.assign(data, data + size);
-    return in.atEnd() && !replay.passes.empty() && replay.passes.back() == static_cast<std::uint8_t>(ReplayOp::End);
+    if (!in.block(MostUnpackedBytes, data, passesSize)) return false;
+    return in.atEnd() && passesSize > 0 && data[passesSize - 1] == static_cast<std::uint8_t>(ReplayOp::End);
+}
+
+// Grows bytes for `more` bytes, never past the largest file taken: doubling
+// alone would reserve twice that for a file that unpacks to the limit.
+void makeRoom(std::vector<std::uint8_t>& bytes, std::size_t more) {
+    constexpr std::size_t MostHeld = MostUnpackedBytes + ReadChunk;
+    if (bytes.size() + more <= bytes.capacity()) return;
+    bytes.reserve(std::min(std::max(bytes.capacity() * 2, bytes.size() + more), MostHeld));
+}
+
+// The size the gzip trailer gives for what the file unpacks to, so that the
+// bytes are held in one piece from the start; only a hint (a damaged file
+// may say anything), never more than deflate can pack into the file (1032
+// to 1 at best) and never past the largest file taken.
+std::size_t unpackedSizeHint(int descriptor, off_t fileSize) {
+    constexpr off_t SizeFieldBytes = 4;
+    constexpr std::size_t MostDeflateRatio = 1032;
+    std::uint8_t field[SizeFieldBytes];
+    if (fileSize < SizeFieldBytes ||
+        pread(descriptor, field, sizeof field, fileSize - SizeFieldBytes) != SizeFieldBytes)
+        return 0;
+    const std::uint32_t size = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
+    return std::min({static_cast<std::size_t>(size), static_cast<std::size_t>(fileSize) * MostDeflateRatio,
+                     MostUnpackedBytes + ReadChunk});
 }
 
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
@@ -119,6 +151,7 @@ bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, st
         problem = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a Vorn replay";
         return false;
     }
+    bytes.reserve(unpackedSizeHint(descriptor, status.st_size));
     gzFile file = gzdopen(descriptor, "rb");
     if (file == nullptr) {
         close(descriptor);
@@ -127,8 +160,10 @@ bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, st
     }
     std::uint8_t chunk[ReadChunk];
     int got = 0;
-    while ((got = gzread(file, chunk, sizeof chunk)) > 0 && bytes.size() <= MostUnpackedBytes)
+    while ((got = gzread(file, chunk, sizeof chunk)) > 0 && bytes.size() <= MostUnpackedBytes) {
+        makeRoom(bytes, static_cast<std::size_t>(got));
         bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     int error = Z_OK;
     gzerror(file, &error);
     const bool packed = gzdirect(file) == 0;
@@ -179,7 +214,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     return bytes;
 }
 
-bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::string& problem) {
+bool decodeReplay(std::vector<std::uint8_t> bytes, Replay& replay, std::string& problem) {
     constexpr std::size_t VersionBytes = 2;
     if (bytes.size() < MagicSize + VersionBytes || std::memcmp(bytes.data(), Magic, MagicSize) != 0) {
         problem = "not a Vorn replay";
@@ -191,14 +226,18 @@ bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::s
                   std::to_string(ReplayFormatVersion) + ")";
         return false;
     }
-    const std::vector<std::uint8_t> rest(bytes.begin() + MagicSize + VersionBytes, bytes.end());
-    Cursor in(rest);
+    Cursor in(bytes, MagicSize + VersionBytes);
     replay = Replay{};
     replay.header.formatVersion = version;
-    if (!readHeaderFields(in, replay.header) || !readBody(in, replay)) {
+    std::size_t passesSize = 0;
+    if (!readHeaderFields(in, replay.header) || !readBody(in, replay, passesSize)) {
         problem = "damaged or truncated";
         return false;
     }
+    // The passes are most of the file: they keep the file's own bytes,
+    // moved down over what was read before them, never copied.
+    bytes.erase(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(passesSize));
+    replay.passes = std::move(bytes);
     return true;
 }
 
@@ -213,5 +252,5 @@ bool saveReplay(const std::string& path, const Replay& replay, std::string& prob
 
 bool loadReplay(const std::string& path, Replay& replay, std::string& problem) {
     std::vector<std::uint8_t> bytes;
-    return readWholeGzip(path, bytes, problem) && decodeReplay(bytes, replay, problem);
+    return readWholeGzip(path, bytes, problem) && decodeReplay(std::move(bytes), replay, problem);
 }

@@ -42,5 +42,6 @@ bool saveReplay(const std::string& path, const Replay& replay, std::string& prob
 bool loadReplay(const std::string& path, Replay& replay, std::string& problem);
 
 // The file's bytes before compression, and back; exposed for the tests.
+// Decoding keeps the passes in the bytes given, which it takes.
 std::vector<std::uint8_t> encodeReplay(const Replay& replay);
-bool decodeReplay(const std::vector<std::uint8_t>& bytes, Replay& replay, std::string& problem);
+bool decodeReplay(std::vector<std::uint8_t> bytes, Replay& replay, std::string& problem);

@@ -13,7 +13,7 @@ SkipCode=77
 # folder, a fresh copy of the data tree.
 cases=(
     pictures-missing pictures-zero-length pictures-truncated-header pictures-truncated-pixels
-    pictures-not-bmp pictures-tiny pictures-oversized pictures-8-bit pictures-32-bit
+    pictures-not-bmp pictures-tiny pictures-oversized pictures-8-bit pictures-32-bit pictures-claiming-4097-bits
     bonus-pictures-oversized ball-pictures-oversized close-mark-oversized pictures-wider-than-a-row-holds
     packed-missing packed-not-gzip packed-truncated packed-bomb
     unpacked-name-is-a-link unpacked-name-is-a-directory
@@ -70,6 +70,12 @@ bmp() {
     head -c "$size" /dev/zero | tr '\0' '\377'
 }
 
+# A 17 x 17 picture of 24 bits whose header claims another depth.
+bmp_claiming_depth() {
+    bmp 17 17 24 > "$scratch/claimed"
+    { head -c 28 "$scratch/claimed"; le16 "$1"; tail -c +31 "$scratch/claimed"; }
+}
+
 # Replaces each named file by the output of the command that follows.
 replace_each() {
     local files=$1; shift
@@ -104,6 +110,9 @@ damage() {
         pictures-oversized) replace_each pictures_but_balls bmp 420 580 24 ;;
         pictures-8-bit) replace_each pictures bmp 17 17 8 ;;
         pictures-32-bit) replace_each pictures bmp 17 17 32 ;;
+        # A depth SDL 1.2 reads without complaint and then crashes drawing
+        # (found by the picture fuzz target).
+        pictures-claiming-4097-bits) replace_each pictures bmp_claiming_depth 4097 ;;
         bonus-pictures-oversized) replace_each bonus_pictures bmp 90 400 24 ;;
         ball-pictures-oversized) replace_each ball_pictures bmp 48 48 16 ;;
         close-mark-oversized) bmp 600 800 24 > sprites/x.bmp ;;

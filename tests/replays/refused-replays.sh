@@ -21,6 +21,11 @@ head -c "$(($(stat -c %s "$good") - 100))" "$good" > "$files/truncated.vrnreplay
 gzip -dc "$good" > "$scratch/unpacked"
 head -c 4000 "$scratch/unpacked" | gzip -c > "$files/cut-inside.vrnreplay"
 mkdir "$files/folder.vrnreplay"
+# Two inputs the fuzzer found (tests/fuzz/corpus/replay): control bytes in
+# the version a replay names, and a ball far off the board in its saved game.
+found="$here/../fuzz/corpus/replay"
+gzip -c "$found/found-version-with-control-bytes" > "$files/control-bytes.vrnreplay"
+gzip -c "$found/found-ball-far-off-the-board" > "$files/ball-far-off.vrnreplay"
 
 expect_refused() {
     local name=$1 why=$2
@@ -44,6 +49,8 @@ expect_refused newer "made by a newer Vorn (replay format 2; this one reads form
 expect_refused truncated "damaged or truncated"
 expect_refused cut-inside "damaged or truncated"
 expect_refused folder "Is a directory"
+expect_refused control-bytes "damaged or truncated"
+expect_refused ball-far-off "release.balls[0][0].x holds 2147483647"
 [ ! -e "$XDG_DATA_HOME/vorn" ] || fail "watching wrote to the player's folder"
 [ ! -e "$HOME/.config" ] || fail "watching wrote settings"
-echo "refused replays: 6 files, each before the window, exit code 2"
+echo "refused replays: 8 files, each before the window, exit code 2"

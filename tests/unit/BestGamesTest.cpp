@@ -159,6 +159,8 @@ TEST(BestGames, DamagedLinesAreSkippedWithOneWarningEach) {
         {"300 4 0 2024-02-30T12:00:00Z -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"2024-02-30T12:00:00Z\""},
         {"300 4 0 2024-05-01T24:00:00Z -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"2024-05-01T24:00:00Z\""},
         {"300 4 0 2024-05-01T12:00:00 -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"2024-05-01T12:00:00\""},
+        {"300 4 0 0024-05-01T12:00:00Z -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"0024-05-01T12:00:00Z\""},
+        {"300 4 0 1969-12-31T23:59:59Z -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"1969-12-31T23:59:59Z\""},
         {"300 4 0 1714564800 -", "date takes YYYY-MM-DDTHH:MM:SSZ, not \"1714564800\""},
         {"300 4 0 2024-05-01T12:00:00Z ../highscore.vrn",
          "replay takes a file name or \"-\", not \"../highscore.vrn\""},

@@ -95,6 +95,32 @@ TEST_F(HighScoreFile, ALeftoverTempNameDoesNotBlockTheBestScore) {
     EXPECT_EQ(contents("highscore.vrn"), "42");
 }
 
+// What the file holds and the best score read from it: only a plain number,
+// with white space around it, counts; a file longer than any score the game
+// writes counts as 0 whatever it starts with.
+TEST_F(HighScoreFile, OnlyAPlainNumberIsAScore) {
+    const struct {
+        std::string text;
+        int score;
+    } cases[] = {
+        {"806", 806},
+        {"806\n", 806},
+        {" \t42 \n", 42},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-5", 0},
+        {"12a", 0},
+        {"", 0},
+        {std::string(31, '\n') + "9\n", 9},
+        {std::string(31, '\n') + "9\n&9:", 0},
+    };
+    for (const auto& c : cases) {
+        writeText("highscore.vrn", c.text);
+        EXPECT_EQ(readHighScore(), c.score) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(HighScoreFile, TheFileKeepsItsModeAndFormat) {
     writeText("highscore.vrn", "100");
     fs::permissions("highscore.vrn", static_cast<fs::perms>(0640));
