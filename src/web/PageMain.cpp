@@ -44,6 +44,15 @@ EM_JS(void, tellPageGameEnded, (), {
 });
 // clang-format on
 
+// A frame's cost for the page's benchmark (tests/bench/web-bench.js), which
+// sets window.vornPage.frameTimes to collect them: the pass that composed the
+// frame, and the pass with the copy to the canvas.
+// clang-format off
+EM_JS(void, noteFrameTimes, (double passMs, double shownMs), {
+    if (window.vornPage && window.vornPage.frameTimes) window.vornPage.frameTimes.push([passMs, shownMs]);
+});
+// clang-format on
+
 void endGame() {
     emscripten_cancel_main_loop();
     pageRecorder->finishGame();
@@ -55,8 +64,11 @@ void endGame() {
 // One pass of the main loop for each of the browser's animation frames;
 // the frame timer decides, as on the desktop, when a frame is due.
 void runPagePass() {
-    runMainLoopPass();
+    const double start = emscripten_get_now();
+    const PassResult pass = runMainLoopPass();
+    const double composed = emscripten_get_now();
     presentToCanvas(screen);
+    if (pass.composedFrame) noteFrameTimes(composed - start, emscripten_get_now() - start);
     if (quitRequested == 1) endGame();
 }
 

@@ -18,8 +18,9 @@ const ContentTypes = {
   ".vrnreplay": "application/octet-stream",
 };
 
-// Serves `folder` on a free port of the loopback; resolves to its address.
-function serveFolder(folder) {
+// Serves `folder` on a free port of the loopback, with `headers` added to
+// each file's answer; resolves to its address.
+function serveFolder(folder, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = path.join(folder, path.normalize(name === "/" ? "/index.html" : name));
@@ -28,7 +29,10 @@ function serveFolder(folder) {
       response.end();
       return;
     }
-    response.writeHead(200, { "Content-Type": ContentTypes[path.extname(file)] || "application/octet-stream" });
+    response.writeHead(200, {
+      "Content-Type": ContentTypes[path.extname(file)] || "application/octet-stream",
+      ...headers,
+    });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

@@ -1,7 +1,8 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
 // the desktop's runner draws it, enlarged by the largest whole factor, and
-// Return starts a game, a hidden tab pauses it, the sound plays, and a setting written survives a
-// reload of the page.
+// Return starts a game, a hidden tab pauses it, the sound plays, full screen
+// comes and goes by the page's button and F11, and a setting and the best
+// score written survive a reload of the page, where the game reads the score.
 //
 //   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
 // TITLE.bmp: the desktop's title, from vorn-scenario's `screenshot`.
@@ -26,6 +27,15 @@ const LeastChangeForASign = 0.02;
 const PauseLookMs = 700;
 // A 16-bit sample louder than this is no rounding of silence.
 const QuietestPeak = 256;
+// The best score, in the game's folder as the game writes it.
+const BestScoreFile = "highscore.vrn";
+const BestScore = "4321";
+// The scores key shows the numbers, the best score among them, in a panel
+// over the grid's upper half (x, y, width, height in the game's pixels).
+const ScoresKey = { code: "Tab", key: "Tab", keyCode: 9 };
+const NumbersPanel = [79, 110, 240, 176];
+// A frame or two for the game to show what a key did.
+const ShowMs = 300;
 
 // A 24-bit uncompressed BMP, bottom row first, as [r, g, b] per pixel.
 function readBmp(file) {
@@ -118,6 +128,66 @@ async function checkGameStarts(page, title, what) {
         `${what} starts a game (${(change * 100).toFixed(1)}% of the pixels changed, ${(lit * 100).toFixed(1)}% lit)`);
 }
 
+// The pixels of a box of the canvas, as a string to compare.
+async function boxPixels(page, [x, y, width, height]) {
+  return page.evaluate(`Array.from(document.getElementById("vorn-canvas").getContext("2d")
+    .getImageData(${x}, ${y}, ${width}, ${height}).data).join(",")`);
+}
+
+// The numbers panel while the scores key is held, with the best score file
+// holding `stored` first (null: as it is).
+async function scoresPanel(page, stored) {
+  if (stored !== null) await page.evaluate(`Module.FS.writeFile("${BestScoreFile}", "${stored}")`);
+  await page.send("Input.dispatchKeyEvent", { type: "keyDown", ...keyOf(ScoresKey) });
+  await new Promise((resolve) => setTimeout(resolve, ShowMs));
+  const pixels = await boxPixels(page, NumbersPanel);
+  await page.send("Input.dispatchKeyEvent", { type: "keyUp", ...keyOf(ScoresKey) });
+  await new Promise((resolve) => setTimeout(resolve, ShowMs));
+  return pixels;
+}
+
+function keyOf({ code, key, keyCode }) {
+  return { code, key, windowsVirtualKeyCode: keyCode };
+}
+
+// The canvas's factor: the largest whole one that fits the window, or the
+// screen in full screen.
+const FittingFactor = `(() => {
+  const canvas = document.getElementById("vorn-canvas");
+  const full = document.fullscreenElement != null;
+  const width = full ? screen.width : window.innerWidth;
+  const height = full ? screen.height : window.innerHeight;
+  return Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
+})()`;
+const CanvasFactor = `parseInt(document.getElementById("vorn-canvas").style.width) /
+  document.getElementById("vorn-canvas").width`;
+
+// The page's button goes to full screen (a click is the gesture browsers
+// ask for), F11 leaves it and comes back, and the canvas is enlarged by the
+// largest whole factor that fits each time.
+async function checkFullScreen(page) {
+  const button = await page.evaluate(`(() => {
+    const box = document.getElementById("vorn-fullscreen").getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  })()`);
+  await page.mouse("mouseMoved", button[0], button[1]);
+  await page.mouse("mousePressed", button[0], button[1], "left");
+  await page.mouse("mouseReleased", button[0], button[1], "left");
+  // The window's size follows the change a moment later: the factor settles then.
+  const settled = (state) => page.waitFor(`${state} && ${CanvasFactor} === ${FittingFactor}`, StartMs);
+  const factor = () => page.evaluate(CanvasFactor);
+  const full = await settled(`document.fullscreenElement === document.getElementById("vorn-stage")`);
+  check(full, `the page's button goes to full screen (the canvas enlarged ${await factor()} times, ${
+    await page.evaluate("screen.width")} x ${await page.evaluate("screen.height")} screen)`);
+  await page.press("F11", "F11", 122);
+  const left = await settled(`document.fullscreenElement === null`);
+  check(left, `F11 leaves full screen (the canvas enlarged ${await factor()} times)`);
+  await page.press("F11", "F11", 122);
+  check(await settled(`document.fullscreenElement !== null`), "F11 goes to full screen");
+  await page.press("F11", "F11", 122);
+  await settled(`document.fullscreenElement === null`);
+}
+
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
@@ -141,6 +211,7 @@ async function main() {
     console.log(`first frame ${Math.round(await page.evaluate("window.vornPage.firstFrameMs"))} ms after the page began to load`);
     const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
     check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
+    await checkFullScreen(page);
 
     await page.press("Enter", "Enter", 13);
     await checkGameStarts(page, title, "Return");
@@ -167,6 +238,8 @@ async function main() {
     const written = await page.waitFor(`${PlayerFiles}.length > 0`, StartMs);
     check(written, "a volume key writes the settings file");
     if (!written) return;
+    // A best score, written where and as the game writes it.
+    await page.evaluate(`Module.FS.writeFile("${BestScoreFile}", "${BestScore}")`);
     const before = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
     await page.evaluate(`window.vornPage.saveFiles()`);
     await new Promise((resolve) => setTimeout(resolve, 500));
@@ -184,6 +257,12 @@ async function main() {
     const { pixels: reloaded } = await waitForTitle(page, title);
     await page.evaluate(`Module._vornPageGamepadButton(0, 1), Module._vornPageGamepadButton(0, 0)`);
     await checkGameStarts(page, reloaded, "The gamepad's first button");
+    // The game reads the best score the page put back: its panel shows what
+    // it shows for that score written afresh, not what it shows for none.
+    const restored = await scoresPanel(page, null);
+    const none = await scoresPanel(page, "0");
+    const afresh = await scoresPanel(page, BestScore);
+    check(restored === afresh && restored !== none, "the game shows the best score kept across the reload");
   } finally {
     await browser.close();
     server.close();

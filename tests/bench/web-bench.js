@@ -1,0 +1,128 @@
+// What a frame of play costs in the browser beside the desktop, in the same
+// run, and how long the page takes from the start of its loading to its
+// first frame, served from the loopback. Figures, not a test.
+//
+//   node web-bench.js CHROMIUM PAGE_FOLDER VORN_BENCHMARKS
+// VORN_BENCHMARKS: the desktop's Release benchmarks (build-bench), whose
+// FramePlay is the same frame: the game's step and its composition.
+"use strict";
+
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { Browser, serveFolder } = require("../web/browser.js");
+
+const [chromium, folder, benchmarks] = process.argv.slice(2);
+const WindowWidth = 1000;
+const WindowHeight = 1300;
+const StartMs = 20000;
+const Loads = 5;
+// Eight seconds of play at 30 frames a second: the balls still falling.
+const PlayFrames = 240;
+const DesktopRepetitions = 5;
+// A page isolated from other sites gets the browser's fine clock (some
+// microseconds) rather than its coarse one (a tenth of a millisecond).
+const FineClockHeaders = {
+  "Cross-Origin-Opener-Policy": "same-origin",
+  "Cross-Origin-Embedder-Policy": "require-corp",
+};
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const Started = `window.vornPage && document.getElementById("vorn-status").textContent === "" &&
+  window.vornPage.firstFrameMs !== undefined`;
+
+// From the start of the page's loading to its first frame, each load afresh
+// from the server (the browser's cache bypassed).
+async function firstFrameTimes(page) {
+  const times = [];
+  for (let load = 0; load < Loads; ++load) {
+    if (load > 0) {
+      await page.evaluate(`window.vornOldPage = true`);
+      await page.send("Page.reload", { ignoreCache: true });
+    }
+    if (!(await page.waitFor(`!window.vornOldPage && ${Started}`, StartMs))) throw new Error("the page did not start");
+    times.push(await page.evaluate("window.vornPage.firstFrameMs"));
+  }
+  return times;
+}
+
+// The pass of each frame composed while a game plays, in milliseconds:
+// [the pass, the pass with the copy to the canvas].
+async function playFrameTimes(page) {
+  // The title's first seconds, then Return; the board's first frames are skipped.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await page.press("Enter", "Enter", 13);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await page.evaluate(`window.vornPage.frameTimes = []`);
+  const enough = `window.vornPage.frameTimes.length >= ${PlayFrames}`;
+  if (!(await page.waitFor(enough, StartMs))) throw new Error("the game composed too few frames");
+  return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
+}
+
+// The desktop's figures for the same work, from its benchmarks: a pass
+// that composes a frame of play steps and composes it (FramePlay), records
+// it (FrameRecording) and presents it to the game's 16-bit window
+// (Present); the page then converts the window to the canvas's 32 bits by
+// SDL's blit (PresentTo32BitsBySdl). Median CPU times in milliseconds, from
+// the JSON file the benchmarks write beside their own table.
+const DesktopParts = ["FramePlay", "FrameRecording", "Present", "PresentTo32BitsBySdl"];
+
+function desktopMedians() {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-web-bench-"));
+  const file = path.join(scratch, "frames.json");
+  execFileSync(benchmarks, [
+    `--benchmark_filter=^(${DesktopParts.join("|")})$`, `--benchmark_repetitions=${DesktopRepetitions}`,
+    "--benchmark_report_aggregates_only=true", `--benchmark_out=${file}`, "--benchmark_out_format=json",
+  ], { stdio: "ignore" });
+  const runs = JSON.parse(fs.readFileSync(file, "utf8")).benchmarks;
+  fs.rmSync(scratch, { recursive: true, force: true });
+  const medians = {};
+  for (const run of runs) {
+    if (run.aggregate_name !== "median") continue;
+    medians[run.run_name] = run.cpu_time / { ns: 1e6, us: 1e3, ms: 1 }[run.time_unit];
+  }
+  return medians;
+}
+
+async function main() {
+  const { server, url } = await serveFolder(fs.realpathSync(folder), FineClockHeaders);
+  const browser = new Browser(chromium, WindowWidth, WindowHeight);
+  let loads;
+  let frames;
+  let isolated;
+  try {
+    const page = await browser.open(url, () => {});
+    loads = await firstFrameTimes(page);
+    isolated = await page.evaluate("window.crossOriginIsolated");
+    frames = await playFrameTimes(page);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const desktop = desktopMedians();
+  const desktopPass = desktop.FramePlay + desktop.FrameRecording + desktop.Present;
+  const desktopShown = desktopPass + desktop.PresentTo32BitsBySdl;
+  const pass = median(frames.map((frame) => frame[0]));
+  const shown = median(frames.map((frame) => frame[1]));
+  const fixed = (ms) => ms.toFixed(3);
+  console.log(`page load to first frame: median ${Math.round(median(loads))} ms of ${Loads} loads ` +
+              `(${loads.map(Math.round).join(", ")} ms; at most 1500)`);
+  console.log(`browser, a pass with a frame of play: median ${fixed(pass)} ms of ${frames.length} frames, ` +
+              `${fixed(shown)} ms with the copy to the canvas${isolated ? "" : " (coarse clock)"}`);
+  console.log(`desktop, the same work: ${fixed(desktopPass)} ms CPU (${DesktopParts.slice(0, 3)
+    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}), ${fixed(desktopShown)} ms with ` +
+              `PresentTo32BitsBySdl ${fixed(desktop.PresentTo32BitsBySdl)}; medians of ${DesktopRepetitions} runs`);
+  console.log(`browser / desktop: ${(pass / desktopPass).toFixed(2)}x (at most 2), ` +
+              `${(shown / desktopShown).toFixed(2)}x with the copy to the canvas`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
