@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 
 // SDL's own entry points for the events a video driver reports: they keep
@@ -12,21 +13,67 @@ int SDL_PrivateKeyboard(Uint8 state, SDL_keysym* key);
 int SDL_PrivateMouseMotion(Uint8 buttonstate, int relative, Sint16 x, Sint16 y);
 int SDL_PrivateMouseButton(Uint8 state, Uint8 button, Sint16 x, Sint16 y);
 int SDL_PrivateAppActive(Uint8 gain, Uint8 state);
+// The page's display in SDL's dummy driver (tools/web/sdl-page-display.patch):
+// told of every rectangle of the window that SDL_UpdateRects shows.
+extern void (*SDL_DUMMY_ShowRects)(int numrects, const SDL_Rect* rects);
 }
 
 namespace {
 
-// The canvas takes 8-bit red, green, blue and alpha, in that order in memory.
+// The canvas takes 8-bit red, green, blue and alpha, in that order in memory:
+// the format of the page's display, which the game converts its frames to.
 constexpr Uint32 CanvasRedMask = 0x000000ffu;
 constexpr Uint32 CanvasGreenMask = 0x0000ff00u;
 constexpr Uint32 CanvasBlueMask = 0x00ff0000u;
 constexpr Uint32 CanvasOpaque = 0xff000000u;
 constexpr int CanvasBitsPerPixel = 32;
+constexpr int CanvasBytesPerPixel = CanvasBitsPerPixel / 8;
 
 // What the browser calls each animation frame.
 void (*pageLoop)() = nullptr;
 
-// One surface in the canvas's format, remade only when the size changes.
+// The part of the window shown since the canvas last took it: empty when
+// right <= left.
+struct ShownBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+ShownBox shownSinceCanvas;
+
+void noteShownRects(int count, const SDL_Rect* rects) {
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = rects[i];
+        if (r.w == 0 || r.h == 0) continue;
+        ShownBox& box = shownSinceCanvas;
+        const bool first = box.empty();
+        box.left = first ? r.x : std::min(box.left, static_cast<int>(r.x));
+        box.top = first ? r.y : std::min(box.top, static_cast<int>(r.y));
+        box.right = first ? r.x + r.w : std::max(box.right, r.x + r.w);
+        box.bottom = first ? r.y + r.h : std::max(box.bottom, r.y + r.h);
+    }
+}
+
+// The box clipped to the surface.
+ShownBox clippedTo(ShownBox box, const SDL_Surface* surface) {
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, surface->w);
+    box.bottom = std::min(box.bottom, surface->h);
+    return box;
+}
+
+bool inCanvasFormat(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    return f->BytesPerPixel == CanvasBytesPerPixel && f->Rmask == CanvasRedMask && f->Gmask == CanvasGreenMask &&
+           f->Bmask == CanvasBlueMask && f->Amask == CanvasOpaque && surface->pitch == surface->w * CanvasBytesPerPixel;
+}
+
+// For a window of another format than the page's display (none opens one
+// today): one surface in the canvas's format, remade only when the size
+// changes, that SDL converts the whole window into.
 SDL_Surface* canvasCopy = nullptr;
 
 SDL_Surface* canvasCopyFor(const SDL_Surface* surface) {
@@ -37,33 +84,52 @@ SDL_Surface* canvasCopyFor(const SDL_Surface* surface) {
     return canvasCopy;
 }
 
+SDL_Surface* convertedForCanvas(SDL_Surface* surface) {
+    SDL_Surface* const copy = canvasCopyFor(surface);
+    if (copy == nullptr) return nullptr;
+    SDL_BlitSurface(surface, nullptr, copy, nullptr);
+    auto* const pixels = static_cast<Uint32*>(copy->pixels);
+    const int count = copy->pitch / CanvasBytesPerPixel * copy->h;
+    for (int i = 0; i < count; ++i) pixels[i] |= CanvasOpaque;
+    return copy;
+}
+
 }  // namespace
 
+// The pixels of a surface of width x height in the canvas's format, of which
+// the box (x, y, boxWidth, boxHeight) is put on the canvas. A canvas of
+// another size is resized to it and takes the whole picture.
 // clang-format off
-EM_JS(void, putCanvasPixels, (const std::uint8_t* pixels, int width, int height), {
+EM_JS(void, putCanvasPixels, (const std::uint8_t* pixels, int width, int height, int x, int y, int boxWidth,
+                              int boxHeight), {
     const canvas = document.getElementById("vorn-canvas");
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
+        x = 0;
+        y = 0;
+        boxWidth = width;
+        boxHeight = height;
         if (window.vornPage) window.vornPage.fit();
     }
     const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
-    canvas.getContext("2d").putImageData(image, 0, 0);
+    canvas.getContext("2d").putImageData(image, 0, 0, x, y, boxWidth, boxHeight);
     // When the first frame showed, after the page began to load.
     if (window.vornPage && window.vornPage.firstFrameMs === undefined) window.vornPage.firstFrameMs = performance.now();
 });
 // clang-format on
 
+void connectCanvas() { SDL_DUMMY_ShowRects = noteShownRects; }
+
 void presentToCanvas(SDL_Surface* surface) {
     if (surface == nullptr) return;
-    SDL_Surface* const copy = canvasCopyFor(surface);
-    if (copy == nullptr) return;
-    // SDL's own conversion, from whatever format the window was given.
-    SDL_BlitSurface(surface, nullptr, copy, nullptr);
-    auto* const pixels = static_cast<Uint32*>(copy->pixels);
-    const int count = copy->pitch / 4 * copy->h;
-    for (int i = 0; i < count; ++i) pixels[i] |= CanvasOpaque;
-    putCanvasPixels(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch / 4, copy->h);
+    const ShownBox box = clippedTo(shownSinceCanvas, surface);
+    shownSinceCanvas = ShownBox{};
+    if (box.empty()) return;
+    SDL_Surface* const shown = inCanvasFormat(surface) ? surface : convertedForCanvas(surface);
+    if (shown == nullptr) return;
+    putCanvasPixels(static_cast<const std::uint8_t*>(shown->pixels), shown->w, shown->h, box.left, box.top,
+                    box.right - box.left, box.bottom - box.top);
 }
 
 void runPageLoop(void (*loop)()) {

@@ -5,8 +5,15 @@
 // and go into SDL's queue as a video driver's own events would.
 #include <SDL.h>
 
-// Copies the window's surface, as the game presented it, to the page's
-// canvas, whose size follows the surface's.
+// From now on the page notes each part of the window that SDL shows (the
+// game's SDL_UpdateRect), for presentToCanvas. Before the window opens.
+void connectCanvas();
+
+// Copies what the window showed since the last call to the page's canvas,
+// whose size follows the surface's; nothing when it showed nothing new. The
+// window is in the canvas's own format, the page's display (the game
+// converts each frame for it, as for a desktop's 32-bit window); a window of
+// another format is converted by SDL.
 void presentToCanvas(SDL_Surface* surface);
 
 // Hands the page's loop to the browser, one call an animation frame. A tab

@@ -105,6 +105,7 @@ void watchInPage(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     // SDL draws into memory only; presentToCanvas() shows it.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    connectCanvas();
     LaunchOptions options;
     options.dataFolder = PageDataFolder;
     options.scale = PageScale;

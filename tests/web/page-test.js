@@ -37,6 +37,14 @@ const NumbersPanel = [79, 110, 240, 176];
 // A frame or two for the game to show what a key did.
 const ShowMs = 300;
 
+// A component of a 16-bit pixel as a 32-bit window shows it, from the same
+// component as SDL saves a 16-bit surface (its top bits, the rest zero):
+// widened to full range by repeating its top bits below, as the game
+// converts every frame for the page's canvas and a desktop's 32-bit window.
+function widened(saved, bits) {
+  return saved | (saved >> bits);
+}
+
 // A 24-bit uncompressed BMP, bottom row first, as [r, g, b] per pixel.
 function readBmp(file) {
   const bytes = fs.readFileSync(file);
@@ -56,6 +64,12 @@ function readBmp(file) {
     }
   }
   return { width, height, rgb };
+}
+
+// A 5-6-5 picture as SDL saved it, as a 32-bit window shows it.
+function shownOn32Bits(picture) {
+  const rgb = picture.rgb.map((value, at) => widened(value, at % 3 === 1 ? 6 : 5));
+  return { ...picture, rgb };
 }
 
 // The canvas as [r, g, b] per pixel, sent as a string of bytes.
@@ -204,7 +218,7 @@ async function main() {
       `window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
     check(started, "the page starts the game");
     if (!started) return;
-    const desktop = readBmp(titleFile);
+    const desktop = shownOn32Bits(readBmp(titleFile));
     const { pixels: title, match } = await waitForTitle(page, desktop);
     check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
     // A figure, not a test: from the start of the page's loading to the first frame.

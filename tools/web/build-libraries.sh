@@ -8,8 +8,14 @@
 # (module music only, for the game's XM). Everything is static and lands in
 # a prefix folder of the build tree. Prints the prefix.
 #
+# SDL's dummy driver is given the page's display (sdl-page-display.patch):
+# 32 bits in a canvas's order of bytes, and a hook told of each rectangle
+# shown, so that the game converts its frames for the canvas itself, as for
+# a desktop's window, and the page copies only what changed.
+#
 #   tools/web/build-libraries.sh BUILD_DIR
-# A second run finds each library built and builds nothing.
+# A second run finds each library built and builds nothing, unless this
+# script or its patch changed since.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,6 +24,15 @@ build_dir="$(cd "$1" && pwd)"
 prefix="$build_dir/web-libraries"
 jobs="${VORN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 export NODE_PATH="${NODE_PATH:-$("$here/node-path.sh")}"
+
+# Copies of memory are WebAssembly's own instructions (bulk memory), not a
+# loop in the C library: SDL's blits of runs copy row by row.
+export CFLAGS="-O2 -mbulk-memory"
+
+recipe="$(cat "$0" "$here/sdl-page-display.patch" | sha256sum)"
+if [ "$(cat "$prefix/recipe" 2>/dev/null)" != "$recipe" ]; then
+    rm -rf "$prefix"
+fi
 mkdir -p "$prefix"
 
 # Configure scripts probe with small programs; quiet, and only the warnings.
@@ -48,7 +63,7 @@ fi
 
 if [ ! -e "$prefix/lib/libSDL.a" ]; then
     work=$(fresh_copy sdl libsdl1.2-1.2.15+dfsg2)
-    (cd "$work" && quiet emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" \
+    (cd "$work" && quiet patch -p1 -i "$here/sdl-page-display.patch" && quiet emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" \
         --disable-shared --enable-static --enable-video-dummy --disable-video-x11 --disable-video-fbcon \
         --disable-video-directfb --disable-video-svga --disable-video-ggi --disable-video-aalib \
         --disable-video-caca --disable-video-opengl --disable-video-dga --disable-video-vgl \
@@ -79,4 +94,5 @@ if [ ! -e "$prefix/lib/libSDL_mixer.a" ]; then
         --disable-music-wave --disable-music-cmd --disable-smpegtest &&
         quiet emmake make -j "$jobs" && quiet emmake make install)
 fi
+echo "$recipe" > "$prefix/recipe"
 echo "$prefix"
