@@ -1,9 +1,11 @@
 // Vorn in the browser: the same start-up as the desktop's program, on the
 // data the page preloads, with the browser driving the main loop's passes.
 #include "app/BuildSingletons.h"
+#include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
+#include "base/Clock.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
 #include "overlay/BestGamesSource.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -72,6 +75,16 @@ void runPagePass() {
     if (quitRequested == 1) endGame();
 }
 
+// The benchmark's clock for frames back to back: what it was last set to.
+class BenchClock final : public TimeSource {
+public:
+    Ticks now = 0;
+    std::time_t wall = 0;
+    Ticks ticks() const override { return now; }
+    std::time_t wallSeconds() const override { return wall + static_cast<std::time_t>(now / TicksPerSecond); }
+};
+BenchClock benchClock;
+
 // A recorded game the page was asked to show (page.js passes --replay FILE).
 ReplayViewing viewing;
 
@@ -101,6 +114,25 @@ void watchInPage(const LaunchOptions& options) {
 }
 
 }  // namespace
+
+extern "C" {
+
+// For the page's benchmark (tests/bench/web-bench.js): count passes of the
+// game in a row, each a frame's time after the last on a clock of their own,
+// so that every pass composes a frame, back to back as the desktop's
+// benchmarks compose theirs. The game keeps that clock after, standing
+// still: a page is thrown away once it has been timed.
+EMSCRIPTEN_KEEPALIVE void vornPageFramesInARow(int count) {
+    // The clock underneath goes on from where it was: its stops stay as they are.
+    benchClock.now = untappedTicks();
+    benchClock.wall = std::time(nullptr);
+    setTimeSource(&benchClock);
+    for (int i = 0; i < count && quitRequested != 1; ++i) {
+        benchClock.now += static_cast<Ticks>(frameTimer.interval);
+        runPagePass();
+    }
+}
+}
 
 int main(int argc, char** argv) {
     // SDL draws into memory only; presentToCanvas() shows it.

@@ -6,11 +6,13 @@
 #include "LiteralPixelEffects.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Display.h"
 #include "app/Shell.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/GameTap.h"
 #include "base/Pointer.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/PackedPicture.h"
@@ -76,6 +78,24 @@ void FramePlay(benchmark::State& state) {
         state, [] { startPlayWithBalls(); }, true);
 }
 BENCHMARK(FramePlay);
+
+// The same on a display of 32 bits, as most desktops and the browser's page
+// have: the game's window is opened at 32 bits and each frame's changed rows
+// are converted by the game's table. The window of 16 bits comes back after.
+void FramePlayOn32BitDisplay(benchmark::State& state) {
+    constexpr int DisplayDepth = 32;
+    SDL_Surface* const window = SDL_SetVideoMode(ScreenWidth, ScreenHeight, DisplayDepth, SDL_SWSURFACE);
+    if (window == nullptr) {
+        state.SkipWithError("no window of 32 bits");
+        return;
+    }
+    screen = window;
+    preparePresent(window);
+    composeFrames(
+        state, [] { startPlayWithBalls(); }, true);
+    openWindow(currentDisplayChoice());
+}
+BENCHMARK(FramePlayOn32BitDisplay);
 
 // The help's first page over a game in play: the frame copied, the page
 // painted on the copy, and the copy presented (the frame's own cost included).

@@ -65,13 +65,25 @@ async function playFrameTimes(page) {
   return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
 }
 
+// The same game's next frames back to back, as the desktop's benchmarks
+// compose theirs: each pass a frame's time after the last on the page's own
+// clock (vornPageFramesInARow), so that the caches hold the frame's pictures
+// between one frame and the next as they do in the desktop's loop. At the
+// game's own rate the browser does other work between frames, and each
+// frame finds less of its memory in the caches.
+async function framesInARowTimes(page) {
+  await page.evaluate(`window.vornPage.frameTimes = []`);
+  await page.evaluate(`Module._vornPageFramesInARow(${PlayFrames})`);
+  return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
+}
+
 // The desktop's figures for the same work, from its benchmarks: a pass
-// that composes a frame of play steps and composes it (FramePlay), records
-// it (FrameRecording) and presents it to the game's 16-bit window
-// (Present); the page then converts the window to the canvas's 32 bits by
-// SDL's blit (PresentTo32BitsBySdl). Median CPU times in milliseconds, from
-// the JSON file the benchmarks write beside their own table.
-const DesktopParts = ["FramePlay", "FrameRecording", "Present", "PresentTo32BitsBySdl"];
+// that composes a frame of play steps the game, composes the frame and
+// converts its changed rows for a window of 32 bits
+// (FramePlayOn32BitDisplay), as the page's display is, and records it
+// (FrameRecording). Median CPU times in milliseconds, from the JSON file the
+// benchmarks write beside their own table.
+const DesktopParts = ["FramePlayOn32BitDisplay", "FrameRecording"];
 
 function desktopMedians() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-web-bench-"));
@@ -95,31 +107,38 @@ async function main() {
   const browser = new Browser(chromium, WindowWidth, WindowHeight);
   let loads;
   let frames;
+  let inARow;
   let isolated;
   try {
     const page = await browser.open(url, () => {});
     loads = await firstFrameTimes(page);
     isolated = await page.evaluate("window.crossOriginIsolated");
     frames = await playFrameTimes(page);
+    inARow = await framesInARowTimes(page);
   } finally {
     await browser.close();
     server.close();
   }
   const desktop = desktopMedians();
-  const desktopPass = desktop.FramePlay + desktop.FrameRecording + desktop.Present;
-  const desktopShown = desktopPass + desktop.PresentTo32BitsBySdl;
+  const desktopPass = DesktopParts.reduce((sum, name) => sum + desktop[name], 0);
   const pass = median(frames.map((frame) => frame[0]));
   const shown = median(frames.map((frame) => frame[1]));
+  const passInARow = median(inARow.map((frame) => frame[0]));
+  const shownInARow = median(inARow.map((frame) => frame[1]));
   const fixed = (ms) => ms.toFixed(3);
   console.log(`page load to first frame: median ${Math.round(median(loads))} ms of ${Loads} loads ` +
               `(${loads.map(Math.round).join(", ")} ms; at most 1500)`);
-  console.log(`browser, a pass with a frame of play: median ${fixed(pass)} ms of ${frames.length} frames, ` +
-              `${fixed(shown)} ms with the copy to the canvas${isolated ? "" : " (coarse clock)"}`);
-  console.log(`desktop, the same work: ${fixed(desktopPass)} ms CPU (${DesktopParts.slice(0, 3)
-    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}), ${fixed(desktopShown)} ms with ` +
-              `PresentTo32BitsBySdl ${fixed(desktop.PresentTo32BitsBySdl)}; medians of ${DesktopRepetitions} runs`);
-  console.log(`browser / desktop: ${(pass / desktopPass).toFixed(2)}x (at most 2), ` +
-              `${(shown / desktopShown).toFixed(2)}x with the copy to the canvas`);
+  const clock = isolated ? "" : " (coarse clock)";
+  console.log(`browser, a pass with a frame of play, frames back to back: median ${fixed(passInARow)} ms of ` +
+              `${inARow.length} frames, ${fixed(shownInARow)} ms with the copy to the canvas${clock}`);
+  console.log(`browser, the same at the game's rate of 30 frames a second: median ${fixed(pass)} ms of ` +
+              `${frames.length} frames, ${fixed(shown)} ms with the copy to the canvas${clock}`);
+  console.log(`desktop, the same work: ${fixed(desktopPass)} ms CPU (${DesktopParts
+    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}); medians of ${DesktopRepetitions} runs`);
+  const ratio = (ms) => `${(ms / desktopPass).toFixed(2)}x`;
+  console.log(`browser / desktop, frames back to back: ${ratio(passInARow)} (at most 2), ` +
+              `${ratio(shownInARow)} with the copy to the canvas; at the game's rate ${ratio(pass)}, ` +
+              `${ratio(shown)} with the copy`);
 }
 
 main().catch((error) => {
