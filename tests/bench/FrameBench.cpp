@@ -7,6 +7,7 @@
 
 #include "achievements/AchievementScreen.h"
 #include "app/Display.h"
+#include "app/FrameTimer.h"
 #include "app/Shell.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -96,6 +98,34 @@ void FramePlayOn32BitDisplay(benchmark::State& state) {
     openWindow(currentDisplayChoice());
 }
 BENCHMARK(FramePlayOn32BitDisplay);
+
+// The same at the game's own rate: a frame's time of sleep before each
+// frame, as the game's loop sleeps between frames, so that each frame finds
+// in the caches what the time between frames left there. The wall time of
+// the frame alone is the figure.
+void FramePlayOn32BitDisplayAtGameRate(benchmark::State& state) {
+    constexpr int DisplayDepth = 32;
+    constexpr Uint32 SleepMs = 1000 / FramesPerSecond;
+    SDL_Surface* const window = SDL_SetVideoMode(ScreenWidth, ScreenHeight, DisplayDepth, SDL_SWSURFACE);
+    if (window == nullptr) {
+        state.SkipWithError("no window of 32 bits");
+        return;
+    }
+    screen = window;
+    preparePresent(window);
+    startPlayWithBalls();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % FramesBetweenRestores == 0) restoreBalls();
+        SDL_Delay(SleepMs);
+        const auto start = std::chrono::steady_clock::now();
+        advanceOneFrame();
+        game().composeFrame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    openWindow(currentDisplayChoice());
+}
+BENCHMARK(FramePlayOn32BitDisplayAtGameRate)->UseManualTime()->Iterations(120);
 
 // The help's first page over a game in play: the frame copied, the page
 // painted on the copy, and the copy presented (the frame's own cost included).

@@ -81,15 +81,18 @@ async function framesInARowTimes(page) {
 // that composes a frame of play steps the game, composes the frame and
 // converts its changed rows for a window of 32 bits
 // (FramePlayOn32BitDisplay), as the page's display is, and records it
-// (FrameRecording). Median CPU times in milliseconds, from the JSON file the
-// benchmarks write beside their own table.
+// (FrameRecording); FramePlayOn32BitDisplayAtGameRate is the same frame with
+// the game's sleep before it, timed by the wall clock. Medians in
+// milliseconds (CPU time, or the wall time a benchmark gives itself), from
+// the JSON file the benchmarks write beside their own table.
 const DesktopParts = ["FramePlayOn32BitDisplay", "FrameRecording"];
+const DesktopAtGameRate = "FramePlayOn32BitDisplayAtGameRate";
 
 function desktopMedians() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-web-bench-"));
   const file = path.join(scratch, "frames.json");
   execFileSync(benchmarks, [
-    `--benchmark_filter=^(${DesktopParts.join("|")})$`, `--benchmark_repetitions=${DesktopRepetitions}`,
+    `--benchmark_filter=^(${[...DesktopParts, DesktopAtGameRate].join("|")})(/.*)?$`, `--benchmark_repetitions=${DesktopRepetitions}`,
     "--benchmark_report_aggregates_only=true", `--benchmark_out=${file}`, "--benchmark_out_format=json",
   ], { stdio: "ignore" });
   const runs = JSON.parse(fs.readFileSync(file, "utf8")).benchmarks;
@@ -97,7 +100,8 @@ function desktopMedians() {
   const medians = {};
   for (const run of runs) {
     if (run.aggregate_name !== "median") continue;
-    medians[run.run_name] = run.cpu_time / { ns: 1e6, us: 1e3, ms: 1 }[run.time_unit];
+    const time = run.run_name.endsWith("manual_time") ? run.real_time : run.cpu_time;
+    medians[run.run_name.split("/")[0]] = time / { ns: 1e6, us: 1e3, ms: 1 }[run.time_unit];
   }
   return medians;
 }
@@ -121,6 +125,7 @@ async function main() {
   }
   const desktop = desktopMedians();
   const desktopPass = DesktopParts.reduce((sum, name) => sum + desktop[name], 0);
+  const desktopAtRate = desktop[DesktopAtGameRate] + desktop.FrameRecording;
   const pass = median(frames.map((frame) => frame[0]));
   const shown = median(frames.map((frame) => frame[1]));
   const passInARow = median(inARow.map((frame) => frame[0]));
@@ -134,11 +139,13 @@ async function main() {
   console.log(`browser, the same at the game's rate of 30 frames a second: median ${fixed(pass)} ms of ` +
               `${frames.length} frames, ${fixed(shown)} ms with the copy to the canvas${clock}`);
   console.log(`desktop, the same work: ${fixed(desktopPass)} ms CPU (${DesktopParts
-    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}); medians of ${DesktopRepetitions} runs`);
-  const ratio = (ms) => `${(ms / desktopPass).toFixed(2)}x`;
-  console.log(`browser / desktop, frames back to back: ${ratio(passInARow)} (at most 2), ` +
-              `${ratio(shownInARow)} with the copy to the canvas; at the game's rate ${ratio(pass)}, ` +
-              `${ratio(shown)} with the copy`);
+    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}); at the game's rate ${fixed(desktopAtRate)} ms ` +
+              `(${DesktopAtGameRate} ${fixed(desktop[DesktopAtGameRate])} + FrameRecording); medians of ` +
+              `${DesktopRepetitions} runs`);
+  const ratio = (ms, desktopMs) => `${(ms / desktopMs).toFixed(2)}x`;
+  console.log(`browser / desktop, frames back to back: ${ratio(passInARow, desktopPass)} (at most 2), ` +
+              `${ratio(shownInARow, desktopPass)} with the copy to the canvas; at the game's rate ` +
+              `${ratio(pass, desktopAtRate)}, ${ratio(shown, desktopAtRate)} with the copy`);
 }
 
 main().catch((error) => {
