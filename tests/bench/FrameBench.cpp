@@ -81,18 +81,25 @@ void FramePlay(benchmark::State& state) {
 }
 BENCHMARK(FramePlay);
 
-// The same on a display of 32 bits, as most desktops and the browser's page
-// have: the game's window is opened at 32 bits and each frame's changed rows
-// are converted by the game's table. The window of 16 bits comes back after.
-void FramePlayOn32BitDisplay(benchmark::State& state) {
+// The game's window opened at 32 bits, as most desktops and the browser's
+// page have it, and made ready for the game's conversion; false (the
+// benchmark skipped) when the driver gives none.
+bool openWindowOf32Bits(benchmark::State& state) {
     constexpr int DisplayDepth = 32;
     SDL_Surface* const window = SDL_SetVideoMode(ScreenWidth, ScreenHeight, DisplayDepth, SDL_SWSURFACE);
     if (window == nullptr) {
         state.SkipWithError("no window of 32 bits");
-        return;
+        return false;
     }
     screen = window;
     preparePresent(window);
+    return true;
+}
+
+// A frame of play on a display of 32 bits: each frame's changed rows are
+// converted by the game's table. The game's own window comes back after.
+void FramePlayOn32BitDisplay(benchmark::State& state) {
+    if (!openWindowOf32Bits(state)) return;
     composeFrames(
         state, [] { startPlayWithBalls(); }, true);
     openWindow(currentDisplayChoice());
@@ -104,15 +111,8 @@ BENCHMARK(FramePlayOn32BitDisplay);
 // in the caches what the time between frames left there. The wall time of
 // the frame alone is the figure.
 void FramePlayOn32BitDisplayAtGameRate(benchmark::State& state) {
-    constexpr int DisplayDepth = 32;
     constexpr Uint32 SleepMs = 1000 / FramesPerSecond;
-    SDL_Surface* const window = SDL_SetVideoMode(ScreenWidth, ScreenHeight, DisplayDepth, SDL_SWSURFACE);
-    if (window == nullptr) {
-        state.SkipWithError("no window of 32 bits");
-        return;
-    }
-    screen = window;
-    preparePresent(window);
+    if (!openWindowOf32Bits(state)) return;
     startPlayWithBalls();
     int frames = 0;
     for (auto _ : state) {
