@@ -1,5 +1,6 @@
 #include "replay/ReplayPlayer.h"
 
+#include "achievements/AchievementRecord.h"
 #include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/Shell.h"
@@ -154,4 +155,13 @@ std::string describeReplayEnd(const ReplayPlayer& player, const Replay& replay) 
     return "replay ended as recorded: score " + std::to_string(header.finalScore) + ", " +
            std::to_string(header.rounds) + " rounds, " + std::to_string(header.frames) + " frames, " +
            (header.ending == ReplayEnding::GameOver ? "game over" : "left before the end");
+}
+
+bool playReplayThrough(ReplayPlayer& player, const Replay& replay, std::string& problem) {
+    if (!player.begin(problem)) return false;
+    replaceAchievementRecord(replay.achievementRecord);
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {}
+    setGameTap(nullptr);
+    return true;
 }

@@ -63,3 +63,10 @@ private:
 
 // "replay ended as recorded: score 120, 3 rounds, 5400 frames" and the like.
 std::string describeReplayEnd(const ReplayPlayer& player, const Replay& replay);
+
+// Plays the recorded game through to its end at full speed, on the game as
+// it stands: its recorded start and achievement record put in place, then
+// every pass in a row, with player as the game's tap meanwhile. False, with
+// problem saying why, when the recorded start does not fit this game; then
+// nothing was played.
+bool playReplayThrough(ReplayPlayer& player, const Replay& replay, std::string& problem);

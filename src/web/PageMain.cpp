@@ -1,17 +1,17 @@
 // Vorn in the browser: the same start-up as the desktop's program, on the
 // data the page preloads, with the browser driving the main loop's passes.
 #include "app/BuildSingletons.h"
-#include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
-#include "base/Clock.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Settings.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
 #include "web/Page.h"
@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -75,16 +74,6 @@ void runPagePass() {
     if (quitRequested == 1) endGame();
 }
 
-// The benchmark's clock for frames back to back: what it was last set to.
-class BenchClock final : public TimeSource {
-public:
-    Ticks now = 0;
-    std::time_t wall = 0;
-    Ticks ticks() const override { return now; }
-    std::time_t wallSeconds() const override { return wall + static_cast<std::time_t>(now / TicksPerSecond); }
-};
-BenchClock benchClock;
-
 // A recorded game the page was asked to show (page.js passes --replay FILE).
 ReplayViewing viewing;
 
@@ -117,20 +106,21 @@ void watchInPage(const LaunchOptions& options) {
 
 extern "C" {
 
-// For the page's benchmark (tests/bench/web-bench.js): count passes of the
-// game in a row, each a frame's time after the last on a clock of their own,
-// so that every pass composes a frame, back to back as the desktop's
-// benchmarks compose theirs. The game keeps that clock after, standing
-// still: a page is thrown away once it has been timed.
-EMSCRIPTEN_KEEPALIVE void vornPageFramesInARow(int count) {
-    // The clock underneath goes on from where it was: its stops stay as they are.
-    benchClock.now = untappedTicks();
-    benchClock.wall = std::time(nullptr);
-    setTimeSource(&benchClock);
-    for (int i = 0; i < count && quitRequested != 1; ++i) {
-        benchClock.now += static_cast<Ticks>(frameTimer.interval);
-        runPagePass();
-    }
+// For the page's benchmark (tests/bench/web-bench.js): the recorded game
+// at path in the page's file system played through back to back, as the
+// desktop's benchmark ReplayOn32BitDisplay plays the same file; the
+// milliseconds of the whole divided by its frames, or -1 when it cannot be
+// played or does not end as recorded. The page's own game stops for good: a page is thrown away once it
+// has been timed.
+EMSCRIPTEN_KEEPALIVE double vornPageReplayInARow(const char* path) {
+    emscripten_cancel_main_loop();
+    Replay replay;
+    std::string problem;
+    if (!loadReplay(path, replay, problem)) return -1;
+    ReplayPlayer player(replay);
+    const double start = emscripten_get_now();
+    if (!playReplayThrough(player, replay, problem) || !player.endedAsRecorded()) return -1;
+    return (emscripten_get_now() - start) / player.framesPlayed();
 }
 }
 

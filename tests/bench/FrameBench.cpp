@@ -22,6 +22,8 @@
 #include "menu/Menu.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +39,12 @@ namespace {
 // The balls of the play state land after a few hundred frames; they are put
 // back this often.
 constexpr int FramesBetweenRestores = 120;
+
+#ifndef VORN_BENCH_REPLAY
+#define VORN_BENCH_REPLAY "first-achievement-then-its-story.vrnreplay"
+#endif
+// Four rounds of play, an achievement and its story: 14,047 frames.
+constexpr const char* BenchReplayPath = VORN_BENCH_REPLAY;
 
 void Floor(benchmark::State& state) {
     std::vector<unsigned char> from(FrameBytes, 7);
@@ -335,5 +344,34 @@ void TintDiscLiteral(benchmark::State& state) {
     tintFrames(state, [](SDL_Surface* f, int s) { literal::tintDisc(f, 206, 282, 80, s, s + 1, s + 2); });
 }
 BENCHMARK(TintDiscLiteral);
+
+// A recorded game of the corpus played through back to back on a display
+// of 32 bits, as the runner checks a replay: the time of the whole divided
+// by its frames (the counter FrameMs). The page's benchmark plays the same
+// file the same way (tests/bench/web-bench.js), so that both time the same
+// frames. Last of all, since it leaves the game as the recording ended.
+void ReplayOn32BitDisplay(benchmark::State& state) {
+    Replay replay;
+    std::string problem;
+    if (!loadReplay(BenchReplayPath, replay, problem)) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    if (!openWindowOf32Bits(state)) return;
+    double frameMs = 0;
+    for (auto _ : state) {
+        ReplayPlayer player(replay);
+        const auto start = std::chrono::steady_clock::now();
+        if (!playReplayThrough(player, replay, problem) || !player.endedAsRecorded()) {
+            state.SkipWithError(problem.empty() ? "the replay did not end as recorded" : problem.c_str());
+            break;
+        }
+        const std::chrono::duration<double, std::milli> whole = std::chrono::steady_clock::now() - start;
+        frameMs = whole.count() / player.framesPlayed();
+    }
+    state.counters["FrameMs"] = frameMs;
+    openWindow(currentDisplayChoice());
+}
+BENCHMARK(ReplayOn32BitDisplay)->Iterations(1);
 
 }  // namespace

@@ -2,9 +2,10 @@
 // run, and how long the page takes from the start of its loading to its
 // first frame, served from the loopback. Figures, not a test.
 //
-//   node web-bench.js CHROMIUM PAGE_FOLDER VORN_BENCHMARKS
+//   node web-bench.js CHROMIUM PAGE_FOLDER VORN_BENCHMARKS REPLAY
 // VORN_BENCHMARKS: the desktop's Release benchmarks (build-bench), whose
-// FramePlay is the same frame: the game's step and its composition.
+// ReplayOn32BitDisplay plays REPLAY through back to back, as the page does
+// here: the same frames on both.
 "use strict";
 
 const { execFileSync } = require("child_process");
@@ -13,7 +14,7 @@ const os = require("os");
 const path = require("path");
 const { Browser, serveFolder } = require("../web/browser.js");
 
-const [chromium, folder, benchmarks] = process.argv.slice(2);
+const [chromium, folder, benchmarks, replayFile] = process.argv.slice(2);
 const WindowWidth = 1000;
 const WindowHeight = 1300;
 const StartMs = 20000;
@@ -21,6 +22,9 @@ const Loads = 5;
 // Eight seconds of play at 30 frames a second: the balls still falling.
 const PlayFrames = 240;
 const DesktopRepetitions = 5;
+const ReplayRuns = 3;
+// Where the page's file system holds the replay it is given.
+const PageReplayPath = "/tmp/bench.vrnreplay";
 // A page isolated from other sites gets the browser's fine clock (some
 // microseconds) rather than its coarse one (a tenth of a millisecond).
 const FineClockHeaders = {
@@ -65,34 +69,39 @@ async function playFrameTimes(page) {
   return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
 }
 
-// The same game's next frames back to back, as the desktop's benchmarks
-// compose theirs: each pass a frame's time after the last on the page's own
-// clock (vornPageFramesInARow), so that the caches hold the frame's pictures
-// between one frame and the next as they do in the desktop's loop. At the
-// game's own rate the browser does other work between frames, and each
-// frame finds less of its memory in the caches.
-async function framesInARowTimes(page) {
-  await page.evaluate(`window.vornPage.frameTimes = []`);
-  await page.evaluate(`Module._vornPageFramesInARow(${PlayFrames})`);
-  return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
+// The recorded game played through back to back in the page, as the
+// desktop's ReplayOn32BitDisplay plays it (vornPageReplayInARow): the
+// milliseconds of each whole run divided by its frames. The page's own game
+// stops for it.
+async function replayFrameTimes(page) {
+  const bytes = fs.readFileSync(replayFile).toString("base64");
+  await page.evaluate(`Module.FS.writeFile("${PageReplayPath}", Uint8Array.from(atob("${bytes}"), (c) => c.charCodeAt(0)))`);
+  const times = [];
+  for (let run = 0; run < ReplayRuns; ++run) {
+    const ms = await page.evaluate(`Module.ccall("vornPageReplayInARow", "number", ["string"], ["${PageReplayPath}"])`);
+    if (!(ms > 0)) throw new Error(`the page could not play ${replayFile} to its recorded end`);
+    times.push(ms);
+  }
+  return times;
 }
 
-// The desktop's figures for the same work, from its benchmarks: a pass
-// that composes a frame of play steps the game, composes the frame and
-// converts its changed rows for a window of 32 bits
-// (FramePlayOn32BitDisplay), as the page's display is, and records it
-// (FrameRecording); FramePlayOn32BitDisplayAtGameRate is the same frame with
-// the game's sleep before it, timed by the wall clock. Medians in
-// milliseconds (CPU time, or the wall time a benchmark gives itself), from
-// the JSON file the benchmarks write beside their own table.
-const DesktopParts = ["FramePlayOn32BitDisplay", "FrameRecording"];
+// The desktop's figures, from its benchmarks: the same recorded game played
+// through back to back on a window of 32 bits, as the page's display is
+// (ReplayOn32BitDisplay, its counter FrameMs); and, for the scale of a frame
+// at the game's rate, a frame of play with 24 balls falling after the
+// game's sleep (FramePlayOn32BitDisplayAtGameRate, by the wall clock), and
+// recorded (FrameRecording). Not the page's game at that rate: its balls are
+// those of a game just started. Medians in milliseconds, from the JSON file
+// the benchmarks write beside their own table.
+const DesktopReplay = "ReplayOn32BitDisplay";
 const DesktopAtGameRate = "FramePlayOn32BitDisplayAtGameRate";
+const DesktopRecording = "FrameRecording";
 
 function desktopMedians() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-web-bench-"));
   const file = path.join(scratch, "frames.json");
   execFileSync(benchmarks, [
-    `--benchmark_filter=^(${[...DesktopParts, DesktopAtGameRate].join("|")})(/.*)?$`, `--benchmark_repetitions=${DesktopRepetitions}`,
+    `--benchmark_filter=^(${[DesktopReplay, DesktopAtGameRate, DesktopRecording].join("|")})(/.*)?$`, `--benchmark_repetitions=${DesktopRepetitions}`,
     "--benchmark_report_aggregates_only=true", `--benchmark_out=${file}`, "--benchmark_out_format=json",
   ], { stdio: "ignore" });
   const runs = JSON.parse(fs.readFileSync(file, "utf8")).benchmarks;
@@ -100,8 +109,9 @@ function desktopMedians() {
   const medians = {};
   for (const run of runs) {
     if (run.aggregate_name !== "median") continue;
+    const name = run.run_name.split("/")[0];
     const time = run.run_name.endsWith("manual_time") ? run.real_time : run.cpu_time;
-    medians[run.run_name.split("/")[0]] = time / { ns: 1e6, us: 1e3, ms: 1 }[run.time_unit];
+    medians[name] = name === DesktopReplay ? run.FrameMs : time / { ns: 1e6, us: 1e3, ms: 1 }[run.time_unit];
   }
   return medians;
 }
@@ -111,41 +121,36 @@ async function main() {
   const browser = new Browser(chromium, WindowWidth, WindowHeight);
   let loads;
   let frames;
-  let inARow;
+  let replayTimes;
   let isolated;
   try {
     const page = await browser.open(url, () => {});
     loads = await firstFrameTimes(page);
     isolated = await page.evaluate("window.crossOriginIsolated");
     frames = await playFrameTimes(page);
-    inARow = await framesInARowTimes(page);
+    replayTimes = await replayFrameTimes(page);
   } finally {
     await browser.close();
     server.close();
   }
   const desktop = desktopMedians();
-  const desktopPass = DesktopParts.reduce((sum, name) => sum + desktop[name], 0);
-  const desktopAtRate = desktop[DesktopAtGameRate] + desktop.FrameRecording;
+  const desktopAtRate = desktop[DesktopAtGameRate] + desktop[DesktopRecording];
   const pass = median(frames.map((frame) => frame[0]));
   const shown = median(frames.map((frame) => frame[1]));
-  const passInARow = median(inARow.map((frame) => frame[0]));
-  const shownInARow = median(inARow.map((frame) => frame[1]));
+  const replay = median(replayTimes);
   const fixed = (ms) => ms.toFixed(3);
+  const replayName = path.basename(replayFile);
   console.log(`page load to first frame: median ${Math.round(median(loads))} ms of ${Loads} loads ` +
               `(${loads.map(Math.round).join(", ")} ms; at most 1500)`);
-  const clock = isolated ? "" : " (coarse clock)";
-  console.log(`browser, a pass with a frame of play, frames back to back: median ${fixed(passInARow)} ms of ` +
-              `${inARow.length} frames, ${fixed(shownInARow)} ms with the copy to the canvas${clock}`);
-  console.log(`browser, the same at the game's rate of 30 frames a second: median ${fixed(pass)} ms of ` +
-              `${frames.length} frames, ${fixed(shown)} ms with the copy to the canvas${clock}`);
-  console.log(`desktop, the same work: ${fixed(desktopPass)} ms CPU (${DesktopParts
-    .map((name) => `${name} ${fixed(desktop[name])}`).join(" + ")}); at the game's rate ${fixed(desktopAtRate)} ms ` +
-              `(${DesktopAtGameRate} ${fixed(desktop[DesktopAtGameRate])} + FrameRecording); medians of ` +
-              `${DesktopRepetitions} runs`);
-  const ratio = (ms, desktopMs) => `${(ms / desktopMs).toFixed(2)}x`;
-  console.log(`browser / desktop, frames back to back: ${ratio(passInARow, desktopPass)} (at most 2), ` +
-              `${ratio(shownInARow, desktopPass)} with the copy to the canvas; at the game's rate ` +
-              `${ratio(pass, desktopAtRate)}, ${ratio(shown, desktopAtRate)} with the copy`);
+  console.log(`${replayName} played through back to back: browser ${fixed(replay)} ms a frame (median of ` +
+              `${ReplayRuns}: ${replayTimes.map(fixed).join(", ")}), desktop ${fixed(desktop[DesktopReplay])} ms ` +
+              `(median of ${DesktopRepetitions}); browser / desktop ${(replay / desktop[DesktopReplay]).toFixed(2)}x ` +
+              `(at most 2)`);
+  console.log(`at the game's rate of 30 frames a second: the page's game just started, a pass with a frame ` +
+              `${fixed(pass)} ms, ${fixed(shown)} ms with the copy to the canvas (median of ${frames.length} frames` +
+              `${isolated ? "" : ", coarse clock"}); the desktop's frame of play with 24 balls falling ` +
+              `${fixed(desktopAtRate)} ms (${DesktopAtGameRate} ${fixed(desktop[DesktopAtGameRate])} + ` +
+              `${DesktopRecording} ${fixed(desktop[DesktopRecording])})`);
 }
 
 main().catch((error) => {

@@ -9,7 +9,6 @@
 #include "ScenarioFiles.h"
 #include "ScriptRunner.h"
 
-#include "achievements/AchievementRecord.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
 #include "overlay/BestGamesSource.h"
@@ -108,14 +107,10 @@ int checkReplay(const std::string& path) {
         return ExitScriptError;
     }
     ReplayPlayer player(replay);
-    if (!player.begin(problem)) {
+    if (!playReplayThrough(player, replay, problem)) {
         std::fprintf(stderr, "vorn-scenario: cannot play %s: %s\n", path.c_str(), problem.c_str());
         return ExitScriptError;
     }
-    replaceAchievementRecord(replay.achievementRecord);
-    setGameTap(&player);
-    while (player.playPass() == ReplayState::Playing) {}
-    setGameTap(nullptr);
     removeUnpackedFiles();
     const bool asRecorded = player.endedAsRecorded();
     std::fprintf(asRecorded ? stdout : stderr, "%s: %s\n", path.c_str(), describeReplayEnd(player, replay).c_str());
