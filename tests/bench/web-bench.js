@@ -12,12 +12,9 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { Browser, serveFolder } = require("../web/browser.js");
+const { Browser, serveFolder, sleep, runScript } = require("../web/browser.js");
 
 const [chromium, folder, benchmarks, replayFile] = process.argv.slice(2);
-const WindowWidth = 1000;
-const WindowHeight = 1300;
-const StartMs = 20000;
 const Loads = 5;
 // Eight seconds of play at 30 frames a second: the balls still falling.
 const PlayFrames = 240;
@@ -38,19 +35,16 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-const Started = `window.vornPage && document.getElementById("vorn-status").textContent === "" &&
-  window.vornPage.firstFrameMs !== undefined`;
+const FirstFrameShown = "window.vornPage.firstFrameMs !== undefined";
 
 // From the start of the page's loading to its first frame, each load afresh
 // from the server (the browser's cache bypassed).
 async function firstFrameTimes(page) {
   const times = [];
   for (let load = 0; load < Loads; ++load) {
-    if (load > 0) {
-      await page.evaluate(`window.vornOldPage = true`);
-      await page.send("Page.reload", { ignoreCache: true });
-    }
-    if (!(await page.waitFor(`!window.vornOldPage && ${Started}`, StartMs))) throw new Error("the page did not start");
+    const started = load === 0 ? await page.waitForStart(FirstFrameShown)
+      : await page.reloadAndWaitForStart({ ignoreCache: true }, FirstFrameShown);
+    if (!started) throw new Error("the page did not start");
     times.push(await page.evaluate("window.vornPage.firstFrameMs"));
   }
   return times;
@@ -60,12 +54,12 @@ async function firstFrameTimes(page) {
 // [the pass, the pass with the copy to the canvas].
 async function playFrameTimes(page) {
   // The title's first seconds, then Return; the board's first frames are skipped.
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await sleep(1000);
   await page.press("Enter", "Enter", 13);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await sleep(1000);
   await page.evaluate(`window.vornPage.frameTimes = []`);
   const enough = `window.vornPage.frameTimes.length >= ${PlayFrames}`;
-  if (!(await page.waitFor(enough, StartMs))) throw new Error("the game composed too few frames");
+  if (!(await page.waitFor(enough))) throw new Error("the game composed too few frames");
   return page.evaluate(`window.vornPage.frameTimes.slice(0, ${PlayFrames})`);
 }
 
@@ -118,7 +112,7 @@ function desktopMedians() {
 
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder), FineClockHeaders);
-  const browser = new Browser(chromium, WindowWidth, WindowHeight);
+  const browser = new Browser(chromium);
   let loads;
   let frames;
   let replayTimes;
@@ -153,7 +147,4 @@ async function main() {
               `${DesktopRecording} ${fixed(desktop[DesktopRecording])})`);
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+runScript(main);

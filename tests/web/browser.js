@@ -9,6 +9,40 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 
+// The browser's window in every page test: room for the game twice its size
+// (398 x 558).
+const WindowWidth = 1000;
+const WindowHeight = 1300;
+// Long enough for the page to load and start its game on a busy machine.
+const StartMs = 20000;
+// The page has started its game: its status line is empty.
+const PageStarted = `window.vornPage && document.getElementById("vorn-status").textContent === ""`;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A test's verdicts, printed as they come; failed() tells whether any failed.
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// After a test's checks: what the pages said is printed when one failed, and
+// the exit status says so.
+function reportFailures(lines, heading) {
+  if (failures.length === 0) return;
+  console.log(`${heading}\n${lines.join("\n")}`);
+  process.exitCode = 1;
+}
+
+// A script's main: an error that escapes it ends the script with status 1.
+function runScript(main) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
+
 const ContentTypes = {
   ".html": "text/html",
   ".js": "text/javascript",
@@ -42,7 +76,7 @@ function serveFolder(folder, headers = {}) {
 
 class Browser {
   // Starts Chromium headless with a fresh profile.
-  constructor(executable, width, height) {
+  constructor(executable, width = WindowWidth, height = WindowHeight) {
     this.profile = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-chromium-"));
     const options = [
       "--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
@@ -138,14 +172,29 @@ class Page {
   }
 
   // Polls expression every 100 ms until it is true; false after ms.
-  async waitFor(expression, ms) {
+  async waitFor(expression, ms = StartMs) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
       // A page still loading may not have what the expression asks for.
       if (await this.evaluate(expression).catch(() => false)) return true;
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      await sleep(100);
     }
     return false;
+  }
+
+  // Waits until the page has started its game and the expression `also` is
+  // true; false after StartMs.
+  waitForStart(also = "true") {
+    return this.waitFor(`${PageStarted} && (${also})`);
+  }
+
+  // Reloads the page (Page.reload's params) and waits as waitForStart does
+  // for the new page: the mark goes with the old page, so that what answers
+  // after it is the new one.
+  async reloadAndWaitForStart(params = {}, also = "true") {
+    await this.evaluate(`window.vornOldPage = true`);
+    await this.send("Page.reload", params);
+    return this.waitForStart(`!window.vornOldPage && (${also})`);
   }
 
   // A key pressed and released as the player's keyboard would.
@@ -160,4 +209,6 @@ class Page {
   }
 }
 
-module.exports = { Browser, serveFolder };
+module.exports = {
+  Browser, serveFolder, sleep, check, reportFailures, runScript, WindowWidth, WindowHeight, StartMs,
+};

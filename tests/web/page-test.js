@@ -9,14 +9,11 @@
 "use strict";
 
 const fs = require("fs");
-const { Browser, serveFolder } = require("./browser.js");
+const { Browser, serveFolder, sleep, check, reportFailures, runScript, StartMs } = require("./browser.js");
 
 const [chromium, folder, titleFile] = process.argv.slice(2);
-// 1300 pixels of window leave room for the game twice its size (398 x 558).
-const WindowWidth = 1000;
-const WindowHeight = 1300;
+// The test's window leaves room for the game twice its size.
 const ExpectedFactor = 2;
-const StartMs = 20000;
 // The title moves (its balls, the flickering disc): most of it, not all,
 // is the same at any moment.
 const LeastTitleMatch = 0.8;
@@ -119,7 +116,7 @@ async function waitForTitle(page, reference) {
   let match = 0;
   const end = Date.now() + StartMs;
   while (Date.now() < end && match < LeastTitleMatch) {
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    await sleep(200);
     pixels = await canvasPixels(page);
     match = sameFraction(pixels, reference);
   }
@@ -131,7 +128,7 @@ async function checkGameStarts(page, title, what) {
   let change = 0;
   const end = Date.now() + StartMs;
   while (Date.now() < end && change < LeastChangeForAGame) {
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    await sleep(200);
     change = 1 - sameFraction(await canvasPixels(page), title);
   }
   const board = await canvasPixels(page);
@@ -153,10 +150,10 @@ async function boxPixels(page, [x, y, width, height]) {
 async function scoresPanel(page, stored) {
   if (stored !== null) await page.evaluate(`Module.FS.writeFile("${BestScoreFile}", "${stored}")`);
   await page.send("Input.dispatchKeyEvent", { type: "keyDown", ...keyOf(ScoresKey) });
-  await new Promise((resolve) => setTimeout(resolve, ShowMs));
+  await sleep(ShowMs);
   const pixels = await boxPixels(page, NumbersPanel);
   await page.send("Input.dispatchKeyEvent", { type: "keyUp", ...keyOf(ScoresKey) });
-  await new Promise((resolve) => setTimeout(resolve, ShowMs));
+  await sleep(ShowMs);
   return pixels;
 }
 
@@ -188,7 +185,7 @@ async function checkFullScreen(page) {
   await page.mouse("mousePressed", button[0], button[1], "left");
   await page.mouse("mouseReleased", button[0], button[1], "left");
   // The window's size follows the change a moment later: the factor settles then.
-  const settled = (state) => page.waitFor(`${state} && ${CanvasFactor} === ${FittingFactor}`, StartMs);
+  const settled = (state) => page.waitFor(`${state} && ${CanvasFactor} === ${FittingFactor}`);
   const factor = () => page.evaluate(CanvasFactor);
   const full = await settled(`document.fullscreenElement === document.getElementById("vorn-stage")`);
   check(full, `the page's button goes to full screen (the canvas enlarged ${await factor()} times, ${
@@ -202,20 +199,13 @@ async function checkFullScreen(page) {
   await settled(`document.fullscreenElement === null`);
 }
 
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
-  if (!ok) failures.push(what);
-}
-
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder));
-  const browser = new Browser(chromium, WindowWidth, WindowHeight);
+  const browser = new Browser(chromium);
   const lines = [];
   try {
     const page = await browser.open(url, (line) => lines.push(line));
-    const started = await page.waitFor(
-      `window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    const started = await page.waitForStart();
     check(started, "the page starts the game");
     if (!started) return;
     const desktop = shownOn32Bits(readBmp(titleFile));
@@ -233,9 +223,9 @@ async function main() {
     const playing = await canvasPixels(page);
     await page.evaluate(`Object.defineProperty(document, "hidden", { value: true, configurable: true }),
       document.dispatchEvent(new Event("visibilitychange"))`);
-    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    await sleep(PauseLookMs);
     const paused = await canvasPixels(page);
-    await new Promise((resolve) => setTimeout(resolve, PauseLookMs));
+    await sleep(PauseLookMs);
     const stillPaused = await canvasPixels(page);
     const signShown = 1 - sameFraction(paused, playing);
     check(signShown >= LeastChangeForASign && sameFraction(stillPaused, paused) === 1,
@@ -244,24 +234,20 @@ async function main() {
       document.dispatchEvent(new Event("visibilitychange"))`);
     // Music or effects: the page's Web Audio has played something.
     const heard = await page.waitFor(`window.vornAudio && window.vornAudio.context.state === "running" &&
-      window.vornAudio.peak > ${QuietestPeak}`, StartMs);
+      window.vornAudio.peak > ${QuietestPeak}`);
     check(heard, "the game's sound plays through Web Audio");
 
     // A volume key writes the settings file; the page keeps it across a reload.
     await page.press("Minus", "-", 189);
-    const written = await page.waitFor(`${PlayerFiles}.length > 0`, StartMs);
+    const written = await page.waitFor(`${PlayerFiles}.length > 0`);
     check(written, "a volume key writes the settings file");
     if (!written) return;
     // A best score, written where and as the game writes it.
     await page.evaluate(`Module.FS.writeFile("${BestScoreFile}", "${BestScore}")`);
     const before = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
     await page.evaluate(`window.vornPage.saveFiles()`);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    // The mark goes with the old page: what answers after it is the new one.
-    await page.evaluate(`window.vornOldPage = true`);
-    await page.send("Page.reload");
-    await page.waitFor(`!window.vornOldPage && window.vornPage && document.getElementById("vorn-status").textContent === "" &&
-      typeof Module.FS !== "undefined"`, StartMs);
+    await sleep(500);
+    await page.reloadAndWaitForStart({}, `typeof Module.FS !== "undefined"`);
     const after = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
     check(JSON.stringify(after) === JSON.stringify(before),
           `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})`);
@@ -281,13 +267,7 @@ async function main() {
     await browser.close();
     server.close();
   }
-  if (failures.length > 0) {
-    console.log("The page said:\n" + lines.join("\n"));
-    process.exitCode = 1;
-  }
+  reportFailures(lines, "The page said:");
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+runScript(main);

@@ -9,7 +9,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { Browser, serveFolder } = require("./browser.js");
+const { Browser, serveFolder, sleep, check, reportFailures, runScript } = require("./browser.js");
 
 const { execFileSync } = require("child_process");
 
@@ -17,7 +17,6 @@ const [chromium, pageFolder, replayFile, desktopRunner, dataFolder] = process.ar
 // The QUIT button of the menu that Escape opens over a game, in the game's pixels.
 const QuitButton = [331, 261];
 const PageReplays = "/home/web_user/.local/share/vorn/replays";
-const StartMs = 20000;
 // Watched four times as fast, the shortest game of the corpus takes a minute.
 const WatchMs = 150000;
 // Cut here, a replay is no whole replay.
@@ -26,13 +25,6 @@ const DamagedBytes = 1000;
 // The title is whole, and a game's first moves are taken, after this long.
 const TitleMs = 1500;
 const KeyGapMs = 300;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
-  if (!ok) failures.push(what);
-}
 
 async function main() {
   // The page's folder with the replays beside it.
@@ -41,19 +33,18 @@ async function main() {
   fs.copyFileSync(replayFile, path.join(folder, "recorded.vrnreplay"));
   fs.writeFileSync(path.join(folder, "damaged.vrnreplay"), fs.readFileSync(replayFile).subarray(0, DamagedBytes));
   const { server, url } = await serveFolder(folder);
-  const browser = new Browser(chromium, 1000, 1300);
+  const browser = new Browser(chromium);
   const lines = [];
   try {
     const damaged = await browser.open(url + "#replay=damaged.vrnreplay", (line) => lines.push(line));
     const refused = await damaged.waitFor(
-      `document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: cannot play the file: ")`,
-      StartMs);
+      `document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: cannot play the file: ")`);
     check(refused, `a damaged replay is refused on the page ("${await damaged.evaluate(
       `document.getElementById("vorn-status").textContent`)}")`);
 
     // The same file dropped onto the page: it reopens on it, and refuses it.
     const dropped = await browser.open(url, (line) => lines.push(line));
-    await dropped.waitFor(`window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    await dropped.waitForStart();
     const cut = Array.from(fs.readFileSync(replayFile).subarray(0, DamagedBytes));
     await dropped.evaluate(`(() => {
       const files = new DataTransfer();
@@ -61,25 +52,23 @@ async function main() {
       document.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
     })()`);
     const droppedRefused = await dropped.waitFor(
-      `location.hash === "#replay=dropped" && document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: ")`,
-      StartMs);
+      `location.hash === "#replay=dropped" && document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: ")`);
     check(droppedRefused, "a damaged replay dropped onto the page is refused there");
 
     const recorded = await browser.open(url + "#replay=recorded.vrnreplay", (line) => lines.push(line));
-    const started = await recorded.waitFor(`window.vornPage && document.getElementById("vorn-status").textContent === ""`,
-                                           StartMs);
+    const started = await recorded.waitForStart();
     check(started, "the page starts the recorded game");
     // The viewer's key for four times the speed.
     await recorded.press("ArrowRight", "ArrowRight", 39);
     const end = Date.now() + WatchMs;
     while (Date.now() < end && !lines.some((line) => line.includes("replay ended"))) {
-      await new Promise((resolve) => setTimeout(resolve, 500));
+      await sleep(500);
     }
     const ending = lines.find((line) => line.includes("replay ended")) || "no end reported";
     check(ending.includes("replay ended as recorded"), `the desktop's replay ends as recorded in the page (${ending})`);
 
     const played = await browser.open(url, (line) => lines.push(line));
-    await played.waitFor(`window.vornPage && document.getElementById("vorn-status").textContent === ""`, StartMs);
+    await played.waitForStart();
     await sleep(TitleMs);
     await played.press("Enter", "Enter", 13);
     await sleep(TitleMs);
@@ -100,8 +89,7 @@ async function main() {
     await sleep(KeyGapMs);
     await played.mouse("mousePressed", x, y, "left");
     await played.mouse("mouseReleased", x, y, "left");
-    const quit = await played.waitFor(`document.getElementById("vorn-status").textContent.startsWith("Vorn has ended")`,
-                                      StartMs);
+    const quit = await played.waitFor(`document.getElementById("vorn-status").textContent.startsWith("Vorn has ended")`);
     check(quit, "a game played by keys is left by a click on QUIT");
     const names = quit ? await played.evaluate(`Module.FS.readdir("${PageReplays}").filter((n) => n.endsWith(".vrnreplay"))`) : [];
     check(names.length === 1, `the page recorded the game (${names.join(", ")})`);
@@ -122,13 +110,7 @@ async function main() {
     server.close();
     fs.rmSync(folder, { recursive: true, force: true });
   }
-  if (failures.length > 0) {
-    console.log("The pages said:\n" + lines.join("\n"));
-    process.exitCode = 1;
-  }
+  reportFailures(lines, "The pages said:");
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+runScript(main);
