@@ -95,9 +95,10 @@
     event.preventDefault();
   }
 
-  // The first gamepad, read each animation frame, as the desktop's first
-  // joystick: the standard layout's face buttons and start as a Linux pad
-  // numbers them, its d-pad as the hat, its left stick as axes 0 and 1.
+  // The first gamepad, read each animation frame while one is there, as the
+  // desktop's first joystick: the standard layout's face buttons and start
+  // as a Linux pad numbers them, its d-pad as the hat, its left stick as
+  // axes 0 and 1. A browser shows a page no pad before "gamepadconnected".
   const PadButtons = { 0: 0, 1: 1, 2: 2, 3: 3, 9: 7 };
   const PadHat = { 12: 1, 15: 2, 13: 4, 14: 8 };
   const StickAxes = 2;
@@ -105,11 +106,14 @@
   let padButtons = [];
   let padHat = 0;
   let padAxes = [0, 0];
+  let readingGamepad = false;
 
   function readGamepad() {
-    requestAnimationFrame(readGamepad);
-    const pad = running && navigator.getGamepads ? Array.from(navigator.getGamepads()).find((p) => p) : null;
+    const pad = navigator.getGamepads ? Array.from(navigator.getGamepads()).find((p) => p) : null;
+    readingGamepad = Boolean(pad);
     if (!pad) return;
+    requestAnimationFrame(readGamepad);
+    if (!running) return;
     let hat = 0;
     pad.buttons.forEach((button, index) => {
       if (index in PadHat && button.pressed) hat |= PadHat[index];
@@ -126,7 +130,9 @@
       padAxes[axis] = value;
     }
   }
-  requestAnimationFrame(readGamepad);
+  window.addEventListener("gamepadconnected", () => {
+    if (!readingGamepad) readGamepad();
+  });
 
   window.addEventListener("keydown", onKey);
   window.addEventListener("keyup", onKey);

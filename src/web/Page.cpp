@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 // SDL's own entry points for the events a video driver reports: they keep
 // its key, modifier and mouse state as a real window's events would, which
@@ -26,8 +27,7 @@ constexpr Uint32 CanvasRedMask = 0x000000ffu;
 constexpr Uint32 CanvasGreenMask = 0x0000ff00u;
 constexpr Uint32 CanvasBlueMask = 0x00ff0000u;
 constexpr Uint32 CanvasOpaque = 0xff000000u;
-constexpr int CanvasBitsPerPixel = 32;
-constexpr int CanvasBytesPerPixel = CanvasBitsPerPixel / 8;
+constexpr int CanvasBytesPerPixel = 4;
 
 // What the browser calls each animation frame.
 void (*pageLoop)() = nullptr;
@@ -71,27 +71,13 @@ bool inCanvasFormat(const SDL_Surface* surface) {
            f->Bmask == CanvasBlueMask && f->Amask == CanvasOpaque && surface->pitch == surface->w * CanvasBytesPerPixel;
 }
 
-// For a window of another format than the page's display (none opens one
-// today): one surface in the canvas's format, remade only when the size
-// changes, that SDL converts the whole window into.
-SDL_Surface* canvasCopy = nullptr;
-
-SDL_Surface* canvasCopyFor(const SDL_Surface* surface) {
-    if (canvasCopy != nullptr && canvasCopy->w == surface->w && canvasCopy->h == surface->h) return canvasCopy;
-    SDL_FreeSurface(canvasCopy);
-    canvasCopy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, CanvasBitsPerPixel, CanvasRedMask,
-                                      CanvasGreenMask, CanvasBlueMask, 0);
-    return canvasCopy;
-}
-
-SDL_Surface* convertedForCanvas(SDL_Surface* surface) {
-    SDL_Surface* const copy = canvasCopyFor(surface);
-    if (copy == nullptr) return nullptr;
-    SDL_BlitSurface(surface, nullptr, copy, nullptr);
-    auto* const pixels = static_cast<Uint32*>(copy->pixels);
-    const int count = copy->pitch / CanvasBytesPerPixel * copy->h;
-    for (int i = 0; i < count; ++i) pixels[i] |= CanvasOpaque;
-    return copy;
+// Said once, should the window ever come in another format than the
+// page's display: the canvas then keeps what it showed.
+void reportOtherFormat() {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr, "vorn: the window is not in the canvas's format: nothing more is shown\n");
 }
 
 }  // namespace
@@ -126,9 +112,11 @@ void presentToCanvas(SDL_Surface* surface) {
     const ShownBox box = clippedTo(shownSinceCanvas, surface);
     shownSinceCanvas = ShownBox{};
     if (box.empty()) return;
-    SDL_Surface* const shown = inCanvasFormat(surface) ? surface : convertedForCanvas(surface);
-    if (shown == nullptr) return;
-    putCanvasPixels(static_cast<const std::uint8_t*>(shown->pixels), shown->w, shown->h, box.left, box.top,
+    if (!inCanvasFormat(surface)) {
+        reportOtherFormat();
+        return;
+    }
+    putCanvasPixels(static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, box.left, box.top,
                     box.right - box.left, box.bottom - box.top);
 }
 

@@ -12,8 +12,7 @@ void connectCanvas();
 // Copies what the window showed since the last call to the page's canvas,
 // whose size follows the surface's; nothing when it showed nothing new. The
 // window is in the canvas's own format, the page's display (the game
-// converts each frame for it, as for a desktop's 32-bit window); a window of
-// another format is converted by SDL.
+// converts each frame for it, as for a desktop's 32-bit window).
 void presentToCanvas(SDL_Surface* surface);
 
 // Hands the page's loop to the browser, one call an animation frame. A tab

@@ -68,7 +68,7 @@ if [ ! -e "$prefix/lib/libSDL.a" ]; then
         --disable-video-directfb --disable-video-svga --disable-video-ggi --disable-video-aalib \
         --disable-video-caca --disable-video-opengl --disable-video-dga --disable-video-vgl \
         --disable-video-wscons --disable-video-xbios --disable-video-gem --disable-video-ps2gs \
-        --disable-video-ps3 --disable-video-fbcon --enable-audio --enable-joystick --disable-cdrom \
+        --disable-video-ps3 --enable-audio --enable-joystick --disable-cdrom \
         --disable-threads --disable-loadso --disable-pulseaudio --disable-alsa --disable-oss --disable-esd \
         --disable-arts --disable-nas --disable-diskaudio --disable-dummyaudio --disable-nasm \
         --disable-assembly --disable-input-tslib --disable-rpath &&
