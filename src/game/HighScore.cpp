@@ -1,5 +1,6 @@
 #include "game/HighScore.h"
 
+#include "platform/TextFiles.h"
 #include "platform/TextSpaces.h"
 
 #include <sys/stat.h>
@@ -33,15 +34,7 @@ int parseScore(const std::string& stored) {
 
 // At most the digits and a line break; a longer file is no score the game
 // wrote, whatever its first bytes say, and reads as nothing.
-std::string readStoredText() {
-    constexpr std::size_t MostBytesRead = MostDigitsRead + 1;
-    std::FILE* file = std::fopen(HighScorePath, "r");
-    if (file == nullptr) return {};
-    char buffer[MostBytesRead + 1] = {};
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    std::fclose(file);
-    return got > MostBytesRead ? std::string() : std::string(buffer, got);
-}
+std::string readStoredText() { return readTextFile(HighScorePath, MostDigitsRead + 1).text; }
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -83,29 +76,18 @@ HighScoreWriter::HighScoreWriter(int score) : score_(score), target_(resolvedSco
     // Beside the target, so that the rename stays within one file system; a
     // new file gets its mode from the umask, as the game's files always had.
     file_.emplace(target_, AnyoneFileMode);
-    if (!file_->write(std::to_string(score))) {
-        failure_ = file_->error();
-        file_.reset();
-        return;
-    }
+    if (!file_->write(std::to_string(score))) return;
     prepared_ = ScoreWrite::Written;
 }
-
-HighScoreWriter::~HighScoreWriter() = default;
 
 ScoreWrite HighScoreWriter::finish() {
     if (prepared_ != ScoreWrite::Written) return prepared_;
     if (score_ <= readHighScore()) {
+        // The temporary file goes now, not with the writer.
         file_.reset();
         return ScoreWrite::NotBetter;
     }
-    if (!file_->commit()) {
-        failure_ = file_->error();
-        file_.reset();
-        return ScoreWrite::Failed;
-    }
-    file_.reset();
-    return ScoreWrite::Written;
+    return file_->commit() ? ScoreWrite::Written : ScoreWrite::Failed;
 }
 
 ScoreWrite recordHighScore(int score) {

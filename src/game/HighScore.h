@@ -31,21 +31,19 @@ int readHighScore();
 // two writers.
 class HighScoreWriter {
 public:
+    // The temporary file goes with the writer when the write was not finished.
     explicit HighScoreWriter(int score);
-    // Removes the temp file when the write was not finished.
-    ~HighScoreWriter();
     HighScoreWriter(const HighScoreWriter&) = delete;
     HighScoreWriter& operator=(const HighScoreWriter&) = delete;
 
     // Puts the new score in place unless the stored one is as good by now.
     ScoreWrite finish();
     // The errno of the step that failed.
-    int failure() const { return failure_; }
+    int failure() const { return file_ ? file_->error() : 0; }
 
 private:
     int score_;
     std::string target_;
     std::optional<WholeFileWriter> file_;
     ScoreWrite prepared_ = ScoreWrite::Failed;
-    int failure_ = 0;
 };

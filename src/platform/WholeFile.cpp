@@ -156,9 +156,8 @@ std::string WholeFileWriter::problem() const {
     return failedStep_ + ": " + std::strerror(error_);
 }
 
-bool replaceFileWhole(const std::string& path, std::string_view bytes, std::string& problem, mode_t newFileMode,
-                      FileSync sync) {
-    WholeFileWriter file(path, newFileMode, sync);
+bool replaceFileWhole(const std::string& path, std::string_view bytes, std::string& problem, mode_t newFileMode) {
+    WholeFileWriter file(path, newFileMode);
     if (file.write(bytes) && file.commit()) return true;
     problem = file.problem();
     return false;

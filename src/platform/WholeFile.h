@@ -68,7 +68,7 @@ private:
 // Writes bytes to path whole or not at all (the steps above at once). On
 // failure problem says why and the old file is as it was.
 bool replaceFileWhole(const std::string& path, std::string_view bytes, std::string& problem,
-                      mode_t newFileMode = PrivateFileMode, FileSync sync = FileSync::ToDisk);
+                      mode_t newFileMode = PrivateFileMode);
 
 // Adds bytes to the end of the file at path (created when missing) whole or
 // not at all: a short write is taken back, so the file is the old one or
