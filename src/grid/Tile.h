@@ -21,6 +21,9 @@ using TilePictures = SurfaceHandles<TilePictureCount>;
 
 constexpr bool isPathKind(TileKind kind) { return kind >= FirstPathKind && kind < PathKindCount; }
 
+// What a tile's kind may be: a path kind, a dead tile, or an empty slot.
+constexpr bool isTileKind(TileKind kind) { return (kind >= FirstPathKind && kind <= DeadTile) || kind == EmptySlot; }
+
 // The path kinds whose top edge is a wall: the straight corridor and the two
 // side-to-bottom bends.
 constexpr TileKind CorridorKind = 2;

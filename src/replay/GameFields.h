@@ -6,9 +6,9 @@
 // three. Pictures and sounds are not part of it; they are the same in every run.
 #include "achievements/AchievementScreen.h"
 #include "app/FrameTimer.h"
-#include "app/InputRouter.h"
 #include "audio/SoundBank.h"
 #include "balls/Ball.h"
+#include "base/Focus.h"
 #include "base/Random.h"
 #include "base/Singletons.h"
 #include "board/Direction.h"
@@ -75,7 +75,6 @@ constexpr std::int64_t highestOf() {
 
 // A visitor has these calls, each with the field's path:
 //   number(path, field, least, most)  a whole number from least to most
-//   flag(path, field)                 0 or 1
 //   tileKind(path, field or tile)     a tile kind: a path kind, DeadTile or EmptySlot
 //   real(path, field)                 the one float
 //   generator(path)                   the random generator's own state
@@ -88,6 +87,7 @@ void visitGameFields(Visitor& v) {
     };
     const auto position = [&v](FieldPath path, auto& field) { v.number(path, field, -MostPosition, MostPosition); };
     const auto count = [&v](FieldPath path, auto& field) { v.number(path, field, 0, MostCount); };
+    const auto flag = [&v](FieldPath path, auto& field) { v.number(path, field, 0, 1); };
     whole(fieldAt("game", "difficulty"), g.difficulty);
     count(fieldAt("game", "roundsPlayed"), g.roundsPlayed);
     v.number(fieldAt("game", "flashState"), g.flashState, OverlayOff, OverlayShowing);
@@ -104,7 +104,7 @@ void visitGameFields(Visitor& v) {
     count(fieldAt("game", "noiseGreen"), noiseGreen);
     count(fieldAt("game", "noiseBlue"), noiseBlue);
     whole(fieldAt("game", "titleEffectStart"), titleEffectStart);
-    v.flag(fieldAt("game", "introMusicStarted"), introMusicStarted);
+    flag(fieldAt("game", "introMusicStarted"), introMusicStarted);
 
     TileGrid& grid = g.tileGrid;
     v.number(fieldAt("grid", "cursor"), grid.cursor, 0, CellCount - 1);
@@ -120,16 +120,16 @@ void visitGameFields(Visitor& v) {
         position(fieldAt("grid", "tiles", i, "x"), tile.x);
         position(fieldAt("grid", "tiles", i, "y"), tile.y);
     }
-    v.flag(fieldAt("grid", "dragging"), grid.dragging);
+    flag(fieldAt("grid", "dragging"), grid.dragging);
     v.tileKind(fieldAt("grid", "dragKind"), grid.dragKind);
     v.number(fieldAt("grid", "dragSource"), grid.dragSource, 0, CellCount - 1);
 
     BallRelease& release = g.ballRelease;
     v.number(fieldAt("release", "selectedColumn"), release.selectedColumn, 0, ReleaseColumns - 1);
     for (int c = 0; c < ReleaseColumns; ++c)
-        v.flag(fieldAt("release", "columnAlive", c), release.columnAlive[static_cast<std::size_t>(c)]);
+        flag(fieldAt("release", "columnAlive", c), release.columnAlive[static_cast<std::size_t>(c)]);
     position(fieldAt("release", "highlightX"), release.highlightX);
-    v.flag(fieldAt("release", "highlightShown"), release.highlightShown);
+    flag(fieldAt("release", "highlightShown"), release.highlightShown);
     whole(fieldAt("release", "lastAddTick"), lastAddTick);
     for (int c = 0; c < ReleaseColumns; ++c) {
         for (int s = 0; s < BallsPerColumn; ++s) {
@@ -141,14 +141,14 @@ void visitGameFields(Visitor& v) {
             v.number(at("kind"), ball.kind, 0, BallKindCount - 1);
             count(at("rate"), ball.rate);
             count(at("savedRate"), ball.savedRate);
-            v.flag(at("minus"), ball.minus);
-            v.flag(at("falling"), ball.falling);
+            flag(at("minus"), ball.minus);
+            flag(at("falling"), ball.falling);
             v.number(at("direction"), ball.direction, DirectionNone, DirectionRight);
             v.number(at("stepSize"), ball.stepSize, -MostBallStep, MostBallStep);
             v.number(at("lastDirection"), ball.lastDirection, DirectionNone, DirectionRight);
             count(at("baseRate"), ball.baseRate);
-            v.flag(at("slowMode"), ball.slowMode);
-            v.flag(at("settled"), ball.settled);
+            flag(at("slowMode"), ball.slowMode);
+            flag(at("settled"), ball.settled);
             whole(at("lastMove"), ball.lastMove);
         }
     }
@@ -160,26 +160,26 @@ void visitGameFields(Visitor& v) {
     whole(fieldAt("bonus", "slowMotionEnd"), bonus.slowMotionEnd);
 
     Menu& m = menu();
-    v.flag(fieldAt("menu", "titleMode"), m.titleMode);
-    v.flag(fieldAt("menu", "gameOverMode"), m.gameOverMode);
+    flag(fieldAt("menu", "titleMode"), m.titleMode);
+    flag(fieldAt("menu", "gameOverMode"), m.gameOverMode);
     position(fieldAt("menu", "x"), m.x);
     position(fieldAt("menu", "y"), m.y);
-    v.flag(fieldAt("menu", "open"), m.open);
+    flag(fieldAt("menu", "open"), m.open);
     v.number(fieldAt("menu", "selected"), m.selected, 0, MenuItemCount);
-    v.flag(fieldAt("menu", "creditsOpen"), m.creditsOpen);
-    v.flag(fieldAt("menu", "settingsOpen"), m.settingsOpen);
+    flag(fieldAt("menu", "creditsOpen"), m.creditsOpen);
+    flag(fieldAt("menu", "settingsOpen"), m.settingsOpen);
 
     AchievementScreen& screenOverlay = achievementScreen();
-    v.flag(fieldAt("achievements", "visible"), screenOverlay.visible);
+    flag(fieldAt("achievements", "visible"), screenOverlay.visible);
     v.number(fieldAt("achievements", "page"), screenOverlay.page, 0, StoryCount);
     v.number(fieldAt("achievements", "frame"), screenOverlay.frame, 0, MostStoryPages - 1);
     for (int i = 0; i < AchievementCount; ++i)
-        v.flag(fieldAt("achievements", "unlocked", i), screenOverlay.unlocked[static_cast<std::size_t>(i)]);
+        flag(fieldAt("achievements", "unlocked", i), screenOverlay.unlocked[static_cast<std::size_t>(i)]);
     v.number(fieldAt("achievements", "cursorIndex"), screenOverlay.cursorIndex, 0, CursorPictureCount - 1);
 
     v.number(fieldAt(nullptr, "focus"), focus, FocusTileGrid, FocusBonusBar);
-    v.flag(fieldAt(nullptr, "actionKeyHeld"), actionKeyHeld);
-    v.flag(fieldAt("sound", "soundOn"), soundBank().soundOn);
+    flag(fieldAt(nullptr, "actionKeyHeld"), actionKeyHeld);
+    flag(fieldAt("sound", "soundOn"), soundBank().soundOn);
     v.number(fieldAt("frameTimer", "interval"), frameTimer.interval, 1, std::numeric_limits<int>::max());
     whole(fieldAt("frameTimer", "next"), frameTimer.next);
 

@@ -3,7 +3,6 @@
 #include "replay/GameFields.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -24,10 +23,6 @@ class Taker {
 public:
     template <typename Field>
     void number(const FieldPath&, Field& field, std::int64_t, std::int64_t) {
-        values.push_back(static_cast<std::int64_t>(field));
-    }
-    template <typename Field>
-    void flag(const FieldPath&, Field& field) {
         values.push_back(static_cast<std::int64_t>(field));
     }
     void tileKind(const FieldPath&, TileKind& kind) { values.push_back(kind); }
@@ -82,10 +77,6 @@ public:
         std::int64_t value = 0;
         if (walker.take(path, least, most, value) && put_) field = static_cast<Field>(value);
     }
-    template <typename Field>
-    void flag(const FieldPath& path, Field& field) {
-        number(path, field, 0, 1);
-    }
     void tileKind(const FieldPath& path, TileKind& kind) {
         std::int64_t value = 0;
         if (takeTileKind(path, value) && put_) kind = static_cast<TileKind>(value);
@@ -117,7 +108,8 @@ public:
 private:
     bool takeTileKind(const FieldPath& path, std::int64_t& value) {
         if (!walker.take(path, lowestOf<TileKind>(), highestOf<TileKind>(), value)) return false;
-        if (value == EmptySlot || (value >= FirstPathKind && value <= DeadTile)) return true;
+        // In TileKind's range by now.
+        if (isTileKind(static_cast<TileKind>(value))) return true;
         walker.problem = path.text() + " holds " + std::to_string(value);
         return false;
     }

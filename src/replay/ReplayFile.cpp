@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -24,6 +23,9 @@ constexpr std::size_t MostUnpackedBytes = 64u << 20;
 constexpr std::size_t MostVersionLength = 64;
 constexpr std::size_t MostStartValues = 1u << 16;
 constexpr std::size_t ReadChunk = 1u << 16;
+// The most bytes a read holds: a file unpacked to the limit, and one chunk
+// more as it is read.
+constexpr std::size_t MostHeld = MostUnpackedBytes + ReadChunk;
 constexpr int GzipBestSize = 9;
 // A gzip wrapper (16) around zlib's largest window, and zlib's usual memory
 // level: the stream gzwrite makes.
@@ -117,7 +119,6 @@ bool readBody(Cursor& in, Replay& replay, std::size_t& passesSize) {
 // Grows bytes for `more` bytes, never past the largest file taken: doubling
 // alone would reserve twice that for a file that unpacks to the limit.
 void makeRoom(std::vector<std::uint8_t>& bytes, std::size_t more) {
-    constexpr std::size_t MostHeld = MostUnpackedBytes + ReadChunk;
     if (bytes.size() + more <= bytes.capacity()) return;
     bytes.reserve(std::min(std::max(bytes.capacity() * 2, bytes.size() + more), MostHeld));
 }
@@ -134,8 +135,7 @@ std::size_t unpackedSizeHint(int descriptor, off_t fileSize) {
         pread(descriptor, field, sizeof field, fileSize - SizeFieldBytes) != SizeFieldBytes)
         return 0;
     const std::uint32_t size = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
-    return std::min({static_cast<std::size_t>(size), static_cast<std::size_t>(fileSize) * MostDeflateRatio,
-                     MostUnpackedBytes + ReadChunk});
+    return std::min({static_cast<std::size_t>(size), static_cast<std::size_t>(fileSize) * MostDeflateRatio, MostHeld});
 }
 
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {

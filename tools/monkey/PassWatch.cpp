@@ -25,10 +25,6 @@ public:
     void number(const FieldPath& path, const Field& field, std::int64_t least, std::int64_t most) {
         if (problem.empty() && !inRange(field, least, most)) problem = path.text() + " is " + std::to_string(field);
     }
-    template <typename Field>
-    void flag(const FieldPath& path, const Field& field) {
-        number(path, field, 0, 1);
-    }
     void tileKind(const FieldPath& path, const TileKind& kind) { checkTileKind(path, kind); }
     void tileKind(const FieldPath& path, const Tile& tile) { checkTileKind(path, tile.kind()); }
     void real(const FieldPath&, const float&) {}
@@ -38,16 +34,13 @@ public:
 
 private:
     void checkTileKind(const FieldPath& path, TileKind kind) {
-        const bool valid = inRange(kind, FirstPathKind, DeadTile) || kind == EmptySlot;
-        if (problem.empty() && !valid) problem = path.text() + " is " + std::to_string(kind);
+        if (problem.empty() && !isTileKind(kind)) problem = path.text() + " is " + std::to_string(kind);
     }
 };
 
 // What the rules promise beyond the fields' ranges.
 std::string ruleProblem() {
     const Game& g = game();
-    if (g.roundPoints < 0) return "game.roundPoints is " + std::to_string(g.roundPoints);
-    if (g.totalScore < 0) return "game.totalScore is " + std::to_string(g.totalScore);
     for (int c = 0; c < ReleaseColumns; ++c) {
         for (int s = 0; s < BallsPerColumn; ++s) {
             const Ball& ball = g.ballRelease.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];

@@ -1,22 +1,15 @@
 #include "GameState.h"
 
-#include "achievements/AchievementScreen.h"
 #include "app/Display.h"
-#include "app/FrameTimer.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
 #include "app/Pause.h"
 #include "app/Shell.h"
 #include "app/VolumeKeys.h"
 #include "audio/SoundBank.h"
-#include "balls/Ball.h"
 #include "base/Clock.h"
-#include "base/Random.h"
 #include "base/Singletons.h"
-#include "bonus/BonusBar.h"
-#include "game/Game.h"
 #include "grid/TileGrid.h"
-#include "menu/Menu.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/GameOverCard.h"
@@ -27,10 +20,8 @@
 #include "overlay/ScoreOverlay.h"
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
-#include "release/BallRelease.h"
 #include "replay/GameFields.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -60,8 +51,7 @@ double shortestFloat(float value) {
 // as the clock (the game's fields take their ranges from GameFields.h).
 template <typename Field>
 NumberCheck storageRange() {
-    return wholeNumberFrom(static_cast<double>(std::numeric_limits<Field>::lowest()),
-                           static_cast<double>(std::numeric_limits<Field>::max()));
+    return wholeNumberFrom(static_cast<double>(lowestOf<Field>()), static_cast<double>(highestOf<Field>()));
 }
 
 template <typename Field>
@@ -78,8 +68,8 @@ StateNode floatField(float& target) {
 
 NumberCheck tileKindCheck() {
     return [](double value) -> std::string {
-        const bool tileKind = value >= FirstPathKind && value <= DeadTile && value == static_cast<int>(value);
-        if (tileKind || value == EmptySlot) return "";
+        const bool whole = value >= FirstPathKind && value <= EmptySlot && value == static_cast<TileKind>(value);
+        if (whole && isTileKind(static_cast<TileKind>(value))) return "";
         return "a tile kind (0 to 7, or 1337 for an empty slot) is expected";
     };
 }
@@ -167,10 +157,6 @@ public:
     template <typename Field>
     void number(const FieldPath& path, Field& target, std::int64_t least, std::int64_t most) {
         root_.at(path).set(field(target, wholeNumberFrom(static_cast<double>(least), static_cast<double>(most))));
-    }
-    template <typename Field>
-    void flag(const FieldPath& path, Field& target) {
-        number(path, target, 0, 1);
     }
     void tileKind(const FieldPath& path, TileKind& kind) { root_.at(path).set(field(kind, tileKindCheck())); }
     void tileKind(const FieldPath& path, Tile& tile) {
