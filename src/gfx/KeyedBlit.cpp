@@ -20,25 +20,12 @@ struct ClippedBlit {
 
 ClippedBlit clipToTarget(const SDL_Surface* picture, const SDL_Surface* target, Rect place) {
     const SDL_Rect& clip = target->clip_rect;
-    int x = place.x;
-    int y = place.y;
-    int w = picture->w;
-    int h = picture->h;
-    ClippedBlit blit;
-    if (clip.x > x) {
-        blit.fromX = clip.x - x;
-        w -= blit.fromX;
-        x = clip.x;
-    }
-    if (x + w > clip.x + clip.w) w = clip.x + clip.w - x;
-    if (clip.y > y) {
-        blit.fromY = clip.y - y;
-        h -= blit.fromY;
-        y = clip.y;
-    }
-    if (y + h > clip.y + clip.h) h = clip.y + clip.h - y;
-    if (w > 0 && h > 0) blit.to = makeRect(x, y, w, h);
-    return blit;
+    // Clipped in the clip rectangle's own coordinates, then put back.
+    Rect to = clippedRect(makeRect(place.x - clip.x, place.y - clip.y, picture->w, picture->h), clip.w, clip.h);
+    if (to.w == 0) return ClippedBlit{};
+    to.x = static_cast<std::int16_t>(to.x + clip.x);
+    to.y = static_cast<std::int16_t>(to.y + clip.y);
+    return ClippedBlit{to.x - place.x, to.y - place.y, to};
 }
 
 // One row: each pixel of from that is not the key replaces the one under it.

@@ -40,11 +40,8 @@ namespace {
 // back this often.
 constexpr int FramesBetweenRestores = 120;
 
-#ifndef VORN_BENCH_REPLAY
-#define VORN_BENCH_REPLAY "first-achievement-then-its-story.vrnreplay"
-#endif
 // Four rounds of play, an achievement and its story: 14,047 frames.
-constexpr const char* BenchReplayPath = VORN_BENCH_REPLAY;
+constexpr const char* BenchReplayPath = VORN_REPLAY_DIR "/first-achievement-then-its-story.vrnreplay";
 
 void Floor(benchmark::State& state) {
     std::vector<unsigned char> from(FrameBytes, 7);

@@ -1,12 +1,20 @@
-# What the measuring scripts share: sourced, not run. The game's pid is $game.
+# What the measuring scripts share: sourced, not run, once a script has
+# checked its arguments. The game's pid is $game, Xvfb's $xvfb, and $scratch
+# the folder of the player's files and the display's number.
 
 hertz=$(getconf CLK_TCK)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-measure-XXXXXX")
+game=""
+xvfb=""
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Times the main thread went to sleep or was put aside: each is a wake-up.
 switches() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$1/task/$1/status"; }
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
 stop_game() { kill -TERM "$game"; wait "$game" || true; game=""; }
+# Stops what is still running and removes the scratch folder: for a script's
+# exit trap.
+clean_up() { [ -z "$game" ] || stop_game; [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null; rm -rf "$scratch"; }
 
 # CPU and wake-ups of the running game over $seconds, after 2 s to settle.
 idle_figures() {

@@ -22,10 +22,7 @@ screen=${MEASURE_SCREEN:-1920x1080}
 starts=${MEASURE_STARTS:-5}
 [ -x "$program" ] && [ -x "$probe" ] || { echo "usage: measure-real-window.sh PROGRAM PROBE [DATA_DIR]" >&2; exit 2; }
 . "$(dirname "$0")/measure-lib.sh"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-measure-XXXXXX")
-game=""
-xvfb=""
-trap '[ -z "$game" ] || stop_game; [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+trap clean_up EXIT
 start_xvfb "$screen"
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy
 [ -z "${MEASURE_SDL:-}" ] || export LD_LIBRARY_PATH="$MEASURE_SDL${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"

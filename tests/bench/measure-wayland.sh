@@ -21,12 +21,9 @@ seconds=${MEASURE_SECONDS:-20}
 screen=${MEASURE_SCREEN:-1920x1080}
 [ -x "$program" ] && [ -d "$compat" ] || { echo "usage: measure-wayland.sh PROGRAM SDL12_COMPAT_DIR [DATA_DIR]" >&2; exit 2; }
 . "$(dirname "$0")/measure-lib.sh"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-measure-XXXXXX")
-game=""
-xvfb=""
 weston_pid=""
-trap '[ -z "$game" ] || stop_game; [ -z "$weston_pid" ] || kill "$weston_pid" 2> /dev/null
-      [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+# The game goes before weston, weston before Xvfb.
+trap '[ -z "$game" ] || stop_game; [ -z "$weston_pid" ] || kill "$weston_pid" 2> /dev/null; clean_up' EXIT
 start_xvfb "$screen"
 mkdir -m 700 "$scratch/runtime"
 XDG_RUNTIME_DIR="$scratch/runtime" weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 \
