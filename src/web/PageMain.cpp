@@ -110,8 +110,8 @@ extern "C" {
 // at path in the page's file system played through back to back, as the
 // desktop's benchmark ReplayOn32BitDisplay plays the same file; the
 // milliseconds of the whole divided by its frames, or -1 when it cannot be
-// played or does not end as recorded. The page's own game stops for good: a page is thrown away once it
-// has been timed.
+// played or does not end as recorded. The page's own game stops for good:
+// a page is thrown away once it has been timed.
 EMSCRIPTEN_KEEPALIVE double vornPageReplayInARow(const char* path) {
     emscripten_cancel_main_loop();
     Replay replay;
