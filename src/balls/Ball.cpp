@@ -17,11 +17,7 @@ namespace {
 constexpr int SettlingClearanceLine = 71;
 constexpr int SettlingPixels = 3;
 constexpr Ticks SettlingIntervalMs = 10;
-constexpr int BinLine = 463;
-constexpr int LeftBinRightEdge = 80;
-constexpr int RightBinLeftEdge = 330;
-// 28, not the 30 of half a cell: measured from the ball's corner, a ball drops out only once it is well over the hole.
-constexpr int LostCellRadiusSquared = 28 * 28;
+constexpr int LostCellRadiusSquared = LostCellRadius * LostCellRadius;
 // The wider 30 finds the tile a hit kills even when the two balls meet near a cell's edge.
 constexpr int DestroyedTileRadiusSquared = 30 * 30;
 constexpr int MillisecondsPerSecond = 1000;
@@ -157,8 +153,8 @@ bool Ball::stepFalling() {
 
 bool Ball::landInBin() {
     if (y < BinLine) return false;
-    const bool leftBin = x < LeftBinRightEdge;
-    const bool rightBin = x > RightBinLeftEdge;
+    const bool leftBin = inLeftBin(x);
+    const bool rightBin = inRightBin(x);
     if (!leftBin && !rightBin) return false;
     // Plus balls belong in the left bin, minus balls in the right one.
     const bool right = leftBin ? !isMinus() : isMinus();

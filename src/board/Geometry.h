@@ -47,6 +47,19 @@ constexpr int columnNumberOf(int columnIndex) { return columnIndex + FirstColumn
 // keeps everything down to this row track.
 constexpr int FallZoneBottom = 492;
 
+// A falling ball leaves play once its top reaches the bin line: left of x 80
+// it has landed in the left bin, right of x 330 in the right one, and in
+// between it is in the drain, where it scores nothing.
+constexpr int BinLine = 463;
+constexpr int LeftBinRightEdge = 80;
+constexpr int RightBinLeftEdge = 330;
+constexpr bool inLeftBin(int x) { return x < LeftBinRightEdge; }
+constexpr bool inRightBin(int x) { return x > RightBinLeftEdge; }
+
+// 28, not the 30 of half a cell: measured from the ball's corner, a ball
+// drops out only once it is well over an empty slot or a dead tile.
+constexpr int LostCellRadius = 28;
+
 // Distance tests measure from a cell's centre: its corner plus this much.
 constexpr int CellCentreOffset = 30;
 

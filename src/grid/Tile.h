@@ -32,6 +32,9 @@ constexpr TileKind RightBendDownKind = 6;
 constexpr bool hasClosedTop(TileKind kind) {
     return kind == CorridorKind || kind == LeftBendDownKind || kind == RightBendDownKind;
 }
+// The kinds under a column's exit that keep its balls from being let go:
+// a closed top, or a dead tile.
+constexpr bool closesRelease(TileKind kind) { return hasClosedTop(kind) || kind == DeadTile; }
 
 class TileGrid;
 

@@ -26,11 +26,8 @@ constexpr const char* DeadColumnPicturePath = "sprites/deadrelease.bmp";
 constexpr const char* GameOverPicturePath = "sprites/gameover.bmp";
 constexpr const char* HighlightPicturePath = "sprites/focus/br.bmp";
 
-constexpr int HomeY = 71;
 constexpr int ExitProbeY = 128;
 constexpr int PlacedSlots = 5;
-// A ball whose bottom edge is above this row is put back on hold.
-constexpr int HoldLine = 104;
 constexpr Ticks AddBallGateMs = 800;
 constexpr int PaceRisePerDeadColumn = 10;
 // Squared, so below 100 means within 9 whole pixels: two balls must all but overlap to destroy each other.
@@ -54,11 +51,6 @@ struct MouseArea {
 constexpr MouseArea ColumnAreas[ReleaseColumns] = {{25, 77}, {83, 138}, {144, 199}, {202, 257}, {261, 316}, {320, 375}};
 constexpr int AreaTop = 1;
 constexpr int AreaBottom = 88;
-
-constexpr int homeY(int slot) { return HomeY - RestingStep * slot; }
-
-// Kinds whose top is a wall, so a column over them cannot let its balls go.
-bool closesRelease(TileKind kind) { return hasClosedTop(kind) || kind == DeadTile; }
 
 int areaUnder(PointerPosition p) {
     if (p.y < AreaTop || p.y > AreaBottom) return -1;
@@ -96,7 +88,7 @@ BallRelease::BallRelease() {
     if (ballSprites_[0] != nullptr) box_ = Box{ballSprites_[0]->w, ballSprites_[0]->h};
     // The balls themselves were built with the object, in column order.
     for (int k = 0; k < ReleaseColumns; ++k) {
-        for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), homeY(i));
+        for (int i = 0; i < PlacedSlots; ++i) columns[k][i].setPosition(columnBallX(k), columnHomeY(i));
     }
 }
 
@@ -108,7 +100,7 @@ void BallRelease::resetColumns() {
     columnAlive.fill(1);
     for (int k = 0; k < ReleaseColumns; ++k) {
         for (int i = 0; i < BallsPerColumn; ++i) {
-            columns[k][i].setPosition(columnBallX(k), homeY(i));
+            columns[k][i].setPosition(columnBallX(k), columnHomeY(i));
             columns[k][i].active = 0;
         }
     }
@@ -204,7 +196,7 @@ void BallRelease::clearSelectedColumn() {
     for (int i = 0; i < BallsPerColumn; ++i) {
         Ball& ball = columns[k][i];
         if (ball.y + BallSize > ReleaseLine) continue;
-        ball.setPosition(columnBallX(k), homeY(i));
+        ball.setPosition(columnBallX(k), columnHomeY(i));
         ball.active = 0;
     }
 }
@@ -244,6 +236,16 @@ void BallRelease::mouseButton(ButtonAction action) {
         stopRelease();
         highlightShown = 0;
     }
+}
+
+bool BallRelease::exitOpen(int columnIndex) const { return !closesRelease(exitKind(columnIndex)); }
+
+bool BallRelease::heldOpen(int columnIndex) const {
+    if (columnIndex < 0 || columnIndex >= ReleaseColumns) return false;
+    for (const Ball& ball : columns[static_cast<std::size_t>(columnIndex)]) {
+        if (ball.falling && ball.y + BallSize < HoldLine) return true;
+    }
+    return false;
 }
 
 bool BallRelease::exitClosedForDrawing() const {

@@ -12,6 +12,14 @@
 constexpr int BallsPerColumn = 15;
 constexpr int MostQueuedBalls = 5;
 
+// Where slot i of a column is placed at a reset, one ball above the other:
+// 71, 54, 37, 20, 3, then off the screen's top.
+constexpr int ColumnHomeY = 71;
+constexpr int columnHomeY(int slot) { return ColumnHomeY - RestingStep * slot; }
+// A ball whose bottom edge is above this row is put back on hold when a
+// release stops.
+constexpr int HoldLine = 104;
+
 using BallColumn = std::array<Ball, BallsPerColumn>;
 
 // The six release columns above the grid. They own every ball of the game.
@@ -38,6 +46,12 @@ public:
 
     void moveSelection(SelectionStep step);
     void mouseButton(ButtonAction action);
+
+    // For what is shown around the game: whether the exit of a column
+    // (index 0..5) lets its balls go, and whether the column is being let go
+    // now, its balls above the hold line falling.
+    bool exitOpen(int columnIndex) const;
+    bool heldOpen(int columnIndex) const;
 
     // Also steps the game: every ball in play moves (and may land, collide
     // or be lost, ending the round), and once no column is alive it ends the game.
