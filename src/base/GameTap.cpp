@@ -4,6 +4,8 @@ namespace {
 GameTap* activeTap = nullptr;
 bool inPass = false;
 void (*gameOverListener)() = nullptr;
+bool lessonAsked = false;
+bool lessonGame = false;
 }  // namespace
 
 void setGameTap(GameTap* tap) { activeTap = tap; }
@@ -21,12 +23,26 @@ void endTappedPass() {
 }
 
 void tapNewGameStarted() {
-    if (activeTap != nullptr) activeTap->newGameStarted();
+    lessonGame = lessonAsked;
+    lessonAsked = false;
+    if (activeTap == nullptr) return;
+    if (lessonGame) activeTap->lessonStarted();
+    else activeTap->newGameStarted();
 }
 
 void setGameOverListener(void (*listener)()) { gameOverListener = listener; }
 
 void tapGameOverReached() {
+    if (lessonGame) return;
     if (activeTap != nullptr) activeTap->gameOverReached();
     if (gameOverListener != nullptr) gameOverListener();
+}
+
+void askForLessonGame() { lessonAsked = true; }
+
+bool lessonGameInProgress() { return lessonGame; }
+
+void endLessonGame() {
+    lessonGame = false;
+    lessonAsked = false;
 }

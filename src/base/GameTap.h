@@ -28,6 +28,9 @@ public:
     virtual void frameComposed(const SDL_Surface* frame) = 0;
     virtual void newGameStarted() = 0;
     virtual void gameOverReached() = 0;
+    // A lesson's game started: nothing of it is recorded. The game in
+    // progress before it, if any, was left.
+    virtual void lessonStarted() {}
 };
 
 // nullptr removes the tap.
@@ -45,5 +48,17 @@ void endTappedPass();
 void setGameOverListener(void (*listener)());
 
 // Start and end of a game, for the tap (and the game-over listener) to hear of.
+// The game over of a lesson is heard by neither.
 void tapNewGameStarted();
 void tapGameOverReached();
+
+// A lesson of "First steps" is a game played by the same rules on a prepared
+// board, of which nothing is kept: no replay, no best score, no best games,
+// no achievement. The tutorial asks for it just before it starts the
+// lesson's game; the next game started is then a lesson, and any game after
+// it is a game of the player's own again.
+void askForLessonGame();
+// From the start of a lesson's game until another game starts or the
+// lessons are left (endLessonGame).
+bool lessonGameInProgress();
+void endLessonGame();

@@ -290,7 +290,8 @@ void Game::recordAchievementsCrossed(int totalBefore, int totalAfter) {
         const int threshold = AchievementTotal[static_cast<std::size_t>(i)];
         if (totalBefore < threshold && totalAfter >= threshold) reached.push_back(i + 1);
     }
-    if (reached.empty()) return;
+    // A lesson of "First steps" earns no achievement.
+    if (reached.empty() || lessonGameInProgress()) return;
     // The round end's markers go into the record together or not at all.
     appendAchievementMarkers(reached);
     // One fanfare per round end, whether or not the record could be written.

@@ -291,7 +291,8 @@ void BallRelease::enterGameOver(SDL_Surface* target) {
     Menu& theMenu = menu();
     if (!theMenu.isOpen()) {
         tapGameOverReached();
-        recordHighScore(game().totalScore);
+        // A lesson of "First steps" keeps no score.
+        if (!lessonGameInProgress()) recordHighScore(game().totalScore);
         theMenu.openAtGameOver();
         soundBank().play(SfxBang);
     }

@@ -160,6 +160,13 @@ void ReplayRecorder::newGameStarted() {
     startAfterPass_ = true;
 }
 
+// A lesson is not recorded: the game before it ends there, as left.
+void ReplayRecorder::lessonStarted() {
+    if (recording_) finish(ReplayEnding::Left);
+    overAfterPass_ = false;
+    startAfterPass_ = false;
+}
+
 void ReplayRecorder::gameOverReached() {
     if (recording_) overAfterPass_ = true;
 }

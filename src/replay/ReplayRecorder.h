@@ -36,6 +36,7 @@ public:
     void frameComposed(const SDL_Surface* frame) override;
     void newGameStarted() override;
     void gameOverReached() override;
+    void lessonStarted() override;
 
     // Keeps the game in progress as left, and waits until it is written;
     // called when the program quits.
