@@ -6,6 +6,7 @@
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
+#include "overlay/GuideLayer.h"
 #include "platform/TextFiles.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ void applyToGame(const StoredSettings& settings) {
     soundBank().setSoundOn(settings.sound);
     soundBank().setMusicLevel(settings.musicVolume);
     soundBank().setEffectsLevel(settings.effectsVolume);
+    guideLayer().setOn(settings.guides);
 }
 
 // The game plays on when the file cannot be written; only this run remembers.
@@ -47,6 +49,7 @@ void store(const StoredSettings& changed) {
 StoredSettings connectSettingsFile(const std::string& path) {
     settingsPath = path;
     setSettingsChangeListener(gameSettingsChanged);
+    setGuidesSwitchedHook(saveGuidesSetting);
     if (path.empty()) return kept;
     std::vector<std::string> warnings;
     kept = readSettingsFile(path, warnings);
@@ -73,6 +76,12 @@ void gameSettingsChanged() {
     changed.sound = soundBank().soundOn != 0;
     changed.musicVolume = soundBank().musicLevel();
     changed.effectsVolume = soundBank().effectsLevel();
+    store(changed);
+}
+
+void saveGuidesSetting(bool on) {
+    StoredSettings changed = kept;
+    changed.guides = on;
     store(changed);
 }
 

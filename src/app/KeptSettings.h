@@ -35,6 +35,9 @@ std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& setti
 // the file follows.
 void gameSettingsChanged();
 
+// The player switched the guides on or off: the file follows.
+void saveGuidesSetting(bool on);
+
 // The player switched full screen (F11, Alt+Return): the file follows, its
 // other keys as they were. Choices made on the command line hold for one run
 // and are never passed here.

@@ -12,8 +12,8 @@ namespace {
 
 // The keys the rules listen to, in KeyCommand order.
 constexpr std::array<SDLKey, KeyCommandCount> DefaultKeys = {
-    SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_e,  SDLK_RETURN, SDLK_r, SDLK_q, SDLK_ESCAPE,
-    SDLK_F1, SDLK_F2,   SDLK_F3,   SDLK_F4,    SDLK_F5, SDLK_F6,     SDLK_p, SDLK_h, SDLK_TAB,
+    SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_e,  SDLK_RETURN, SDLK_r, SDLK_q,   SDLK_ESCAPE, SDLK_F1,
+    SDLK_F2, SDLK_F3,   SDLK_F4,   SDLK_F5,    SDLK_F6, SDLK_p,      SDLK_h, SDLK_TAB, SDLK_t,      SDLK_g,
 };
 
 // What SDL calls a key it has no name for.

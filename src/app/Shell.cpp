@@ -164,6 +164,7 @@ bool runTimedPassWork() {
     if (!frameTimer.tick()) return false;
     game().composeFrame();
     if (GameTap* tap = tapInPass()) tap->frameComposed(game().backBuffer.get());
+    overlayStack().frameComposed();
     return true;
 }
 

@@ -26,6 +26,10 @@ public:
     virtual void paint(SDL_Surface* presented) const = 0;
     // True while the game behind should stand still (help during a game).
     virtual bool pausesGame() const { return false; }
+    // After each frame the game composed: an overlay that follows the
+    // game's course (the guides, the lessons) looks at the game's state
+    // here. It reads neither the clock nor the pointer seams.
+    virtual void frameComposed() {}
     // How long until the overlay's look changes by itself (a level shown for
     // a moment), read on untappedTicks(); none when only events change it. A
     // paused game composes no frames: its window is drawn again at that moment.

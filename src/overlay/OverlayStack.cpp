@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
+#include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
 #include "overlay/ScoreOverlays.h"
@@ -92,6 +93,10 @@ void OverlayStack::paint(SDL_Surface* presented) const {
     }
 }
 
+void OverlayStack::frameComposed() {
+    for (const Entry& entry : entries_) entry.overlay->frameComposed();
+}
+
 bool OverlayStack::wantPause() const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [](const Entry& entry) { return entry.overlay->shown() && entry.overlay->pausesGame(); });
@@ -122,6 +127,7 @@ OverlayStack& overlayStack() {
 
 void startOverlays() {
     loadOverlayFonts();
+    overlayStack().add(guideLayer(), OverlayLayer::Guides);
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
     addScoreOverlays(overlayStack());
     overlayStack().add(helpOverlay(), OverlayLayer::Help);

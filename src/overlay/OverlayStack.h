@@ -12,6 +12,7 @@
 // Where an overlay is drawn, bottom first: an overlay of a later layer is
 // drawn over those before it and is offered each event before them.
 enum class OverlayLayer {
+    Guides,
     AwardsPage,
     TitleHint,
     ReplayLabels,
@@ -35,6 +36,8 @@ public:
     bool takeEvent(const SDL_Event& event);
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
+    // Tells every overlay, shown or not, that the game composed a frame.
+    void frameComposed();
     // True while a shown overlay asks the game to stand still.
     bool wantPause() const;
     // The overlays shown now, bottom first: what the window shows over the frame.

@@ -25,8 +25,10 @@ enum class KeyCommand : int {
     Pause,
     Help,
     Scores,
+    Tutorial,
+    Guides,
 };
-constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Scores) + 1;
+constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Guides) + 1;
 
 struct KeyCommandName {
     KeyCommand command;
@@ -57,6 +59,8 @@ constexpr std::array<KeyCommandName, KeyCommandCount> KeyCommandNames = {{
     {KeyCommand::Pause, "pause", "p", "pause and go on"},
     {KeyCommand::Help, "help", "h", "show the help pages"},
     {KeyCommand::Scores, "scores", "tab", "show the best scores"},
+    {KeyCommand::Tutorial, "tutorial", "t", "First steps: the lessons that teach the game"},
+    {KeyCommand::Guides, "guides", "g", "show or hide the guides: the board's marks of what it does"},
 }};
 
 constexpr int keyCommandIndex(KeyCommand command) { return static_cast<int>(command); }

@@ -48,6 +48,20 @@ bool readFlag(const std::string& text, bool& flag) {
 
 std::string flagText(bool flag) { return flag ? TrueWord : FalseWord; }
 
+constexpr const char* OnWord = "on";
+constexpr const char* OffWord = "off";
+
+// A switch reads as on and off, or as true and false like the flags.
+bool readSwitch(const std::string& text, bool& on) {
+    if (text == OnWord || text == OffWord) {
+        on = text == OnWord;
+        return true;
+    }
+    return readFlag(text, on);
+}
+
+std::string switchText(bool on) { return on ? OnWord : OffWord; }
+
 // One line of the file: its key, what a reader may write, how it is read
 // and written. Adding a setting is one entry.
 struct SettingField {
@@ -85,6 +99,8 @@ const SettingField SettingFields[] = {
      [](const std::string& value, StoredSettings& s) { return readNumber(value, 0, LoudestVolume, s.effectsVolume); },
      [](const StoredSettings& s) { return std::to_string(s.effectsVolume); },
      [](const StoredSettings& s) { return s.effectsVolume == LoudestVolume; }},
+    {"guides", "on or off", [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.guides); },
+     [](const StoredSettings& s) { return switchText(s.guides); }, [](const StoredSettings& s) { return s.guides; }},
 };
 
 // Where in the file a line stands: the settings above any heading, the

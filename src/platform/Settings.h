@@ -9,6 +9,7 @@
 //     fullscreen = true | false
 //     music_volume = 0 .. 10     (10, the default, is full loudness)
 //     effects_volume = 0 .. 10
+//     guides = on | off          (the marks that show what the board does)
 //
 //     [keys]
 //     release = space            (a command = a key, as SDL names it)
@@ -38,6 +39,7 @@ struct StoredSettings {
     bool fullscreen = false;
     int musicVolume = LoudestVolume;
     int effectsVolume = LoudestVolume;
+    bool guides = true;
     KeyNames keys{};
     // The line each key name was read from, for the warnings of the keys
     // that cannot be had; 0 for none. Where a value was read is not a
@@ -47,7 +49,7 @@ struct StoredSettings {
     bool operator==(const StoredSettings& other) const {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
                fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
-               effectsVolume == other.effectsVolume && keys == other.keys;
+               effectsVolume == other.effectsVolume && guides == other.guides && keys == other.keys;
     }
     bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };
@@ -62,8 +64,8 @@ std::string settingsFilePath(const char* xdgConfigHome, const char* home);
 StoredSettings parseSettings(const std::string& text, const std::string& fileName, std::vector<std::string>& warnings);
 
 // The text of a settings file that parseSettings reads back unchanged. The
-// volumes are written once they differ from full loudness and [keys] once a
-// key is chosen, so that the file of a player who never touched them stays
+// volumes are written once they differ from full loudness, the guides once
+// they are off and [keys] once a key is chosen, so that the file of a player who never touched them stays
 // as it was.
 std::string formatSettings(const StoredSettings& settings);
 

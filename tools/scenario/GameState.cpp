@@ -13,6 +13,7 @@
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/GameOverCard.h"
+#include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/PausedSign.h"
@@ -283,12 +284,29 @@ StateNode gameOverCardState() {
     return node;
 }
 
+// The guides: whether they are on (a script may switch them, as the key
+// does), shown, and the words of the marks standing on the board.
+StateNode guidesState() {
+    StateNode node = StateNode::record();
+    node.addMember("on",
+                   StateNode::number([] { return guideLayer().on() ? 1.0 : 0.0; },
+                                     [](double value) { guideLayer().setOn(value != 0); }, wholeNumberFrom(0, 1)));
+    node.addMember("shown", shownFlag([] { return guideLayer().shown(); }));
+    node.addMember("marks", StateNode::readOnly([] {
+                       JsonValue words = JsonValue::array();
+                       for (const GuideMark& mark : guideLayer().marks()) words.append(JsonValue::string(mark.word));
+                       return words;
+                   }));
+    return node;
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState(const Harness& harness) {
     StateNode node = StateNode::record();
     node.addMember("shown", StateNode::readOnly([] { return JsonValue::number(overlayStack().shown() ? 1 : 0); }));
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
     node.addMember("help", helpState());
+    node.addMember("guides", guidesState());
     node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
     node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
