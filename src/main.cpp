@@ -10,10 +10,12 @@
 #include "platform/FolderLock.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
+#include "platform/LessonRecord.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
+#include "tutorial/FirstStepsStart.h"
 
 #include <SDL.h>
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     constructSingletons();
     // Before the first frame, so the title shows the kept difficulty and sound.
     const StoredSettings kept = connectSettingsFile(settingsPath);
+    // The lessons done, and whether the title offers them to a new player.
+    connectLessonRecord(LessonRecordFileName);
     setGamepadEnabled(launch.options.gamepad);
     // The player's own switches of the display are kept for the next run.
     setDisplayChangedHook(saveDisplayChoice);

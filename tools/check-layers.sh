@@ -11,7 +11,7 @@ root="${1:-$(dirname "$0")/..}"
 # its own layer and of the layers below it, never those of a layer above.
 # src/main.cpp belongs to the shell.
 layers=(
-    "app overlay replay web"                                 # the shell around the game, and its browser part
+    "app overlay replay tutorial web"                        # the shell around the game, its lessons, its browser part
     "achievements audio balls bonus game grid menu release"  # the rules
     "base"                                                   # the seams every rule uses
     "gfx"                                                    # pixels, pictures, the present step

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "menu/Menu.h"
 #include "overlay/OverlayStack.h"
+#include "tutorial/Tutorial.h"
 
 #include <cstdlib>
 
@@ -35,6 +36,7 @@ void constructSingletons() {
     std::atexit([] { destroy(achievementScreenInstance); });
     // Shown over the game, they read the four objects: they come last.
     startOverlays();
+    startFirstSteps();
     // Help open over a game in play stands the game still.
     setPauseRequestSource(overlaysWantPause);
 }

@@ -39,6 +39,9 @@ public:
     void click();
     void draw(SDL_Surface* target) const;
     MenuPage page() const;
+    // What New game does from any page: the title or game over ends, the
+    // game starts anew, the menu closes. Also how a lesson's game starts.
+    void startNewGame();
 
     // The constructor sets where each starts (the title: open, low on the
     // screen); opening, choosing, game over and a new game change them after.
@@ -60,6 +63,5 @@ public:
     SurfaceHandle soundOnPicture;
 
 private:
-    void startNewGame();
     bool achievementScreenShown() const;
 };

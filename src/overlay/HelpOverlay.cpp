@@ -1,5 +1,6 @@
 #include "overlay/HelpOverlay.h"
 
+#include "app/KeyBindings.h"
 #include "base/Singletons.h"
 #include "menu/Menu.h"
 #include "overlay/HelpPages.h"
@@ -15,6 +16,9 @@ bool isHelpKey(const SDL_keysym& key) {
 
 constexpr int PreviousPage = -1;
 constexpr int NextPage = 1;
+constexpr int FirstPage = 0;
+
+void (*firstStepsOpener)() = nullptr;
 
 }  // namespace
 
@@ -55,6 +59,11 @@ bool HelpOverlay::takeWhileOpen(const SDL_Event& event) {
 }
 
 void HelpOverlay::takeKey(SDLKey key) {
+    if (key == defaultKeyFor(KeyCommand::Tutorial) && page_ == FirstPage && firstStepsOpener != nullptr) {
+        open_ = false;
+        firstStepsOpener();
+        return;
+    }
     switch (key) {
         case SDLK_ESCAPE: open_ = false; break;
         case SDLK_LEFT:
@@ -77,6 +86,8 @@ void HelpOverlay::takeButton(Uint8 button) {
 void HelpOverlay::turnPage(int step) { page_ = std::clamp(page_ + step, 0, pageCount() - 1); }
 
 void HelpOverlay::paint(SDL_Surface* presented) const { paintHelpPage(presented, page_, pageCount()); }
+
+void setFirstStepsOpener(void (*opener)()) { firstStepsOpener = opener; }
 
 HelpOverlay& helpOverlay() {
     static HelpOverlay help;

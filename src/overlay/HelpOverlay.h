@@ -37,3 +37,7 @@ private:
 
 // The program's help, in the overlay stack.
 HelpOverlay& helpOverlay();
+
+// What the tutorial's key does on the help's first page: the help closes
+// and First steps opens. nullptr: the key does nothing there.
+void setFirstStepsOpener(void (*opener)());

@@ -99,7 +99,9 @@ void OverlayStack::frameComposed() {
 
 bool OverlayStack::wantPause() const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [](const Entry& entry) { return entry.overlay->shown() && entry.overlay->pausesGame(); });
+                       // Asked in this order: a sign that shows only while no overlay
+                       // pauses the game must not be asked whether it is shown here.
+                       [](const Entry& entry) { return entry.overlay->pausesGame() && entry.overlay->shown(); });
 }
 
 std::vector<const Overlay*> OverlayStack::shownOverlays() const {

@@ -18,6 +18,7 @@ enum class OverlayLayer {
     ReplayLabels,
     Scores,
     BestGames,
+    Tutorial,
     Volume,
     Paused,
     Help,

@@ -6,6 +6,7 @@
 #include "overlay/KeyLabel.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
+#include "overlay/OverlayStack.h"
 #include "overlay/OverlayText.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ constexpr int CentreY = ScreenHeight / 2;
 
 std::string pausedSignHint() { return "PRESS " + keyLabel(KeyCommand::Pause) + " TO GO ON"; }
 
-bool PausedSign::shown() const { return gamePaused() && !helpOverlay().shown(); }
+// An overlay that stands the game still (the help, a card of the lessons)
+// says itself why; the sign is for the other pauses.
+bool PausedSign::shown() const { return gamePaused() && !helpOverlay().shown() && !overlaysWantPause(); }
 
 void PausedSign::paint(SDL_Surface* presented) const {
     const std::string goOn = pausedSignHint();

@@ -20,7 +20,9 @@ constexpr int Padding = 6;
 
 }  // namespace
 
-std::string titleHintText() { return keyLabel(KeyCommand::Help) + ": HOW TO PLAY"; }
+std::string titleHintText() {
+    return keyLabel(KeyCommand::Tutorial) + ": FIRST STEPS   " + keyLabel(KeyCommand::Help) + ": HOW TO PLAY";
+}
 
 bool TitleHint::shown() const {
     const Menu& m = menu();

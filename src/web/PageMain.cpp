@@ -9,11 +9,13 @@
 #include "overlay/BestGamesSource.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
+#include "platform/LessonRecord.h"
 #include "platform/Settings.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
+#include "tutorial/FirstStepsStart.h"
 #include "web/Page.h"
 
 #include <emscripten.h>
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     constructSingletons();
     const StoredSettings kept =
         connectSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    connectLessonRecord(LessonRecordFileName);
     setGamepadEnabled(options.gamepad);
     startShell(startingDisplayChoice(options, kept));
     bindChosenKeys();

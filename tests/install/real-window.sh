@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the installed game in a real window under Xvfb and plays it as a
-# player would: the window titled "Vorn", 398 by 558, shows the title screen;
+# player would: the window titled "Vorn", 398 by 558, shows the title screen
+# with the offer of the lessons to a new player;
 # Return starts a game; the window manager's close button (WM_DELETE_WINDOW)
 # ends the program with exit code 0 and no unpacked file left behind.
 #
@@ -23,11 +24,13 @@ start_window_game "$program"
 [ "$("$probe" size "$window")" = "398 558" ] || fail "the window is $("$probe" size "$window"), not 398 558"
 wait_for_start "$game"
 
-# (100, 100) is the title picture's sky; (246, 282) lies on the disc that
-# appears after 8 s; (200, 500) is the title menu's panel. Their 5-6-5
-# pixels as the game shows them.
-pixels() { "$probe" pixel "$window" 100 100 246 282 200 500 | tr '\n' ' '; }
-title=$(shown_colours 0x30EA 0xFB6F 0x5A27 | tr '\n' ' ')
+# (100, 100) is the title picture's sky; (206, 318) lies on the sun that
+# becomes a disc after 8 s; (30, 260) is under the offer of First steps, a
+# shaded panel over the title for a player who has finished no game yet, as
+# here; (200, 500) is the title menu's panel. Their 5-6-5 pixels as the
+# game shows them.
+pixels() { "$probe" pixel "$window" 100 100 206 318 30 260 200 500 | tr '\n' ' '; }
+title=$(shown_colours 0x30EA 0xE293 0x0843 0x5A27 | tr '\n' ' ')
 [ "$(pixels)" = "$title" ] || fail "the title screen shows $(pixels), expected $title"
 
 xdotool windowfocus --sync "$window"

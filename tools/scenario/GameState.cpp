@@ -8,6 +8,7 @@
 #include "app/VolumeKeys.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
+#include "base/GameTap.h"
 #include "base/Singletons.h"
 #include "grid/TileGrid.h"
 #include "overlay/AwardsPageWords.h"
@@ -22,6 +23,7 @@
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/GameFields.h"
+#include "tutorial/Tutorial.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -300,6 +302,48 @@ StateNode guidesState() {
     return node;
 }
 
+const char* tutorialStateName(TutorialState state) {
+    switch (state) {
+        case TutorialState::Off: return "off";
+        case TutorialState::Playing: return "playing";
+        case TutorialState::Result: return "result";
+        case TutorialState::Choosing: return "choosing";
+    }
+    return "";
+}
+
+const char* outcomeName(LessonOutcome outcome) {
+    switch (outcome) {
+        case LessonOutcome::Going: return "";
+        case LessonOutcome::Won: return "won";
+        case LessonOutcome::Failed: return "failed";
+    }
+    return "";
+}
+
+// First steps: where it stands, the lesson (counted from 1 as the player
+// sees it), the last lesson's outcome and its words, the lessons done, the
+// row chosen in the list, and whether the title's offer stands. Read only:
+// a script plays the lessons by input, as a player does.
+StateNode tutorialState() {
+    StateNode node = StateNode::record();
+    const auto value = [](auto read) { return StateNode::readOnly(read); };
+    node.addMember("state", value([] { return JsonValue::string(tutorialStateName(tutorial().state())); }));
+    node.addMember("lesson", value([] { return JsonValue::number(tutorial().lessonIndex() + 1); }));
+    node.addMember("outcome", value([] { return JsonValue::string(outcomeName(tutorial().verdict().outcome)); }));
+    node.addMember("words", value([] { return JsonValue::string(tutorial().verdict().words); }));
+    node.addMember("hint", value([] { return JsonValue::string(tutorial().hint()); }));
+    node.addMember("chosen", value([] { return JsonValue::number(tutorial().chosenRow() + 1); }));
+    node.addMember("offer", value([] { return JsonValue::number(tutorial().offerShown() ? 1 : 0); }));
+    node.addMember("done", value([] {
+                       JsonValue done = JsonValue::array();
+                       for (const int lesson : tutorial().record().done) done.append(JsonValue::number(lesson));
+                       return done;
+                   }));
+    node.addMember("lessonGame", value([] { return JsonValue::number(lessonGameInProgress() ? 1 : 0); }));
+    return node;
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState(const Harness& harness) {
     StateNode node = StateNode::record();
@@ -338,6 +382,7 @@ StateNode buildGameState(Harness& harness) {
     root.member("display").set(displayState());
     root.member("frameTimer");
     root.member("overlays").set(overlayState(harness));
+    root.member("tutorial").set(tutorialState());
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.
     root.member("paused").set(StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));

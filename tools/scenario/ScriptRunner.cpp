@@ -13,6 +13,7 @@
 #include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
 #include "platform/TextSpaces.h"
+#include "tutorial/FirstStepsStart.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -407,6 +408,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"pad-axis", &ScriptRunner::padAxisCommand, false},
         {"pad-hat", &ScriptRunner::padHatCommand, false},
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
+        {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
         {"include", &ScriptRunner::includeCommand, true},
     };
@@ -672,6 +674,14 @@ void ScriptRunner::settingsFileCommand(LineReader& line) {
     line.requireEnd();
     connectSettingsFile(name);
     bindChosenKeys();
+}
+
+// As `vorn` does at start-up: the lessons' record in the working folder,
+// and the title's offer to a player with no finished game there.
+void ScriptRunner::lessonsFileCommand(LineReader& line) {
+    const std::string name = line.requireWord("the lessons file name");
+    line.requireEnd();
+    connectLessonRecord(name);
 }
 
 // ---- The window ------------------------------------------------------------

@@ -115,6 +115,7 @@ private:
 
     // The player's settings file, only when a script asks for it.
     void settingsFileCommand(LineReader& line);
+    void lessonsFileCommand(LineReader& line);
 
     // The window's factor.
     void scaleCommand(LineReader& line);
