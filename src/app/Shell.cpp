@@ -4,6 +4,7 @@
 #include "app/DisplayServer.h"
 #include "app/DrawingDefaults.h"
 #include "app/FrameTimer.h"
+#include "app/HeardPointer.h"
 #include "app/IdleWait.h"
 #include "app/InputRouter.h"
 #include "app/KeyBindings.h"
@@ -50,6 +51,7 @@ constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
 PointerMotion pointerMotion;
+HeardPointer heardPointer;
 void (*displayLostHook)() = nullptr;
 
 // While the game is paused the loop wakes this often to ask the pause's
@@ -103,10 +105,12 @@ void leaveWithoutDisplay() {
 }
 
 // Where the pointer rests as the window appears: SDL's first report of that
-// place is no movement of the player's.
+// place is no movement of the player's, and a click there is made before any.
 void notePointerAtStart() {
     PointerPosition where{0, 0};
-    if (pointerFromDisplay(where)) pointerMotion.restsAt(where);
+    if (!pointerFromDisplay(where)) return;
+    pointerMotion.restsAt(where);
+    heardPointer.heardAt(where);
 }
 
 // The window icon must be set before the video mode.
@@ -189,13 +193,42 @@ bool takeShellKey(SDL_Event& event) {
     return takeDisplayKey(event) || takeVolumeKeyShown(event) || !turnToRuleKey(event) || takePauseKey(event);
 }
 
+// A motion to a place in the window, as SDL would report it.
+SDL_Event motionTo(PointerPosition windowPlace) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Uint16>(windowPlace.x);
+    motion.motion.y = static_cast<Uint16>(windowPlace.y);
+    return motion;
+}
+
+// Before a press where the rules have not heard the pointer
+// (app/HeardPointer), a motion there: the menu's click then carries out the
+// item under the pointer, not the one its last motion heard highlighted.
+void routeMotionToPress(PointerPosition windowPlace) {
+    if (!heardPointer.unheard(windowPlace)) return;
+    SDL_Event motion = motionTo(windowPlace);
+    mapPointerEvent(motion);
+    routeEvent(motion);
+    heardPointer.heardAt(windowPlace);
+}
+
+// inWindow is the event before it was mapped to the game's coordinates.
+void routeToRules(const SDL_Event& event, const SDL_Event& inWindow) {
+    if (event.type == SDL_MOUSEMOTION) heardPointer.heardAt(PointerPosition{inWindow.motion.x, inWindow.motion.y});
+    if (event.type == SDL_MOUSEBUTTONDOWN) routeMotionToPress(PointerPosition{inWindow.button.x, inWindow.button.y});
+    routeEvent(event);
+}
+
 // The rules open the in-game menu first; then the game stands still until
 // the window is back.
 void routeToGame(SDL_Event& event) {
+    const SDL_Event inWindow = event;
     // The game works in its own coordinates, whatever the window's size.
     mapPointerEvent(event);
     // What an overlay uses up (a key of the help) never reaches the rules.
-    if (!overlaysTakeEvent(event)) routeEvent(event);
+    if (!overlaysTakeEvent(event)) routeToRules(event, inWindow);
     if (event.type == SDL_ACTIVEEVENT) followWindowFocus(event.active);
 }
 

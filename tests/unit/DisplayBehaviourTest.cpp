@@ -1,5 +1,7 @@
 // What the shell makes of the display SDL gives it: which motion events are
-// the player's and which video drivers show nothing a person can see.
+// the player's, which presses the rules must hear a motion before, and which
+// video drivers show nothing a person can see.
+#include "app/HeardPointer.h"
 #include "app/PointerMotion.h"
 #include "app/VideoDriver.h"
 
@@ -47,6 +49,26 @@ TEST(PointerMotion, EachMotionIsTheNextRestingPlace) {
     EXPECT_FALSE(pointer.moves(motion(10, 10, 4, 4)));
     EXPECT_TRUE(pointer.moves(motion(11, 10, 1, 0)));
     EXPECT_FALSE(pointer.moves(motion(11, 10, 1, 0)));
+}
+
+TEST(HeardPointer, APressNeedsAMotionFirstOnlyWhereTheRulesHaveNotHeardThePointer) {
+    struct Case {
+        const char* what;
+        bool heard;
+        PointerPosition press;
+        bool needsMotion;
+    };
+    // The rules last heard the pointer at (100, 80) where `heard`.
+    const Case cases[] = {
+        {"nothing heard yet: the title's click before any motion", false, PointerPosition{30, 40}, false},
+        {"where they heard it", true, PointerPosition{100, 80}, false},
+        {"one pixel off, the motion there used up or dropped", true, PointerPosition{101, 80}, true},
+    };
+    for (const Case& c : cases) {
+        HeardPointer pointer;
+        if (c.heard) pointer.heardAt(PointerPosition{100, 80});
+        EXPECT_EQ(pointer.unheard(c.press), c.needsMotion) << c.what;
+    }
 }
 
 TEST(VideoDriver, DriversThatShowNothingToAPerson) {
