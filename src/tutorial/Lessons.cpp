@@ -235,7 +235,7 @@ LessonBoard holdBoard() {
 
 LessonBoard followBoard() {
     LessonBoard board;
-    board.grid = {"F-JL-7", "|+-+-|", "|-+|+|", "|+|-+|", "|-+|-|", "|+-+-|"};
+    board.grid = {"F-JL-7", "|.-+-|", "|-+|+|", "|+|-+|", "|-+|-|", "|+-+-|"};
     board.balls[2] = {plusBall(2)};
     board.balls[3] = {minusBall(2)};
     board.cursor = 20;
@@ -256,7 +256,7 @@ LessonBoard lostBoard() {
 
 LessonBoard hitBoard() {
     LessonBoard board;
-    board.grid = {"|||-||", "|-||||", "|+|+|+", "||-||-", "|+|+|+", "||||||"};
+    board.grid = {"|||-||", "|-.|||", "|+|+|+", "||-||-", "|+|+|+", "||||||"};
     board.balls[1] = {plusBall(2), minusBall(1)};
     board.cursor = 20;
     board.focus = FocusBallRelease;
@@ -266,7 +266,7 @@ LessonBoard hitBoard() {
 
 LessonBoard focusBoard() {
     LessonBoard board;
-    board.grid = {"|+-|-|", "|-+|+|", "||-+||", "|+|-+|", "|-+|-|", "||-+||"};
+    board.grid = {"|+-|-|", "|-+|+|", "||-+||", "|+|-+|", "|-+|-|", "||-+.|"};
     board.balls[5] = {minusBall(3)};
     board.cursor = 14;
     board.focus = FocusTileGrid;

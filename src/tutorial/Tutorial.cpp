@@ -200,13 +200,22 @@ void Tutorial::chooseRowAt(int x, int y) {
     if (row >= 0) chosen_ = row;
 }
 
+// The list opens on the lesson the player most likely wants: the one in
+// play, the one after a lesson won, else the first not done yet.
 void Tutorial::openLessons() {
     settleOffer();
-    beforeChoosing_ = state_ == TutorialState::Choosing ? beforeChoosing_ : state_;
+    if (state_ != TutorialState::Choosing) beforeChoosing_ = state_;
+    if (state_ == TutorialState::Playing) chosen_ = lesson_;
+    else if (state_ == TutorialState::Result)
+        chosen_ = std::min(lesson_ + (verdict_.outcome == LessonOutcome::Won), lessonCount() - 1);
+    else chosen_ = firstLessonNotDone();
+    state_ = TutorialState::Choosing;
+}
+
+int Tutorial::firstLessonNotDone() const {
     int next = 0;
     while (next < lessonCount() && lessonDone(next)) ++next;
-    chosen_ = next < lessonCount() ? next : 0;
-    state_ = TutorialState::Choosing;
+    return next < lessonCount() ? next : 0;
 }
 
 void Tutorial::closeLessons() { state_ = beforeChoosing_; }

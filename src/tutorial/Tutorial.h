@@ -42,7 +42,8 @@ public:
     // finished no game and no lesson.
     void connectRecord(const std::string& path, bool playerFinishedAGame);
 
-    // The list of lessons, the first not done chosen.
+    // The list of lessons, with the lesson in play, the next one after a
+    // lesson won, or the first not done chosen.
     void openLessons();
     // Lays lesson index's board and plays it.
     void startLesson(int index);
@@ -59,6 +60,7 @@ public:
     int chosenRow() const { return chosen_; }
     const LessonRecord& record() const { return record_; }
     bool lessonDone(int index) const;
+    int firstLessonNotDone() const;
 
 private:
     bool takeOffer(const SDL_Event& event);

@@ -96,6 +96,7 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithOneWarningEach) {
         {"scale = 7", "scale takes auto or 1 to 6, not \"7\""},
         {"scale =", "scale takes auto or 1 to 6, not \"\""},
         {"fullscreen = 1", "fullscreen takes true or false, not \"1\""},
+        {"guides = maybe", "guides takes on or off, not \"maybe\""},
         {"\x01\xff", "not a \"key = value\" line"},
     };
     for (const Case& c : cases) {
@@ -118,6 +119,24 @@ StoredSettings withVolumesAndKeys(int music, int effects, const std::vector<std:
 
 const std::string& keyOf(const StoredSettings& settings, KeyCommand command) {
     return settings.keys[static_cast<std::size_t>(keyCommandIndex(command))];
+}
+
+// The guides read as on and off, or true and false, and are written only
+// once they are off: a file that never switched them stays as it was.
+TEST(Settings, TheGuidesSwitchIsWrittenOnlyWhenOff) {
+    const std::pair<const char*, bool> cases[] = {{"on", true}, {"off", false}, {"true", true}, {"false", false}};
+    for (const auto& [word, on] : cases) {
+        std::vector<std::string> warnings;
+        const StoredSettings read = parseSettings(std::string("guides = ") + word + "\n", "settings.ini", warnings);
+        EXPECT_EQ(read.guides, on) << word;
+        EXPECT_TRUE(warnings.empty()) << word;
+    }
+    StoredSettings off;
+    off.guides = false;
+    EXPECT_NE(formatSettings(off).find("\nguides = off\n"), std::string::npos);
+    EXPECT_EQ(formatSettings(StoredSettings{}).find("guides"), std::string::npos);
+    std::vector<std::string> warnings;
+    EXPECT_EQ(parseSettings(formatSettings(off), "settings.ini", warnings), off);
 }
 
 TEST(Settings, VolumesAndKeysReadBackTheSame) {
