@@ -5,7 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$here/../.."
 cd "$here"
-"$top/build/vorn-scenario" --data "$top/build/data" screenshots.scn
+for script in screenshots.scn first-steps.scn; do
+    "$top/build/vorn-scenario" --data "$top/build/data" "$script"
+done
 for picture in *.bmp; do
     convert "$picture" "${picture%.bmp}.png"
     rm "$picture"

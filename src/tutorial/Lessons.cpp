@@ -39,7 +39,7 @@ int countOf(const LessonWatch& watch, BoardEventKind kind) {
 LessonVerdict firstLoss(const LessonWatch& watch) {
     for (const BoardEvent& event : watch.events) {
         const std::string words = lossWords(event);
-        if (!words.empty()) return LessonVerdict{LessonOutcome::Failed, words};
+        if (!words.empty()) return LessonVerdict{LessonOutcome::Failed, words, event.y};
     }
     return LessonVerdict{};
 }
@@ -326,7 +326,7 @@ std::vector<Lesson> allLessons() {
          holdHint},
         {"Follow the track",
          followInstruction,
-         "A ball falls down, rolls along a floor, drops where the track turns down, never goes up.",
+         "A ball falls, rolls along floors, drops at bends, never goes up.",
          followBoard(),
          {{K::Route, 0, 0, "", routeFromColumn(2, 0, 0)}, {K::Route, 0, 0, "", routeFromColumn(3, 0, 5)}},
          CardPlace::Bottom,
@@ -334,7 +334,7 @@ std::vector<Lesson> allLessons() {
          followHint},
         {"Lost balls",
          lostInstruction,
-         "Lost: in an empty slot, on a dead tile, or down the drains of columns 2 to 5.",
+         "Balls are lost in empty slots, on dead tiles and down the drains.",
          lostBoard(),
          {{K::Slide, 16, 15, "SLIDE"}, {K::LeftBin, 0, 0, ""}},
          CardPlace::Bottom,
@@ -342,7 +342,7 @@ std::vector<Lesson> allLessons() {
          lostHint},
         {"Plus meets minus",
          hitInstruction,
-         "A plus and a minus ball that meet destroy each other and their tile.",
+         "Plus and minus balls that meet destroy each other and their tile.",
          hitBoard(),
          {{K::Chute, 1, 0, "HOLD"}, {K::Cell, 7, 0, ""}},
          CardPlace::Bottom,

@@ -49,6 +49,9 @@ struct LessonVerdict {
     LessonOutcome outcome = LessonOutcome::Going;
     // Why it went wrong, or what the player just did, in the game's words.
     std::string words;
+    // The height on the screen where it went wrong, so that the card can
+    // stand clear of it; -1 for nowhere in particular.
+    int where = -1;
 };
 
 struct Lesson {

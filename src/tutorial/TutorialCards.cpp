@@ -32,14 +32,17 @@ constexpr int PanelLeft = 22;
 constexpr int PanelWidth = ScreenWidth - 2 * PanelLeft;
 constexpr int OfferTop = 184;
 constexpr int ResultTop = 150;
+// The card after a try that went wrong stands clear of where it did.
+constexpr int ResultLowTop = 290;
+constexpr int ResultClearBelow = 280;
 constexpr int ListTop = 70;
 constexpr int ListRowHeight = 22;
 constexpr int ListRowsTop = ListTop + 64;
 
 // The marks: how strongly they stand out, and their strokes.
 constexpr int MarkThickness = 2;
-constexpr int RouteDotStep = 6;
-constexpr int RouteDotSize = 2;
+constexpr int RouteDotStep = 9;
+constexpr int RouteDotSize = 3;
 constexpr int ArrowHalfWidth = 7;
 constexpr int ArrowLength = 9;
 constexpr Rect LeftBinBox = makeRect(22, GridBottom + 1, 56, 54);
@@ -107,6 +110,8 @@ void paintRoute(MarkPainter& painter, const std::vector<BoardPoint>& route) {
         for (int step = 0; step <= steps; ++step) {
             const int x = from.x + (to.x - from.x) * step / std::max(1, steps);
             const int y = from.y + (to.y - from.y) * step / std::max(1, steps);
+            painter.outline(makeRect(x - 1, y - 1, RouteDotSize + 2, RouteDotSize + 2), overlaycolour::Shade,
+                            SolidLevel);
             painter.fill(makeRect(x, y, RouteDotSize, RouteDotSize), overlaycolour::Lit, SolidLevel);
         }
     }
@@ -251,8 +256,9 @@ void paintResultCard(SDL_Surface* presented, const Tutorial& tutorial) {
     lines.push_back({"", overlaycolour::Text, FontStyle::Regular});
     lines.push_back({resultWaysOn(won, last), overlaycolour::Lit, FontStyle::Bold});
     lines.push_back({resultOtherWays(), overlaycolour::TextDim, FontStyle::Regular});
-    drawOverlayPanel(presented, panelAround(ResultTop, textHeight(lines)));
-    drawCentredLines(presented, ScreenWidth / 2, ResultTop + Padding, lines);
+    const int top = verdict.where >= 0 && verdict.where < ResultClearBelow ? ResultLowTop : ResultTop;
+    drawOverlayPanel(presented, panelAround(top, textHeight(lines)));
+    drawCentredLines(presented, ScreenWidth / 2, top + Padding, lines);
 }
 
 std::string lessonListExit(bool inLesson) { return inLesson ? "Leave First steps" : "Back to the title"; }
