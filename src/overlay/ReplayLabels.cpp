@@ -1,9 +1,11 @@
 #include "overlay/ReplayLabels.h"
 
+#include "board/Geometry.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,10 +28,34 @@ std::string minutesAndSeconds(Ticks ms) {
 
 std::string replayLabelText(const ReplayView& view) {
     std::string text = "REPLAY " + minutesAndSeconds(view.watchedMs) + " / " + minutesAndSeconds(view.totalMs);
+    if (view.ended) return text + "  ENDED";
     if (view.paused) text += "  PAUSED";
     if (view.speed != 1) text += "  x" + std::to_string(view.speed);
     return text;
 }
+
+namespace {
+
+constexpr const char* EndTitle = "END OF THE REPLAY";
+constexpr const char* EndHint = "Escape closes the window";
+constexpr int EndPadding = 12;
+constexpr int EndLineGap = 4;
+
+// The game stands still on its last recorded frame: the sign says so.
+void paintEndSign(SDL_Surface* presented) {
+    const int titleHeight = overlayLineHeight(FontStyle::Title);
+    const int width =
+        std::max(overlayTextWidth(EndTitle, FontStyle::Title), overlayTextWidth(EndHint)) + 2 * EndPadding;
+    const int height = titleHeight + EndLineGap + overlayLineHeight() + 2 * EndPadding;
+    const int top = ScreenHeight / 2 - height / 2;
+    drawOverlayPanel(presented, makeRect(ScreenWidth / 2 - width / 2, top, width, height));
+    drawCentredOverlayText(presented, ScreenWidth / 2, top + EndPadding, EndTitle, overlaycolour::Lit,
+                           FontStyle::Title);
+    drawCentredOverlayText(presented, ScreenWidth / 2, top + EndPadding + titleHeight + EndLineGap, EndHint,
+                           overlaycolour::Text);
+}
+
+}  // namespace
 
 void ReplayLabels::paint(SDL_Surface* presented) const {
     if (!view_) return;
@@ -38,6 +64,7 @@ void ReplayLabels::paint(SDL_Surface* presented) const {
     const int height = overlayLineHeight(FontStyle::Bold) + 2 * Padding;
     drawOverlayPanel(presented, makeRect(PanelLeft, PanelTop, width, height));
     drawOverlayText(presented, PanelLeft + Padding, PanelTop + Padding, text, overlaycolour::Lit, FontStyle::Bold);
+    if (view_->ended) paintEndSign(presented);
 }
 
 ReplayLabels& replayLabels() {

@@ -59,12 +59,13 @@ void handleViewerEvent(const SDL_Event& event, Controls& controls) {
 }
 
 // The labels over the game: the time watched, never past the game's end.
-ReplayView viewOf(const Replay& replay, double position, const Controls& controls) {
+ReplayView viewOf(const Replay& replay, const ReplayPlayer& player, double position, const Controls& controls) {
     ReplayView view;
     view.totalMs = replay.header.durationMs;
     view.watchedMs = position >= view.totalMs ? view.totalMs : static_cast<Ticks>(position);
     view.paused = controls.paused;
     view.speed = controls.speed;
+    view.ended = player.state() != ReplayState::Playing;
     return view;
 }
 
@@ -132,12 +133,15 @@ bool ReplayViewing::look() {
     const Uint32 now = SDL_GetTicks();
     if (!controls_.paused) position_ += static_cast<double>(now - lastReal_) * controls_.speed;
     lastReal_ = now;
-    replayLabels().show(viewOf(replay_, position_, controls_));
+    replayLabels().show(viewOf(replay_, *player_, position_, controls_));
     if (controls_.paused != before.paused || controls_.speed != before.speed) presentWithOverlays();
     playDuePasses(*player_, position_);
     if (player_->state() != ReplayState::Playing && !reported_) {
         exitCode_ = reportEnd(*player_, replay_);
         reported_ = true;
+        // No frame comes after the last: the end's sign is shown at once.
+        replayLabels().show(viewOf(replay_, *player_, position_, controls_));
+        presentWithOverlays();
     }
     return true;
 }

@@ -32,7 +32,7 @@ TEST(SignWords, TimesAreMinutesAndWholeSeconds) {
     for (const auto& [ms, text] : cases) EXPECT_EQ(minutesAndSeconds(ms), text) << ms;
 }
 
-TEST(SignWords, ReplayLabelsSayPausedAndTheSpeed) {
+TEST(SignWords, ReplayLabelsSayPausedTheSpeedAndTheEnd) {
     const struct {
         ReplayView view;
         const char* text;
@@ -41,6 +41,7 @@ TEST(SignWords, ReplayLabelsSayPausedAndTheSpeed) {
         {{42000, 190000, true, 1}, "REPLAY 0:42 / 3:10  PAUSED"},
         {{42000, 190000, false, 4}, "REPLAY 0:42 / 3:10  x4"},
         {{0, 5000, true, 4}, "REPLAY 0:00 / 0:05  PAUSED  x4"},
+        {{190000, 190000, true, 4, true}, "REPLAY 3:10 / 3:10  ENDED"},
     };
     for (const auto& c : cases) EXPECT_EQ(replayLabelText(c.view), c.text);
 }
