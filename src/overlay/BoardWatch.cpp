@@ -13,8 +13,6 @@ constexpr int HitTileRadius = 30;
 constexpr int HitBallsRadius = 9;
 constexpr int HitReach = HitTileRadius + HitBallsRadius + 1;
 
-int ballValueOf(const Ball& ball) { return ball.value(); }
-
 struct Leaving {
     int column;
     int x;
@@ -43,13 +41,18 @@ bool nearKilledCell(const Leaving& ball, const std::vector<int>& killed) {
 
 // Where a ball that left play inside the grid went: an empty slot or a dead
 // tile under it, or another ball of the other sign it met there.
-void addGridLeaving(const Leaving& ball, const std::vector<Leaving>& all, std::vector<BoardEvent>& events) {
+BoardEvent eventOf(const Leaving& ball) {
     BoardEvent event;
     event.x = ball.x;
     event.y = ball.y;
     event.column = ball.column;
     event.value = ball.value;
     event.minus = ball.minus;
+    return event;
+}
+
+void addGridLeaving(const Leaving& ball, const std::vector<Leaving>& all, std::vector<BoardEvent>& events) {
+    BoardEvent event = eventOf(ball);
     const int cell = cellUnderBall(ball.x, ball.y, LostCellRadius);
     const TileKind kind = cell < 0 ? FirstPathKind : game().tileGrid.tile(cell).kind();
     if (kind == EmptySlot || kind == DeadTile) {
@@ -70,12 +73,7 @@ void addGridLeaving(const Leaving& ball, const std::vector<Leaving>& all, std::v
 }
 
 BoardEvent landing(const Leaving& ball) {
-    BoardEvent event;
-    event.x = ball.x;
-    event.y = ball.y;
-    event.column = ball.column;
-    event.value = ball.value;
-    event.minus = ball.minus;
+    BoardEvent event = eventOf(ball);
     if (inLeftBin(ball.x) || inRightBin(ball.x)) {
         const bool ownBin = inLeftBin(ball.x) ? !ball.minus : ball.minus;
         event.kind = ownBin ? BoardEventKind::Scored : BoardEventKind::WrongBin;
@@ -105,7 +103,7 @@ BoardWatch::Seen BoardWatch::seeNow() {
         for (int s = 0; s < BallsPerColumn; ++s) {
             const Ball& ball = g.ballRelease.columns[column][static_cast<std::size_t>(s)];
             seen.balls[column][static_cast<std::size_t>(s)] =
-                BallSeen{ball.active != 0, ball.falling != 0, ball.isMinus(), ball.x, ball.y, ballValueOf(ball)};
+                BallSeen{ball.active != 0, ball.falling != 0, ball.isMinus(), ball.x, ball.y, ball.value()};
         }
     }
     for (int i = 0; i < CellCount; ++i) seen.kinds[static_cast<std::size_t>(i)] = g.tileGrid.tile(i).kind();

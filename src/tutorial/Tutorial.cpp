@@ -136,14 +136,17 @@ bool Tutorial::takeResultEvent(const SDL_Event& event) {
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
         case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION:
-            for (const KeyAction& action : pad_.translate(event)) {
-                if (action.down) takeResultKey(action.key);
-            }
-            break;
+        case SDL_JOYHATMOTION: takePadAsKeys(event, &Tutorial::takeResultKey); break;
         default: break;
     }
     return isInput(event);
+}
+
+// The pad in the cards and the list: the keys its presses stand for.
+void Tutorial::takePadAsKeys(const SDL_Event& event, void (Tutorial::*takeKey)(SDLKey)) {
+    for (const KeyAction& action : pad_.translate(event)) {
+        if (action.down) (this->*takeKey)(action.key);
+    }
 }
 
 void Tutorial::takeResultKey(SDLKey key) {
@@ -171,11 +174,7 @@ bool Tutorial::takeChoosingEvent(const SDL_Event& event) {
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
         case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION:
-            for (const KeyAction& action : pad_.translate(event)) {
-                if (action.down) takeChoosingKey(action.key);
-            }
-            break;
+        case SDL_JOYHATMOTION: takePadAsKeys(event, &Tutorial::takeChoosingKey); break;
         default: break;
     }
     return isInput(event);
@@ -250,6 +249,8 @@ void Tutorial::startLesson(int index) {
 void Tutorial::leave() {
     endLessonGame();
     state_ = TutorialState::Off;
+    // The lesson's balls go with it: none falls on under the title.
+    game().ballRelease.resetColumns();
     Menu& m = menu();
     m.titleMode = 1;
     m.gameOverMode = 0;

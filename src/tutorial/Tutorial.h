@@ -67,6 +67,7 @@ private:
     bool takeWhilePlaying(const SDL_Event& event);
     bool takeResultEvent(const SDL_Event& event);
     bool takeChoosingEvent(const SDL_Event& event);
+    void takePadAsKeys(const SDL_Event& event, void (Tutorial::*takeKey)(SDLKey));
     void takeResultKey(SDLKey key);
     void takeChoosingKey(SDLKey key);
     void chooseRowAt(int x, int y);

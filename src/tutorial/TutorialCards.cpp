@@ -261,7 +261,7 @@ void paintResultCard(SDL_Surface* presented, const Tutorial& tutorial) {
     drawCentredLines(presented, ScreenWidth / 2, top + Padding, lines);
 }
 
-std::string lessonListExit(bool inLesson) { return inLesson ? "Leave First steps" : "Back to the title"; }
+std::string lessonListExit(bool inLesson) { return inLesson ? "Leave First steps" : "Back"; }
 
 void paintLessonList(SDL_Surface* presented, const Tutorial& tutorial) {
     const bool inLesson = lessonGameInProgress();
