@@ -5,11 +5,13 @@
 #include "HeadlessSession.h"
 
 #include "achievements/AchievementScreen.h"
+#include "app/Pause.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
+#include "overlay/OverlayStack.h"
 #include "release/BallRelease.h"
 
 #include <algorithm>
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// A frame's time at the game's 30 frames a second.
+constexpr int FrameMs = 33;
 
 using boardplan::Kinds;
 using boardplan::Outcome;
@@ -286,7 +291,8 @@ void GuidedPlayer::callBallWhenAllowed() {
 // the columns have room, so that they fill as fast as the player keeps up.
 void GuidedPlayer::advanceFrame() {
     callBallWhenAllowed();
-    channel_.run("frames 1");
+    // A card of the lessons stands the game still: no frame comes until it goes.
+    channel_.run(overlaysWantPause() || gamePaused() ? "wait " + std::to_string(FrameMs) : "frames 1");
     ++frames_;
 }
 

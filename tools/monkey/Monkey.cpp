@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "menu/Menu.h"
 #include "release/BallRelease.h"
+#include "tutorial/Tutorial.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,11 @@ constexpr int MouseChoiceEvery = 2;
 constexpr int QuitEveryTours = 4;
 constexpr int HardGameEvery = 5;
 constexpr int LongestBurst = 12;
+// Now and then a game over leads into First steps, whose lessons are played
+// for a while like any game, their cards and list worked by the keys.
+constexpr int LessonsEveryGameOver = 3;
+constexpr int LessonListEvery = 60;
+constexpr int LeaveLessonsEvery = 200;
 constexpr int LongestRandomWaitMs = 3000;
 // A game is given up after this many rounds, or after this long.
 constexpr int FewestRounds = 2;
@@ -114,7 +120,15 @@ void Monkey::run(const MonkeyGoals& goals) {
 }
 
 void Monkey::step() {
+    if (tutorial().state() != TutorialState::Off) {
+        lessonStep();
+        return;
+    }
     if (!inPlay()) {
+        if (menu().gameOverMode && chance(LessonsEveryGameOver)) {
+            channel_.run("key t");
+            return;
+        }
         if (menu().gameOverMode && chance(2)) tour();
         backToPlay();
         return;
@@ -135,6 +149,29 @@ void Monkey::step() {
     } else {
         player_.playStep();
     }
+}
+
+// ---- First steps -----------------------------------------------------------
+
+// A step among the lessons: the list and the cards by their keys, a lesson
+// played as a game, and at times left for the title.
+void Monkey::lessonStep() {
+    switch (tutorial().state()) {
+        case TutorialState::Choosing: {
+            static const char* const keys[] = {"key down", "key up", "key return", "key return", "key escape"};
+            channel_.run(keys[roll(0, 4)]);
+            break;
+        }
+        case TutorialState::Result: channel_.run(chance(8) ? "key t" : chance(12) ? "key escape" : "key return"); break;
+        case TutorialState::Playing:
+            if (chance(LeaveLessonsEvery)) channel_.run("key t");
+            else if (chance(LessonListEvery)) channel_.run("key t");
+            else if (chance(BurstEvery)) randomBurst();
+            else player_.playStep();
+            break;
+        case TutorialState::Off: break;
+    }
+    if (tutorial().state() == TutorialState::Off && menu().titleMode) startNewGame();
 }
 
 // ---- Menus and pages -------------------------------------------------------

@@ -36,6 +36,8 @@ private:
     bool goalsReached(const MonkeyGoals& goals) const;
     void step();
 
+    void lessonStep();
+
     // Menus and pages.
     void backToPlay();
     void startNewGame();

@@ -3,7 +3,9 @@
 #include "FileChecks.h"
 #include "ScenarioFiles.h"
 
+#include "base/GameTap.h"
 #include "replay/GameFields.h"
+#include "tutorial/Tutorial.h"
 
 #include <cstdint>
 #include <string>
@@ -99,6 +101,15 @@ void PassWatch::checkFiles() {
     }
 }
 
+void PassWatch::countLessons() {
+    const bool ended = tutorial().state() == TutorialState::Result;
+    if (ended && !lessonEnded_) {
+        if (tutorial().verdict().outcome == LessonOutcome::Won) ++coverage_.lessonsWon;
+        else ++coverage_.lessonsFailed;
+    }
+    lessonEnded_ = ended;
+}
+
 void PassWatch::countProgress() {
     const Game& g = game();
     const Menu& m = menu();
@@ -111,7 +122,8 @@ void PassWatch::countProgress() {
         ++coverage_.gameOvers;
         // The best score was written as the game ended.
         checkFiles();
-        if (g.totalScore > bestScore_) {
+        // A lesson keeps no best score.
+        if (g.totalScore > bestScore_ && !lessonGameInProgress()) {
             fail("the game ended with " + std::to_string(g.totalScore) + " but the best score is " +
                  std::to_string(bestScore_));
         }
@@ -122,6 +134,7 @@ void PassWatch::countProgress() {
     const int storyPage = achievementScreen().visible ? achievementScreen().page : 0;
     if (storyPage > 0 && storyPage != storyPage_) ++coverage_.storiesOpened[static_cast<std::size_t>(storyPage - 1)];
     storyPage_ = storyPage;
+    countLessons();
     const Page page = currentPage();
     if (page != page_) visited(page);
     page_ = page;

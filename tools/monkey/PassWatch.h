@@ -31,6 +31,9 @@ struct Coverage {
     std::array<long long, BonusKindCount> bonusUses{};
     std::array<long long, StoryCount> storiesOpened{};
     std::array<long long, PageCount> pageVisits{};
+    // Lessons of First steps ended, won and failed.
+    long long lessonsWon = 0;
+    long long lessonsFailed = 0;
 };
 
 class PassWatch {
@@ -48,6 +51,7 @@ private:
     void checkState() const;
     void checkFiles();
     void countProgress();
+    void countLessons();
     void countBonusUses(bool newGame);
     [[noreturn]] void fail(const std::string& what) const;
 
@@ -58,6 +62,7 @@ private:
     // What the previous pass saw.
     int roundsPlayed_ = 0;
     bool gameOver_ = false;
+    bool lessonEnded_ = false;
     bool menuOpen_ = true;
     int storyPage_ = 0;
     Page page_ = Page::Title;

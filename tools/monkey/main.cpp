@@ -161,6 +161,7 @@ bool report(const Options& options, const Coverage& coverage, long long events, 
     const std::array<const char*, StoryCount> storyNames{"1", "2", "3", "4"};
     printCounts("stories opened", storyNames.data(), coverage.storiesOpened.data(), storyNames.size());
     printCounts("pages visited", PageNames.data(), coverage.pageVisits.data(), PageNames.size());
+    std::printf("  lessons won %lld, failed %lld\n", coverage.lessonsWon, coverage.lessonsFailed);
     const double perMillion = events > 0 ? MillionEvents / static_cast<double>(events) : 0;
     long long fewestBonusUses = coverage.bonusUses[0];
     for (const long long uses : coverage.bonusUses) fewestBonusUses = std::min(fewestBonusUses, uses);
