@@ -1,6 +1,8 @@
 // The words of the signs over the game: the volume level, the replay
-// viewer's labels and title, the awards page's lines and the keys' names.
+// viewer's labels and title, the awards page's lines, the game-over note
+// and the keys' names.
 #include "overlay/AwardsPageWords.h"
+#include "overlay/GameOverWords.h"
 #include "overlay/KeyLabel.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/VolumeLevel.h"
@@ -55,6 +57,10 @@ TEST(SignWords, AwardsAskToReachTheTotal) {
     EXPECT_EQ(awardsEntryFirstLine(), "Reach a total score");
     EXPECT_EQ(awardsEntrySecondLine(192), "of 192 points.");
     EXPECT_EQ(awardsEntrySecondLine(768), "of 768 points.");
+}
+
+TEST(SignWords, GameOverSaysTheReleaseColumnsAreDead) {
+    EXPECT_EQ(gameOverNoteText(), "All six release columns are dead.");
 }
 
 TEST(SignWords, KeyNamesInCapitals) {

@@ -13,6 +13,7 @@
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/GameOverCard.h"
+#include "overlay/GameOverWords.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
@@ -312,6 +313,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
+    node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
     node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
