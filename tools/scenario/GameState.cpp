@@ -20,6 +20,7 @@
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/ScoreOverlay.h"
+#include "overlay/SettingsPlates.h"
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/GameFields.h"
@@ -314,6 +315,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));
+    node.addMember("settingsPlates", shownFlag([] { return settingsPlates().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
     node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
