@@ -12,6 +12,7 @@
 #include "grid/TileGrid.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
+#include "overlay/CreditsWords.h"
 #include "overlay/GameOverCard.h"
 #include "overlay/GameOverWords.h"
 #include "overlay/GuideLayer.h"
@@ -316,6 +317,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));
     node.addMember("settingsPlates", shownFlag([] { return settingsPlates().shown(); }));
+    node.addMember("creditsWords", shownFlag([] { return creditsWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
     node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
