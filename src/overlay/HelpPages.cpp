@@ -41,14 +41,15 @@ HelpPage goalPage() {
         {
             text("First steps (" + keyWord(KeyCommand::Tutorial) + ") teaches the game in short lessons."),
             heading("Sort the balls"),
-            text("Balls fall from six release columns through a grid of sliding tiles."),
-            text("Slide the tiles to lay out the tracks, then let the balls go."),
+            text("Balls fall from six release columns through the grid."),
+            text("Slide its tiles to lay out the tracks, then let the balls go."),
             key("Plus balls", "warm: they belong in the LEFT bin", overlaycolour::Plus),
             key("Minus balls", "cool: they belong in the RIGHT bin", overlaycolour::Minus),
-            text("In its own bin a ball scores its value, 1 to 4; in the other bin it costs it."),
+            key("Its own bin", "scores the ball's value, 1 to 4", overlaycolour::Text),
+            key("The other bin", "costs the ball's value", overlaycolour::Text),
             heading("Rounds"),
             text("A round ends when its points reach the target: 16, then 32 more each round (48, 80, 112 ...)."),
-            text("Its points go into your total, you get a bonus, and the board is renewed."),
+            text("Its points join your total; you get a bonus and a new board."),
             heading("Game over"),
             text("A column dies when it would hold a sixth waiting ball."),
             text("When all six release columns are dead, the game is over."),
@@ -76,20 +77,19 @@ HelpPage ballRoutePage() {
 }
 
 HelpPage funnelPage() {
-    return HelpPage{
-        "FUNNELS AND CLOSED TOPS",
-        {
-            picture(HelpPicture::Funnel,
+    return HelpPage{"FUNNELS AND CLOSED TOPS",
                     {
-                        {"", "A ball that rolls into a funnel, from either side, drops down its shaft."},
-                        {"", "From above, a ball falls straight through."},
-                    }),
-            heading("Closed tops"),
-            picture(HelpPicture::ClosedTops),
-            text("The corridor and the two bends that come in from the side have a closed top: a column over one "
-                 "of them cannot let its balls go."),
-            text("A dead tile blocks its column too, until a bonus mends it."),
-        }};
+                        picture(HelpPicture::Funnel,
+                                {
+                                    {"", "A ball that rolls into a funnel, from either side, drops down its shaft."},
+                                    {"", "From above, a ball falls straight through."},
+                                }),
+                        heading("Closed tops"),
+                        picture(HelpPicture::ClosedTops),
+                        text("The corridor and both side bends have a closed top:"),
+                        text("a column over one of them cannot let its balls go."),
+                        text("A dead tile blocks its column too, until a bonus mends it."),
+                    }};
 }
 
 HelpPage binsPage() {
@@ -100,8 +100,9 @@ HelpPage binsPage() {
                         key("Plus balls", "score in the LEFT bin", overlaycolour::Plus),
                         key("Minus balls", "score in the RIGHT bin", overlaycolour::Minus),
                         text("In the other bin a ball costs its value."),
-                        text("Under columns 2 to 5 a ball drains: it is gone, and scores nothing."),
-                        text("The tube between the bins fills as the round's points grow: full, it ends the round."),
+                        text("Under columns 2 to 5 a ball drains: it is gone, no points."),
+                        text("The tube between the bins fills with the round's points:"),
+                        text("full, it ends the round."),
                     }};
 }
 
