@@ -5,7 +5,7 @@
 #include "app/VolumeKeys.h"
 #include "overlay/KeyLabel.h"
 
-#include <array>
+#include <iterator>
 
 namespace {
 
@@ -217,14 +217,14 @@ HelpPage secondBonusPage() {
 
 // The pages in the order they are turned.
 using PageMaker = HelpPage (*)();
-constexpr std::array<PageMaker, 10> PageMakers = {
+constexpr PageMaker PageMakers[] = {
     goalPage,     ballRoutePage, funnelPage,      binsPage,       holdPage,
     keyboardPage, moreKeysPage,  mouseAndPadPage, firstBonusPage, secondBonusPage,
 };
 
 }  // namespace
 
-int helpPageCount() { return static_cast<int>(PageMakers.size()); }
+int helpPageCount() { return static_cast<int>(std::size(PageMakers)); }
 
 HelpFooterWords helpFooterWords() {
     return HelpFooterWords{

@@ -19,6 +19,7 @@ namespace {
 constexpr int DotSize = 2;
 constexpr int DotStep = 5;
 constexpr int ArrowSize = 6;
+constexpr int ArrowHalo = 3;
 constexpr int HaloLevel = 48;
 // A stopped column's cross, over the tile's closed top.
 constexpr int StopSize = 9;
@@ -124,7 +125,8 @@ void paintRoute(MarkPainter& painter, const SceneRoute& route, int left, int top
         painter.fill(makeRect(left + dot.x - DotSize, top + dot.y - DotSize, 2 * DotSize, 2 * DotSize),
                      overlaycolour::Shade, HaloLevel);
     for (const ScenePoint& pixel : arrow)
-        painter.fill(makeRect(left + pixel.x - 1, top + pixel.y - 1, 3, 3), overlaycolour::Shade, HaloLevel);
+        painter.fill(makeRect(left + pixel.x - 1, top + pixel.y - 1, ArrowHalo, ArrowHalo), overlaycolour::Shade,
+                     HaloLevel);
     for (const ScenePoint& dot : dots)
         painter.fill(makeRect(left + dot.x - DotSize / 2, top + dot.y - DotSize / 2, DotSize, DotSize), route.colour,
                      SolidLevel);

@@ -7,6 +7,8 @@
 #include "overlay/OverlayColours.h"
 #include "release/BallRelease.h"
 
+#include <iterator>
+
 namespace {
 
 // A picture's tiles stand below a band where its balls wait to come in.
@@ -25,9 +27,12 @@ constexpr int BallInShaft = ShaftLeft;
 // A ball waiting over a tile, and the route leaving from under it.
 constexpr int WaitingBallY = 1;
 constexpr int RouteStartY = WaitingBallY + BallSize + 1;
-// A tag under a stretch of board, clear of its frame.
+// A tag under a stretch of board, clear of its frame; a step's number
+// beside the track it marks, clear of it, halfway down a tile.
 constexpr int TagBelow = 12;
 constexpr int TagHeight = 21;
+constexpr int TagBeside = 17;
+constexpr int HalfTile = CellCentreOffset;
 
 constexpr std::uint16_t PlusRoute = overlaycolour::Plus;
 constexpr std::uint16_t MinusRoute = overlaycolour::Minus;
@@ -57,10 +62,10 @@ HelpScene ballRoute() {
     scene.routes = {
         {{{ShaftMiddle, RouteStartY}, {ShaftMiddle, turnY}, {dropX, turnY}, {dropX, Row2 + CellSize - 1}}, PlusRoute}};
     scene.balls = {{plusBall(3), BallInShaft, WaitingBallY}};
-    scene.tags = {{"1", {ShaftMiddle + 17, Row0 + 30}, overlaycolour::Lit},
-                  {"2", {ShaftMiddle - 17, turnY - 17}, overlaycolour::Lit},
-                  {"3", {Column1 + ShaftMiddle, turnY - 17}, overlaycolour::Lit},
-                  {"4", {dropX + 17, Row2 + 30}, overlaycolour::Lit}};
+    scene.tags = {{"1", {ShaftMiddle + TagBeside, Row0 + HalfTile}, overlaycolour::Lit},
+                  {"2", {ShaftMiddle - TagBeside, turnY - TagBeside}, overlaycolour::Lit},
+                  {"3", {Column1 + ShaftMiddle, turnY - TagBeside}, overlaycolour::Lit},
+                  {"4", {dropX + TagBeside, Row2 + HalfTile}, overlaycolour::Lit}};
     return scene;
 }
 
@@ -78,6 +83,7 @@ HelpScene funnel() {
     scene.routes = {
         {{{ShaftMiddle, RouteStartY}, {ShaftMiddle, sideY}, {funnelX, sideY}, {funnelX, Row1 + CellSize - 1}},
          PlusRoute},
+        // The second route stops short of the first, where the shaft takes both.
         {{{rightX, RouteStartY}, {rightX, sideY}, {funnelX + BallSize / 2 + 2, sideY}}, PlusRoute}};
     scene.balls = {{plusBall(2), BallInShaft, WaitingBallY}, {plusBall(4), Column2 + BallInShaft, WaitingBallY}};
     return scene;
@@ -88,20 +94,23 @@ HelpScene funnel() {
 HelpScene closedTops() {
     constexpr int Gap = 24;
     constexpr int Step = CellSize + Gap;
+    // The cross stands just under the tile's top edge, below the ball.
+    constexpr int StopDepth = 3;
     constexpr int Kinds[] = {CorridorKind, LeftBendDownKind, RightBendDownKind, DeadTile};
     constexpr int Balls[] = {plusBall(1), minusBall(2), plusBall(4), minusBall(3)};
+    constexpr int Count = static_cast<int>(std::size(Kinds));
     HelpScene scene;
-    scene.width = 4 * CellSize + 3 * Gap;
+    scene.width = Count * CellSize + (Count - 1) * Gap;
     scene.height = Row0 + CellSize + TagHeight;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Count; ++i) {
         const int left = i * Step;
         const bool dead = Kinds[i] == DeadTile;
         scene.boards.push_back({left, Row0, CellSize, CellSize});
         scene.tiles.push_back({Kinds[i], left, Row0});
         scene.balls.push_back({Balls[i], left + BallInShaft, WaitingBallY});
-        scene.stops.push_back({left + ShaftMiddle, Row0 + 3});
+        scene.stops.push_back({left + ShaftMiddle, Row0 + StopDepth});
         scene.tags.push_back({dead ? "dead tile" : "closed top",
-                              {left + CellSize / 2, Row0 + CellSize + TagBelow},
+                              {left + HalfTile, Row0 + CellSize + TagBelow},
                               dead ? overlaycolour::Warning : overlaycolour::TextDim});
     }
     return scene;
@@ -112,6 +121,7 @@ HelpScene closedTops() {
 // into the drain between them.
 HelpScene bins() {
     constexpr int Width = GridColumns * CellSize;
+    // Under the grid down to just above the bonus slots' frames.
     constexpr int BinsHeight = BonusSlotTop - GridBottom - 2;
     constexpr int BinsTop = Row0 + CellSize;
     constexpr int LandY = BinsTop + 30;
@@ -167,13 +177,13 @@ void addHeldColumn(HelpScene& scene, const HeldColumn& column) {
     scene.routes.push_back({{{middle, column.routeTop}, {middle, Height - 1}}, PlusRoute});
     constexpr int Kinds[] = {plusBall(2), minusBall(1), plusBall(4), minusBall(3)};
     for (std::size_t i = 0; i < column.ballTops.size(); ++i)
-        scene.balls.push_back({Kinds[i % 4], ballX, column.ballTops[i]});
+        scene.balls.push_back({Kinds[i % std::size(Kinds)], ballX, column.ballTops[i]});
     scene.captions.push_back({column.name, column.caption, left + ChuteWidth + CaptionGap, GridOriginY, CaptionWidth});
 }
 
 HelpScene hold() {
     constexpr int Apart = 175;
-    constexpr int FrontBallTop = GridOriginY + 30;
+    constexpr int FrontBallTop = GridOriginY + HalfTile;
     HelpScene scene;
     scene.width = Apart + ChuteWidth + CaptionGap + CaptionWidth;
     scene.height = GridOriginY + 2 * CellSize;
@@ -184,13 +194,16 @@ HelpScene hold() {
                           {FrontBallTop, columnHomeY(0), columnHomeY(1), columnHomeY(2)},
                           GridOriginY + 1,
                           "The front ball goes through; the rest wait."});
-    addHeldColumn(scene, {Apart, "A long hold", {160, 110, 60, 10}, 2, "The whole stack goes."});
+    constexpr int StackSpacing = 50;
+    const std::vector<int> falling = {10 + 3 * StackSpacing, 10 + 2 * StackSpacing, 10 + StackSpacing, 10};
+    addHeldColumn(scene, {Apart, "A long hold", falling, 2, "The whole stack goes."});
     return scene;
 }
 
 }  // namespace
 
 const HelpScene& helpScene(HelpPicture picture) {
+    // In HelpPicture's order.
     static const HelpScene scenes[] = {ballRoute(), funnel(), closedTops(), bins(), hold()};
     return scenes[static_cast<int>(picture)];
 }
