@@ -86,7 +86,7 @@ HelpPage funnelPage() {
                                 }),
                         heading("Closed tops"),
                         picture(HelpPicture::ClosedTops),
-                        text("The corridor and both side bends have a closed top:"),
+                        text("The corridor and both downward bends have a closed top:"),
                         text("a column over one of them cannot let its balls go."),
                         text("A dead tile blocks its column too, until a bonus mends it."),
                     }};
