@@ -28,11 +28,11 @@ struct VolumeKey {
 };
 
 constexpr VolumeKey VolumeKeys[] = {
-    {SDLK_MINUS, "turning the effects down", VolumeKind::Effects, [] { stepEffects(-LevelStep); }},
-    {SDLK_EQUALS, "turning the effects up", VolumeKind::Effects, [] { stepEffects(LevelStep); }},
-    {SDLK_LEFTBRACKET, "turning the music down", VolumeKind::Music, [] { stepMusic(-LevelStep); }},
-    {SDLK_RIGHTBRACKET, "turning the music up", VolumeKind::Music, [] { stepMusic(LevelStep); }},
-    {SDLK_m, "muting the music", VolumeKind::Music, [] { soundBank().setMusicMuted(!soundBank().musicMuted()); }},
+    {EffectsDownKey, "turning the effects down", VolumeKind::Effects, [] { stepEffects(-LevelStep); }},
+    {EffectsUpKey, "turning the effects up", VolumeKind::Effects, [] { stepEffects(LevelStep); }},
+    {MusicDownKey, "turning the music down", VolumeKind::Music, [] { stepMusic(-LevelStep); }},
+    {MusicUpKey, "turning the music up", VolumeKind::Music, [] { stepMusic(LevelStep); }},
+    {MusicMuteKey, "muting the music", VolumeKind::Music, [] { soundBank().setMusicMuted(!soundBank().musicMuted()); }},
 };
 
 const VolumeKey* volumeKeyOf(SDLKey key) {

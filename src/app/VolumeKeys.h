@@ -10,6 +10,12 @@
 
 #include <optional>
 
+constexpr SDLKey EffectsDownKey = SDLK_MINUS;
+constexpr SDLKey EffectsUpKey = SDLK_EQUALS;
+constexpr SDLKey MusicDownKey = SDLK_LEFTBRACKET;
+constexpr SDLKey MusicUpKey = SDLK_RIGHTBRACKET;
+constexpr SDLKey MusicMuteKey = SDLK_m;
+
 int musicVolume();
 int effectsVolume();
 bool musicMuted();

@@ -50,6 +50,12 @@ constexpr int MenuItemTop = 13;
 constexpr int MenuItemSize = 55;
 constexpr int MenuItemLeft[MenuItemCount] = {13, 78, 143, 207, 272};
 
+// The game-over picture: its banner across the board, and the top of the
+// line of its note under the banner's title.
+constexpr ScreenBox GameOverBannerBox{24, 196, 350, 124};
+constexpr int GameOverNoteTop = GameOverBannerBox.y + 76;
+constexpr int GameOverHintTop = GameOverBannerBox.y + 94;
+
 // The title screen's colour effect: a disc around (206, 282).
 constexpr int TitleDiscX = 206;
 constexpr int TitleDiscY = 282;

@@ -24,6 +24,12 @@ constexpr bool isPathKind(TileKind kind) { return kind >= FirstPathKind && kind 
 // What a tile's kind may be: a path kind, a dead tile, or an empty slot.
 constexpr bool isTileKind(TileKind kind) { return (kind >= FirstPathKind && kind <= DeadTile) || kind == EmptySlot; }
 
+// The path kinds by their tracks (board/Tracks.h).
+constexpr TileKind ShaftKind = 0;
+constexpr TileKind FunnelKind = 1;
+constexpr TileKind TopToRightKind = 3;
+constexpr TileKind TopToLeftKind = 4;
+
 // The path kinds whose top edge is a wall: the straight corridor and the two
 // side-to-bottom bends.
 constexpr TileKind CorridorKind = 2;

@@ -7,6 +7,7 @@
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayText.h"
+#include "overlay/PictureTouchUp.h"
 
 #include <cstdint>
 
@@ -24,9 +25,6 @@ constexpr int WordsToRow = 52;
 constexpr int WordsFromColumn = 72;
 constexpr int WordsToColumn = 220;
 constexpr int GlassColumn = 70;
-// The page's lettering casts a shadow one pixel down and right, 3/4 dark.
-constexpr int ShadowOffset = 1;
-constexpr int ShadowLevel = fontsheet::LargestLevel * 3 / 4;
 // A locked button goes this far towards the shade, and its "OPEN STORY"
 // band, rows from the entry's top, gives way to "LOCKED".
 constexpr int LockedShadeLevel = 40;
@@ -37,31 +35,16 @@ constexpr int BandEdgeColumn = 6;
 constexpr int LockedTextTop = 31;
 constexpr const char* LockedText = "LOCKED";
 
-std::uint16_t* pixelAt(SDL_Surface* surface, int x, int y) {
-    return reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + x;
-}
-
-std::uint16_t pixelOf(const SDL_Surface* surface, int x, int y) {
-    return *pixelAt(const_cast<SDL_Surface*>(surface), x, y);
-}
-
 void drawLabel(SDL_Surface* page, int x, int y, const std::string& text) {
-    const std::uint16_t glass = pixelOf(page, GlassColumn, y);
-    drawOverlayText(page, x + ShadowOffset, y + ShadowOffset, text,
-                    mixedColour(glass, overlaycolour::Shade, ShadowLevel));
-    drawOverlayText(page, x, y, text, overlaycolour::TextDim);
-}
-
-void fillWordRows(SDL_Surface* page, int top) {
-    for (int y = top + WordsFromRow; y <= top + WordsToRow; ++y) {
-        const std::uint16_t glass = pixelOf(page, GlassColumn, y);
-        for (int x = WordsFromColumn; x < WordsToColumn; ++x) *pixelAt(page, x, y) = glass;
-    }
+    letterLikeThePicture(page, x, y, text, overlaycolour::TextDim, GlassColumn);
 }
 
 void rewordEntry(SDL_Surface* page, int entry) {
     const int top = AchievementEntryBoxes[entry].top;
-    fillWordRows(page, top);
+    fillWithRowGlass(
+        page,
+        makeRect(WordsFromColumn, top + WordsFromRow, WordsToColumn - WordsFromColumn, WordsToRow - WordsFromRow + 1),
+        GlassColumn);
     drawLabel(page, WordsLeft, top + FirstLineTop, awardsEntryFirstLine());
     drawLabel(page, WordsLeft, top + SecondLineTop, awardsEntrySecondLine(AchievementTotal[entry]));
 }
@@ -85,27 +68,13 @@ void lockEntry(SDL_Surface* page, int entry) {
 
 // The page's picture with the words put right, in a copy of its own.
 SurfaceHandle correctedPage(const SDL_Surface* background, const UnlockFlags& unlocked) {
-    SurfaceHandle page(SDL_ConvertSurface(const_cast<SDL_Surface*>(background), background->format, SDL_SWSURFACE));
+    SurfaceHandle page = pictureAsDrawn(background);
     if (!page) return page;
     for (int entry = 0; entry < AchievementCount; ++entry) {
         rewordEntry(page.get(), entry);
         if (unlocked[static_cast<std::size_t>(entry)] == 0) lockEntry(page.get(), entry);
     }
     return page;
-}
-
-// Only where the presented image still shows the page's own picture: the
-// cursor and the close mark drawn over it stay on top.
-void paintOver(SDL_Surface* presented, const SDL_Surface* background, const SDL_Surface* corrected) {
-    const int width = std::min(presented->w, background->w);
-    const int height = std::min(presented->h, background->h);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint16_t page = pixelOf(background, x, y);
-            std::uint16_t* shown = pixelAt(presented, x, y);
-            if (*shown == page) *shown = pixelOf(corrected, x, y);
-        }
-    }
 }
 
 }  // namespace
@@ -123,9 +92,10 @@ void AwardsPageWords::paint(SDL_Surface* presented) const {
     const AchievementScreen& awards = achievementScreen();
     const SDL_Surface* background = awards.background.get();
     if (background == nullptr || !rgb565::isRgb565(background) || !rgb565::isRgb565(presented)) return;
+    // Only where the presented image still shows the page's own picture: the
+    // cursor and the close mark drawn over it stay on top.
     const SurfaceHandle corrected = correctedPage(background, awards.unlocked);
-    if (!corrected || SDL_MUSTLOCK(presented) != 0) return;
-    paintOver(presented, background, corrected.get());
+    if (corrected) paintWherePictureShows(presented, background, corrected.get(), 0, 0);
 }
 
 AwardsPageWords& awardsPageWords() {

@@ -22,7 +22,7 @@ void (*firstStepsOpener)() = nullptr;
 
 }  // namespace
 
-int HelpOverlay::pageCount() { return static_cast<int>(helpPages().size()); }
+int HelpOverlay::pageCount() { return helpPageCount(); }
 
 bool HelpOverlay::pausesGame() const { return open_ && menu().titleMode == 0 && menu().gameOverMode == 0; }
 

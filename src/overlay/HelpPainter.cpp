@@ -5,6 +5,7 @@
 #include "bonus/BonusBar.h"
 #include "game/Game.h"
 #include "overlay/HelpPages.h"
+#include "overlay/HelpPicturePainter.h"
 #include "overlay/KeyLabel.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
@@ -22,13 +23,21 @@ constexpr int Left = HelpPanel.x + Margin;
 constexpr int Right = HelpPanel.x + HelpPanel.w - Margin;
 constexpr int TitleTop = HelpPanel.y + 12;
 constexpr int BodyTop = TitleTop + 36;
-// Key rows: the key in a column of its own, what it does beside it.
+// Key rows: the key in a column of its own, what it does beside it; a long
+// key name wraps inside its column.
 constexpr int KeyColumn = 112;
+constexpr int KeyGap = 6;
 // Bonus rows: the bonus's picture, its words beside it.
 constexpr int PictureSide = 55;
 constexpr int PictureGap = 10;
 constexpr int BonusRowGap = 8;
 constexpr int HeadingGap = 6;
+// Picture rows: the picture, and its notes beside it; a picture without
+// notes stands in the page's middle.
+constexpr int NoteGap = 12;
+constexpr int NoteLabelWidth = 14;
+constexpr int NoteGapBelow = 6;
+constexpr int PictureRowGap = 8;
 constexpr int RowGap = 3;
 constexpr int FooterTop = HelpPanel.y + HelpPanel.h - 44;
 constexpr int CentreX = ScreenWidth / 2;
@@ -53,15 +62,21 @@ int drawText(SDL_Surface* target, const HelpRow& row, int y) {
 }
 
 int drawKey(SDL_Surface* target, const HelpRow& row, int y) {
-    drawOverlayText(target, Left, y, row.label, row.labelColour, FontStyle::Bold);
+    const std::vector<std::string> label = wrapOverlayText(row.label, KeyColumn - KeyGap, FontStyle::Bold);
+    int labelBottom = y;
+    for (const std::string& line : label) {
+        drawOverlayText(target, Left, labelBottom, line, row.labelColour, FontStyle::Bold);
+        labelBottom += overlayLineHeight(FontStyle::Bold);
+    }
     const int x = Left + KeyColumn;
-    return drawLines(target, x, y, wrapOverlayText(row.text, Right - x), overlaycolour::Text) + RowGap;
+    const int textBottom = drawLines(target, x, y, wrapOverlayText(row.text, Right - x), overlaycolour::Text);
+    return std::max(labelBottom, textBottom) + RowGap;
 }
 
 // The bonus bar's own picture of the kind, as the game shows it.
 void drawBonusPicture(SDL_Surface* target, int kind, int y) {
     SDL_Surface* picture = game().bonusBar.pictures[static_cast<std::size_t>(kind - 1)].get();
-    if (picture == nullptr) return;
+    if (picture == nullptr || target == nullptr) return;
     SDL_Rect where{static_cast<Sint16>(Left), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(picture, nullptr, target, &where);
 }
@@ -75,20 +90,33 @@ int drawBonus(SDL_Surface* target, const HelpRow& row, int y) {
     return std::max(bottom, y + PictureSide) + BonusRowGap;
 }
 
+// The notes from x: each its label (a step's number) and its words.
+int drawNotes(SDL_Surface* target, const std::vector<HelpNote>& notes, int x, int y) {
+    for (const HelpNote& note : notes) {
+        const int textX = note.label.empty() ? x : x + NoteLabelWidth;
+        drawOverlayText(target, x, y, note.label, overlaycolour::Lit, FontStyle::Bold);
+        y = drawLines(target, textX, y, wrapOverlayText(note.text, Right - textX), overlaycolour::Text) + NoteGapBelow;
+    }
+    return y;
+}
+
+int drawPicture(SDL_Surface* target, const HelpRow& row, int y) {
+    const HelpScene& scene = helpScene(row.picture);
+    const int left = row.notes.empty() ? CentreX - scene.width / 2 : Left;
+    paintHelpPicture(target, row.picture, left, y);
+    const int notesBottom = drawNotes(target, row.notes, left + scene.width + NoteGap, y);
+    return std::max(notesBottom, y + scene.height) + PictureRowGap;
+}
+
 int drawRow(SDL_Surface* target, const HelpRow& row, int y) {
     switch (row.kind) {
         case HelpRowKind::Heading: return drawHeading(target, row, y);
         case HelpRowKind::Text: return drawText(target, row, y);
         case HelpRowKind::Key: return drawKey(target, row, y);
         case HelpRowKind::Bonus: return drawBonus(target, row, y);
+        case HelpRowKind::Picture: return drawPicture(target, row, y);
     }
     return y;
-}
-
-// The keys that close the help, as the player chose them: "H, Escape or a
-// click closes the help" by default.
-std::string closingWords() {
-    return keyWord(KeyCommand::Help) + ", " + keyWord(KeyCommand::Menu) + " or a click closes the help";
 }
 
 void drawFooter(SDL_Surface* target, int index, int count) {
@@ -96,21 +124,32 @@ void drawFooter(SDL_Surface* target, int index, int count) {
     drawCentredOverlayText(target, CentreX, FooterTop, number, overlaycolour::Lit, FontStyle::Bold);
     const std::uint16_t back = index > 0 ? overlaycolour::Text : overlaycolour::TextDim;
     const std::uint16_t on = index + 1 < count ? overlaycolour::Text : overlaycolour::TextDim;
-    drawOverlayText(target, Left, FooterTop, "< Left", back);
-    drawOverlayText(target, Right - overlayTextWidth("Right >"), FooterTop, "Right >", on);
-    drawCentredOverlayText(target, CentreX, FooterTop + overlayLineHeight() + 4, closingWords(),
-                           overlaycolour::TextDim);
+    const HelpFooterWords words = helpFooterWords();
+    drawOverlayText(target, Left, FooterTop, words.back, back);
+    drawOverlayText(target, Right - overlayTextWidth(words.on), FooterTop, words.on, on);
+    drawCentredOverlayText(target, CentreX, FooterTop + overlayLineHeight() + 4, words.closing, overlaycolour::TextDim);
+}
+
+// The rows of the page from the body's top; the y under the last of them.
+// Without a target nothing is drawn, and the rows are only measured.
+int drawRows(SDL_Surface* target, const HelpPage& page) {
+    int y = BodyTop;
+    for (const HelpRow& row : page.rows) y = drawRow(target, row, y);
+    return y;
 }
 
 }  // namespace
 
 void paintHelpPage(SDL_Surface* presented, int index, int count) {
-    const std::vector<HelpPage>& pages = helpPages();
-    if (index < 0 || index >= static_cast<int>(pages.size())) return;
-    const HelpPage& page = pages[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= helpPageCount()) return;
+    const HelpPage page = helpPage(index);
     drawOverlayPanel(presented, HelpPanel);
     drawCentredOverlayText(presented, CentreX, TitleTop, page.title, overlaycolour::Lit, FontStyle::Title);
-    int y = BodyTop;
-    for (const HelpRow& row : page.rows) y = drawRow(presented, row, y);
+    drawRows(presented, page);
     drawFooter(presented, index, count);
+}
+
+bool helpPageFits(int index) {
+    if (index < 0 || index >= helpPageCount()) return false;
+    return drawRows(nullptr, helpPage(index)) <= FooterTop;
 }

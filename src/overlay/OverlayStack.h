@@ -12,6 +12,8 @@
 // Where an overlay is drawn, bottom first: an overlay of a later layer is
 // drawn over those before it and is offered each event before them.
 enum class OverlayLayer {
+    // The pictures' words and plates put right, under every mark.
+    PictureWords,
     Guides,
     AwardsPage,
     TitleHint,

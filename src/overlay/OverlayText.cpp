@@ -59,3 +59,11 @@ std::vector<std::string> wrapText(std::string_view text, int width, const Overla
     if (!line.empty()) lines.push_back(line);
     return lines;
 }
+
+std::string fittedText(std::string_view text, int width, const OverlayFont& font) {
+    if (font.width(text) <= width) return std::string(text);
+    constexpr std::string_view Cut = "...";
+    std::string kept(text);
+    while (!kept.empty() && font.width(kept) + font.width(Cut) > width) kept.pop_back();
+    return kept + std::string(Cut);
+}

@@ -34,3 +34,7 @@ void drawCentredOverlayText(SDL_Surface* target, int centreX, int y, std::string
 // than a line keeps a line of its own.
 std::vector<std::string> wrapOverlayText(std::string_view text, int width, FontStyle style = FontStyle::Regular);
 std::vector<std::string> wrapText(std::string_view text, int width, const OverlayFont& font);
+
+// Text cut to fit width: whole when it fits, else as many of its first
+// characters as fit with "..." after them.
+std::string fittedText(std::string_view text, int width, const OverlayFont& font);

@@ -58,7 +58,7 @@ constexpr std::array<KeyCommandName, KeyCommandCount> KeyCommandNames = {{
     {KeyCommand::Bonus6, "bonus6", "f6", "use the bonus in slot 6"},
     {KeyCommand::Pause, "pause", "p", "pause and go on"},
     {KeyCommand::Help, "help", "h", "show the help pages"},
-    {KeyCommand::Scores, "scores", "tab", "show the best scores"},
+    {KeyCommand::Scores, "scores", "tab", "held in a game, its scores; else the ten best games"},
     {KeyCommand::Tutorial, "tutorial", "t", "First steps: the lessons that teach the game"},
     {KeyCommand::Guides, "guides", "g", "show or hide the guides: the board's marks of what it does"},
 }};

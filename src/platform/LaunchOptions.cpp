@@ -120,8 +120,8 @@ std::string helpText() {
            "  [ and ]                music softer and louder (10 steps)\n"
            "  m                      music off and on\n"
            "  h or ?                 how to play: pages turned with Left and Right\n"
-           "  hold Tab (in a game)   the game's numbers: round, points and target, total,\n"
-           "                         difficulty and the best score\n"
+           "  hold Tab (in a game)   the game's scores: round, points and target, total,\n"
+           "                         level and the best score\n"
            "  Tab (title, game over) the ten best games: Up and Down choose one, Return\n"
            "                         watches its replay, Tab or Escape closes\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
@@ -134,7 +134,7 @@ std::string helpText() {
            "\n" +
            chosenKeysHelp() +
            "\n"
-           "Files: the best score, the achievement record and the game's scratch files\n"
+           "Files: the best score, the awards record and the game's scratch files\n"
            "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the\n"
            "sound, the volumes, the scale, fullscreen and the keys in\n"
            "$XDG_CONFIG_HOME/vorn/settings.ini (~/.config/vorn/settings.ini). Every\n"

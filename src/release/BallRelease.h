@@ -63,6 +63,8 @@ public:
     };
     // The box of every ball: the size of the first ball picture.
     Box ballBox() const { return box_; }
+    // The ball pictures, for what is shown around the game (the help).
+    const BallPictures& ballPictures() const { return ballSprites_; }
 
     // The copy of the board the balls steer by; read with collisionSurface.get().
     SurfaceHandle collisionSurface;

@@ -22,7 +22,6 @@ constexpr Ticks TitleMs = 1000;
 constexpr Ticks DiscMs = 9000;
 constexpr Ticks Never = 2000000000u;
 constexpr unsigned BoardSeed = 3;
-constexpr int ShaftKind = 0;
 constexpr int FallingPerColumn = 3;
 constexpr int FirstFallingY = 110;
 constexpr int FallingSpacing = 95;

@@ -1,7 +1,13 @@
 // The words of the signs over the game: the volume level, the replay
-// viewer's labels and title, the awards page's lines and the keys' names.
+// viewer's labels and title, the awards page's lines, the game-over note,
+// the credits' facts and the keys' names.
+#include "TestSupport.h"
+#include "board/FontSheet.h"
 #include "overlay/AwardsPageWords.h"
+#include "overlay/CreditsWords.h"
+#include "overlay/GameOverWords.h"
 #include "overlay/KeyLabel.h"
+#include "overlay/OverlayFont.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/WatchReplay.h"
@@ -56,6 +62,31 @@ TEST(SignWords, AwardsAskToReachTheTotal) {
     EXPECT_EQ(awardsEntryFirstLine(), "Reach a total score");
     EXPECT_EQ(awardsEntrySecondLine(192), "of 192 points.");
     EXPECT_EQ(awardsEntrySecondLine(768), "of 768 points.");
+}
+
+TEST(SignWords, GameOverSaysTheReleaseColumnsAreDead) {
+    EXPECT_EQ(gameOverNoteText(), "All six release columns are dead.");
+}
+
+TEST(SignWords, CreditsNameTheBuildsVersionLicenceAndHome) {
+    const CreditsFacts facts = creditsFacts();
+    EXPECT_EQ(facts.version, "Version " VORN_VERSION);
+    EXPECT_EQ(facts.licence, "MIT licence");
+    EXPECT_EQ(facts.home, VORN_HOMEPAGE);
+}
+
+// A home too wide for its place loses its scheme first, then its end.
+TEST(SignWords, TheCreditsHomeFitsItsPlace) {
+    const OverlayFont font = OverlayFont::load(dataPath(fontSheetPath(FontStyle::Regular)).c_str());
+    ASSERT_TRUE(font.hasLetters());
+    const int place = font.width("vorn.example.org");
+    EXPECT_EQ(shownHome("https://vorn.example.org", 1000, font), "https://vorn.example.org");
+    EXPECT_EQ(shownHome("https://vorn.example.org", place, font), "vorn.example.org");
+    EXPECT_EQ(shownHome("http://vorn.example.org", place, font), "vorn.example.org");
+    const std::string cut = shownHome("https://games.example.org/vorn/home", place, font);
+    EXPECT_LE(font.width(cut), place) << cut;
+    EXPECT_EQ(cut.substr(0, 6), "games.");
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
 }
 
 TEST(SignWords, KeyNamesInCapitals) {

@@ -158,14 +158,14 @@ Canvas paintGameOver() {
     for (int y = 0; y < ScreenHeight; ++y) {
         for (int x = (y % 2); x < ScreenWidth; x += 2) over.set(x, y, palette::Void);
     }
-    const Bounds banner{24, 196, ScreenWidth - 48, 124};
+    const Bounds banner{GameOverBannerBox.x, GameOverBannerBox.y, GameOverBannerBox.w, GameOverBannerBox.h};
     paintPanel(over, banner);
     const TextStyle title{Face::SansBold, 44};
     const int centre = ScreenWidth / 2;
     paintNeon(over, centredTextMask(title, "GAME OVER", centre, banner.y + 18), palette::Alarm);
     const TextStyle note{Face::Sans, 12};
-    paintLabel(over, centredTextMask(note, "All six chutes are sealed.", centre, banner.y + 76), palette::Ink);
-    paintLabel(over, centredTextMask(note, "Choose New game to play again.", centre, banner.y + 94), palette::InkDim);
+    paintLabel(over, centredTextMask(note, "All six chutes are sealed.", centre, GameOverNoteTop), palette::Ink);
+    paintLabel(over, centredTextMask(note, "Choose New game to play again.", centre, GameOverHintTop), palette::InkDim);
     return over;
 }
 

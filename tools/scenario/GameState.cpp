@@ -13,13 +13,18 @@
 #include "grid/TileGrid.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
+#include "overlay/CreditsWords.h"
 #include "overlay/GameOverCard.h"
+#include "overlay/GameOverWords.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
+#include "overlay/HelpPages.h"
+#include "overlay/HelpPainter.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/ScoreOverlay.h"
+#include "overlay/SettingsPlates.h"
 #include "overlay/TitleHint.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/GameFields.h"
@@ -240,11 +245,36 @@ StateNode keysState() {
     return node;
 }
 
-// The help's page (0 = first) and whether it is open.
+// The words of the rows of one kind on the help's page shown: the labels of
+// its key rows, or the words of its text rows.
+JsonValue helpRowWords(HelpRowKind kind) {
+    JsonValue words = JsonValue::array();
+    for (const HelpRow& row : helpPage(helpOverlay().page()).rows) {
+        if (row.kind == kind) words.append(JsonValue::string(kind == HelpRowKind::Key ? row.label : row.text));
+    }
+    return words;
+}
+
+// The help's page (0 = first), whether it is open, and what the page shown
+// says: its title, the keys it names, its lines of text, the words that turn
+// the pages and whether its rows end above the footer.
 StateNode helpState() {
     StateNode node = StateNode::record();
     node.addMember("open", StateNode::readOnly([] { return JsonValue::number(helpOverlay().shown() ? 1 : 0); }));
     node.addMember("page", StateNode::readOnly([] { return JsonValue::number(helpOverlay().page()); }));
+    node.addMember("title",
+                   StateNode::readOnly([] { return JsonValue::string(helpPage(helpOverlay().page()).title); }));
+    node.addMember("keys", StateNode::readOnly([] { return helpRowWords(HelpRowKind::Key); }));
+    node.addMember("lines", StateNode::readOnly([] { return helpRowWords(HelpRowKind::Text); }));
+    node.addMember("turn", StateNode::readOnly([] {
+                       const HelpFooterWords words = helpFooterWords();
+                       JsonValue turn = JsonValue::array();
+                       turn.append(JsonValue::string(words.back));
+                       turn.append(JsonValue::string(words.on));
+                       return turn;
+                   }));
+    node.addMember("fits",
+                   StateNode::readOnly([] { return JsonValue::number(helpPageFits(helpOverlay().page()) ? 1 : 0); }));
     return node;
 }
 
@@ -356,6 +386,9 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
+    node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));
+    node.addMember("settingsPlates", shownFlag([] { return settingsPlates().shown(); }));
+    node.addMember("creditsWords", shownFlag([] { return creditsWords().shown(); }));
     node.addMember("replayLabels", shownFlag([] { return replayLabels().shown(); }));
     node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
