@@ -39,7 +39,8 @@ HelpPage goalPage() {
     return HelpPage{
         "THE GOAL",
         {
-            text("First steps (" + keyWord(KeyCommand::Tutorial) + ") teaches the game in short lessons."),
+            text("New here? Press " + keyWord(KeyCommand::Tutorial) +
+                 " now for First steps: the game taught in short lessons on the real board."),
             heading("Sort the balls"),
             text("Balls fall from six release columns through the grid."),
             text("Slide its tiles to lay out the tracks, then let the balls go."),
@@ -166,7 +167,9 @@ HelpPage mouseAndPadPage() {
         "MOUSE AND GAMEPAD",
         {
             heading("Mouse"),
-            key("Drag a tile", "slides it into a neighbouring empty slot; balls on it ride along"),
+            key("Drag a tile",
+                "slides it into a neighbouring empty slot; a ball near its middle rides along "
+                "sideways, one at its edge is lost"),
             key("Hold a column", "the left button held over a column lets its balls fall"),
             key("Click a bonus", "uses it"),
             key("Right button", "opens and closes the menu during a game"),
@@ -177,6 +180,7 @@ HelpPage mouseAndPadPage() {
             key("Button 2", "held, the stick slides tiles; pressed, releases or uses a bonus"),
             key("Button 3", "calls a ball"),
             key("Start", "opens and closes the menu"),
+            key("Back (6)", "First steps, as " + keyWord(KeyCommand::Tutorial) + " does"),
             heading("Bonuses"),
             text("Each round you finish puts a bonus in the first empty slot of the six. A bonus acts once: on "
                  "the tile under the grid's cursor, on the whole grid, or on the chosen release column."),
