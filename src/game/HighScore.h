@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+constexpr const char* HighScorePath = "highscore.vrn";
+
 enum class ScoreWrite {
     Written,
     // The stored score is as good or better (perhaps just written by another game).
@@ -25,8 +27,7 @@ ScoreWrite recordHighScore(int score);
 int readHighScore();
 
 // One write of the best score in its two steps: the new score goes to a
-// temporary file of this writer's own beside the score file (beside the file
-// a link points to), then, unless the stored score is as good by then, takes
+// temporary file of this writer's own beside the score file, then, unless the stored score is as good by then, takes
 // its place whole (platform/WholeFile.h). Apart so that tests can interleave
 // two writers.
 class HighScoreWriter {
@@ -43,7 +44,6 @@ public:
 
 private:
     int score_;
-    std::string target_;
     std::optional<WholeFileWriter> file_;
     ScoreWrite prepared_ = ScoreWrite::Failed;
 };

@@ -7,6 +7,11 @@
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -286,11 +291,22 @@ void ReplayRecorder::writeTable(TableChange& change) {
         std::fprintf(stderr, "vorn: the game was not kept among the best games: %s\n", problem.c_str());
 }
 
+// Only in a real folder of the game's own, and only its plain files: a link
+// in the folder's place, or in a replay's, is never followed.
 void ReplayRecorder::pruneReplays(const std::vector<std::string>& named) {
-    std::error_code failure;
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    DIR* entries = fdopendir(folder);
+    if (entries == nullptr) {
+        close(folder);
+        return;
+    }
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure))
-        names.push_back(entry.path().filename().string());
-    for (const std::string& name : replaysToRemove(names, KeptRecentReplays, named))
-        fs::remove(fs::path(folder_) / name, failure);
+    while (const dirent* entry = readdir(entries)) {
+        struct stat status {};
+        if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            names.push_back(entry->d_name);
+    }
+    for (const std::string& name : replaysToRemove(names, KeptRecentReplays, named)) unlinkat(folder, name.c_str(), 0);
+    closedir(entries);
 }
