@@ -221,8 +221,9 @@ std::string formatSettings(const StoredSettings& settings) {
     return text + keysSection(settings);
 }
 
-StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings) {
+StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings, bool* readable) {
     const TextFile file = readTextFile(path);
+    if (readable != nullptr) *readable = file.state == TextFileState::Read || file.state == TextFileState::Missing;
     if (file.state == TextFileState::Missing) return StoredSettings{};
     if (file.state != TextFileState::Read) {
         addShownWarnings(path, {file.problem + ", defaults used"}, warnings);
