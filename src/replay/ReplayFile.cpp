@@ -18,8 +18,7 @@ namespace {
 
 constexpr char Magic[] = {'V', 'O', 'R', 'N', 'R', 'P', 'L', 'Y'};
 constexpr std::size_t MagicSize = sizeof Magic;
-// Far above an hour's game; a file that unpacks to more is not a replay.
-constexpr std::size_t MostUnpackedBytes = 64u << 20;
+constexpr std::size_t MostUnpackedBytes = MostReplayUnpackedBytes;
 constexpr std::size_t MostVersionLength = 64;
 constexpr std::size_t MostStartValues = 1u << 16;
 constexpr std::size_t ReadChunk = 1u << 16;

@@ -83,10 +83,14 @@ std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kep
     return removed;
 }
 
-ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath)
+static_assert(2 * ReplayPartBytes <= MostReplayUnpackedBytes, "a part of a game, and a pass past it, is read back");
+
+ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath,
+                               std::size_t partBytes)
     : folder_(std::move(folder)),
       gameVersion_(std::move(gameVersion)),
       bestGamesPath_(std::move(bestGamesPath)),
+      partBytes_(partBytes),
       dateClock_(realDate) {}
 
 ReplayRecorder::~ReplayRecorder() { waitForSave(); }
@@ -181,7 +185,15 @@ void ReplayRecorder::passEnded() {
     if (overAfterPass_) finish(ReplayEnding::GameOver);
     overAfterPass_ = false;
     if (startAfterPass_) beginGame();
+    else if (recording_ && writer_.bytes().size() >= partBytes_) beginNextPart();
     startAfterPass_ = false;
+}
+
+// The part recorded so far is kept as a game left here, and the game goes
+// on being recorded from this pass's end, as a new game is.
+void ReplayRecorder::beginNextPart() {
+    finish(ReplayEnding::Left);
+    beginGame();
 }
 
 void ReplayRecorder::finishGame() {
@@ -219,7 +231,7 @@ void ReplayRecorder::finish(ReplayEnding ending) {
     header.frames = done_.frames;
     header.ending = ending;
     header.durationMs = firstTicksSeen_ ? static_cast<std::uint32_t>(ticksAfter(done_.lastTicks, firstTicks_)) : 0;
-    replay_.passes = writer_.bytes();
+    replay_.passes = writer_.takeBytes();
     // The table as the last save left it.
     waitForSave();
     TableChange change = tableChange(header, ending == ReplayEnding::GameOver, dateClock_());
