@@ -103,6 +103,10 @@ void appendAchievementMarkers(const std::vector<int>& achievements) {
         warnNotKept(record.problem + " (it is not written over)");
         return;
     }
+    if (readOnlyFile(AchievementRecordPath)) {
+        warnNotKept(std::string(AchievementRecordPath) + " is read-only");
+        return;
+    }
     std::string problem;
     // Appended whole when every Vorn still reads all of it; otherwise the
     // record anew, whole or not at all. Either way a full disk or a kill

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,11 +32,25 @@ int parseScore(const std::string& stored) {
 // wrote, whatever its first bytes say, and reads as nothing.
 std::string readStoredText() { return readTextFile(HighScorePath, MostDigitsRead + 1).text; }
 
+// A file there that the game could not read (or that is far too long to be
+// a score): the player's, never written over. A folder in its place makes
+// the write fail on its own.
+bool unreadableScore() {
+    const TextFileState stored = readTextFile(HighScorePath, MostDigitsRead + 1).state;
+    std::error_code ignored;
+    if (stored == TextFileState::Refused) return !std::filesystem::is_directory(HighScorePath, ignored);
+    return stored == TextFileState::Unreadable;
+}
+
 }  // namespace
 
 int readHighScore() { return parseScore(readStoredText()); }
 
 HighScoreWriter::HighScoreWriter(int score) : score_(score) {
+    if (unreadableScore()) {
+        prepared_ = ScoreWrite::Unreadable;
+        return;
+    }
     if (readOnlyFile(HighScorePath)) {
         prepared_ = ScoreWrite::ReadOnly;
         return;
@@ -63,7 +78,10 @@ ScoreWrite recordHighScore(int score) {
     // best score.
     HighScoreWriter writer(score);
     const ScoreWrite result = writer.finish();
-    if (result == ScoreWrite::ReadOnly) {
+    if (result == ScoreWrite::Unreadable) {
+        std::fprintf(stderr, "vorn: %s could not be read, so it is not written over; the best score %i was not kept\n",
+                     HighScorePath, score);
+    } else if (result == ScoreWrite::ReadOnly) {
         std::fprintf(stderr, "vorn: %s is read-only; the best score %i was not kept\n", HighScorePath, score);
     } else if (result == ScoreWrite::Failed) {
         std::fprintf(stderr, "vorn: the best score %i was not kept in %s: %s\n", score, HighScorePath,

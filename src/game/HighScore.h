@@ -13,6 +13,8 @@ enum class ScoreWrite {
     NotBetter,
     // The player made the file read-only: it is left as it is.
     ReadOnly,
+    // A file is there that could not be read: it is never written over.
+    Unreadable,
     // The file could not be written or put in place; the stored score is unchanged.
     Failed,
 };

@@ -147,6 +147,14 @@ WholeFileWriter::WholeFileWriter(std::string path, mode_t newFileMode, FileSync 
     const bool found = fstatat(folder_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
     replacesLink_ = found && S_ISLNK(status.st_mode);
     const bool replacesFile = found && S_ISREG(status.st_mode);
+    // A pipe or a device is nothing the game wrote, and never read: it is
+    // left in place, as a file that could not be read would be.
+    if (found && !replacesFile && !replacesLink_ && !S_ISDIR(status.st_mode)) {
+        failedWhy_ = "not a plain file";
+        errno = EINVAL;
+        fail("cannot write " + path_);
+        return;
+    }
     const mode_t mode = replacesFile ? status.st_mode & PermissionBits : newFileMode & ~processUmask;
     descriptor_ = createTemporary(folder_, name_, temporary_);
     if (descriptor_ < 0) {
@@ -201,7 +209,7 @@ bool WholeFileWriter::commit() {
 
 std::string WholeFileWriter::problem() const {
     if (!failed()) return "";
-    return failedStep_ + ": " + std::strerror(error_);
+    return failedStep_ + ": " + (failedWhy_.empty() ? std::strerror(error_) : failedWhy_);
 }
 
 bool replaceFileWhole(const std::string& path, std::string_view bytes, std::string& problem, mode_t newFileMode) {

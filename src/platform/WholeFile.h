@@ -30,9 +30,10 @@ enum class FileSync {
 };
 
 // A link in the file's place is replaced by the new file, never written
-// through (one line on standard error says so), and so is a link in place of
-// the file's folder when that folder is named from the working folder (a
-// folder of the game's own, such as replays/): the write then fails.
+// through (one line on standard error says so); a pipe or a device there is
+// left as it is, and so is a link in place of the file's folder when that
+// folder is named from the working folder (a folder of the game's own, such
+// as replays/): the write then fails.
 
 // One whole-or-nothing write in its steps, for a writer that has to look
 // again before the new file takes the old one's place (the best score).
@@ -71,6 +72,8 @@ private:
     int descriptor_ = -1;
     bool replacesLink_ = false;
     std::string failedStep_;
+    // Said in place of the errno's words, when set.
+    std::string failedWhy_;
     int error_ = 0;
 };
 

@@ -267,10 +267,25 @@ ReplayRecorder::TableChange ReplayRecorder::tableChange(const ReplayHeader& head
 // In the saving thread: the replay, then the table, then the pruning,
 // which must spare every replay the table names.
 void ReplayRecorder::save(const Replay& replay, TableChange change) {
-    lastSaved_ = keepReplay(replay);
-    if (change.rank > 0) writeTable(change);
+    const bool ownFolder = folderOfItsOwn();
+    lastSaved_ = ownFolder ? keepReplay(replay) : "";
+    // A table kept in the replays folder goes with it.
+    const bool tableInFolder = fs::path(bestGamesPath_).parent_path() == fs::path(folder_);
+    if (change.rank > 0 && (ownFolder || !tableInFolder)) writeTable(change);
     // A replay that could not be kept takes no other's place.
     if (change.known && !lastSaved_.empty()) pruneReplays(change.named);
+}
+
+// The replays folder is the game's own: a link in its place (wherever it
+// points) is never saved into or pruned, and costs one line.
+bool ReplayRecorder::folderOfItsOwn() {
+    struct stat status {};
+    if (lstat(folder_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    if (!folderLinkReported_)
+        std::fprintf(stderr, "vorn: %s is a link, not a folder of the game's own: no replay is kept\n",
+                     folder_.c_str());
+    folderLinkReported_ = true;
+    return false;
 }
 
 std::string ReplayRecorder::keepReplay(const Replay& replay) {

@@ -94,6 +94,7 @@ private:
     void saveInBackground(Replay replay, TableChange change);
     void waitForSave();
     void save(const Replay& replay, TableChange change);
+    bool folderOfItsOwn();
     std::string keepReplay(const Replay& replay);
     void writeTable(TableChange& change);
     void pruneReplays(const std::vector<std::string>& named);
@@ -117,6 +118,7 @@ private:
     std::vector<std::string> tableWarnings_;
     // Written by the saving thread, read once it is joined.
     std::string lastSaved_;
+    bool folderLinkReported_ = false;
     std::thread saver_;
 };
 

@@ -140,6 +140,21 @@ TEST_F(HighScoreFile, AReadOnlyFileIsLeftAsItIs) {
     EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
 }
 
+// A file there that the game could not read holds what the player kept,
+// whatever it is: never written over. (Unreadable by its mode is tested as
+// an unprivileged player in tests/files/hostile-player-files.sh.)
+TEST_F(HighScoreFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+    const std::string tooLong(40, '9');
+    writeText("highscore.vrn", tooLong);
+    EXPECT_EQ(recordHighScore(500), ScoreWrite::Unreadable);
+    EXPECT_EQ(contents("highscore.vrn"), tooLong);
+    fs::remove("highscore.vrn");
+    ASSERT_EQ(mkfifo("highscore.vrn", 0600), 0);
+    EXPECT_EQ(recordHighScore(500), ScoreWrite::Unreadable);
+    EXPECT_TRUE(fs::is_fifo("highscore.vrn"));
+    EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
+}
+
 // A link in the score's place is the player's or anyone's, not the game's:
 // the new score takes its name as a file of the game's own, and whatever it
 // pointed at (inside the folder or out of it, there or not) is untouched.

@@ -254,3 +254,15 @@ TEST(WholeFile, AReadOnlyFileIsOneWithoutWriteBits) {
     EXPECT_FALSE(readOnlyFile(scratch.file("link")));
     EXPECT_FALSE(readOnlyFile(scratch.file("missing")));
 }
+
+// A pipe in the file's place is nothing the game wrote: left as it is.
+TEST(WholeFile, APipeInTheFilesPlaceIsLeftAsItIs) {
+    const ScratchFolder scratch("vorn-whole");
+    const fs::path pipe = scratch.path() / "best-games.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string problem;
+    EXPECT_FALSE(replaceFileWhole(pipe.string(), "900 5 2 2024-05-01T12:03:22Z -\n", problem));
+    EXPECT_EQ(problem, "cannot write " + pipe.string() + ": not a plain file");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"best-games.txt"});
+}
