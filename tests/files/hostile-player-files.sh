@@ -92,6 +92,7 @@ case "$name" in
         case "$name" in unreadable-*) mode=0000 ;; esac
         if [ "$(id -u)" -eq 0 ] && [ "$name" != read-only-settings-as-root ]; then
             id nobody > /dev/null 2>&1 || skip "no unprivileged user (nobody) to run as"
+            runuser -u nobody -- test -x "$runner" || skip "nobody cannot reach $runner"
             chown -R nobody "$scratch"
             as_user=(runuser -u nobody --)
         fi
