@@ -8,7 +8,6 @@
 #include "menu/Menu.h"
 #include "overlay/GuideLayer.h"
 #include "platform/TextFiles.h"
-#include "platform/WholeFile.h"
 
 #include <cstdio>
 #include <vector>
@@ -51,7 +50,6 @@ void store(const StoredSettings& changed) {
     if (settingsPath.empty() || changed == kept) return;
     kept = changed;
     if (!fileReadable) return reportNotWritten(settingsPath + " could not be read, so it is not written over");
-    if (readOnlyFile(settingsPath)) return reportNotWritten(settingsPath + " is read-only");
     std::string problem;
     if (!writeSettingsFile(settingsPath, kept, problem)) reportNotWritten(problem);
 }

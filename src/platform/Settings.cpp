@@ -236,5 +236,10 @@ StoredSettings readSettingsFile(const std::string& path, std::vector<std::string
 }
 
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem) {
+    // A file the player made read-only is left as it is.
+    if (readOnlyFile(path)) {
+        problem = path + " is read-only";
+        return false;
+    }
     return replaceFileWhole(path, formatSettings(settings), problem);
 }

@@ -78,6 +78,7 @@ std::string formatSettings(const StoredSettings& settings);
 StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings, bool* readable = nullptr);
 
 // Writes the file whole or not at all: a temporary file in the same folder
-// (made first when missing), then a rename over the old one. On failure
-// returns false and problem says why.
+// (made first when missing), then a rename over the old one. A file the
+// player made read-only is left as it is. On failure returns false and
+// problem says why.
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem);
