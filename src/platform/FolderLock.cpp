@@ -30,7 +30,8 @@ int openOwnLockFile(const std::string& path) {
     if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
     if (descriptor >= 0) close(descriptor);
     if (lstat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode) || unlink(path.c_str()) != 0) return -1;
-    std::fprintf(stderr, "vorn: %s was not a plain file; a file of the game's own took its place\n", path.c_str());
+    std::fprintf(stderr, "vorn: %s was %s; a file of the game's own took its place\n", path.c_str(),
+                 S_ISLNK(status.st_mode) ? "a link" : "not a plain file");
     descriptor = openLockFile(path);
     return descriptor;
 }
