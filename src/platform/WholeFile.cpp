@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +43,7 @@ std::string nameOf(const std::string& path) { return fs::path(path).filename().s
 
 std::string uniqueSuffix() {
     unsigned char noise[UniqueSuffixLength] = {};
-    if (getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) {
+    if (getentropy(noise, sizeof noise) != 0) {
         // Without the kernel's randomness the clock and the process still
         // differ from one try to the next.
         const auto mixed = static_cast<unsigned long>(clock()) ^ static_cast<unsigned long>(getpid()) << 16;
