@@ -1,4 +1,5 @@
 // Vorn: balls fall from six release columns through a board of sliding tiles.
+#include "achievements/AchievementRecord.h"
 #include "app/BuildSingletons.h"
 #include "app/Display.h"
 #include "app/InputRouter.h"
@@ -6,13 +7,16 @@
 #include "app/ReplayWindow.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
+#include "game/HighScore.h"
 #include "overlay/BestGamesSource.h"
-#include "platform/FolderLock.h"
+#include "platform/BestGames.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LessonRecord.h"
+#include "platform/PlayerFolder.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
+#include "platform/TextFiles.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
 #include "tutorial/FirstStepsStart.h"
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int ExitBadCommandLine = 2;
@@ -38,6 +43,22 @@ void showBestGamesOf(ReplayRecorder& recorder, const std::string& dataFolder) {
         [dataFolder](const std::string& path) { return startReplayWindow(path, dataFolder); }, replayWindowEnded});
 }
 
+// A replay read from a player's folder this large is no game Vorn recorded
+// (ten hours of play pack into about a megabyte).
+constexpr std::size_t MostReplayBytesRead = 16u << 20;
+
+// A player's folder that cannot be written is read all the same: its best
+// score, awards, lessons and best games, and the replays these name, are
+// copied into the scratch folder the game plays in, where nothing is kept.
+void readPlayerFiles(const std::string& from) {
+    for (const char* name : {HighScorePath, AchievementRecordPath, BestGamesFileName, LessonRecordFileName})
+        copyPlayerFile(from, name, LargestTextFile);
+    std::vector<std::string> warnings;
+    const BestGamesRead table = readBestGamesFile(BestGamesFileName, warnings);
+    for (const std::string& replay : replaysNamed(table.games))
+        copyPlayerFile(from, std::string(ReplayFolder) + "/" + replay, MostReplayBytesRead);
+}
+
 // The version, and the SDL 1.2 the game runs on: classic SDL (1.2.15) or
 // sdl12-compat (1.2.50 on), which a bug report needs to know.
 void printVersion() {
@@ -47,6 +68,8 @@ void printVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a quit asked for during the start still ends cleanly.
+    installQuitSignals();
     const ParsedLaunch launch = parseLaunchOptions(argc, argv);
     switch (launch.action) {
         case LaunchAction::ShowHelp: std::fputs(helpText().c_str(), stdout); return 0;
@@ -57,14 +80,9 @@ int main(int argc, char** argv) {
         case LaunchAction::Play: break;
     }
     if (!launch.options.replayFile.empty()) return watchReplay(launch.options, argc > 0 ? argv[0] : nullptr);
+    // Held by enterGameFolder before anything in the folder changes.
     const GameFolder folder = enterGameFolder(launch.options, argc > 0 ? argv[0] : nullptr);
-    // Before anything is unpacked or written, and before the window opens.
-    static const FolderLock folderLock(".");
-    if (folderLock.state() == FolderLockState::InUse) {
-        std::fprintf(stderr, "vorn: Vorn is already running in %s\n", folder.path.c_str());
-        return ExitFolderInUse;
-    }
-    installQuitSignals();
+    if (!folder.readFrom.empty()) readPlayerFiles(folder.readFrom);
     const std::string settingsPath = settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     // What a game killed mid-write left goes before this one writes anything.
     sweepTemporaryFilesLeft({ReplayFolder, std::filesystem::path(settingsPath).parent_path().string()});

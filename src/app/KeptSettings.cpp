@@ -21,7 +21,10 @@ namespace {
 std::string settingsPath;
 // What the file holds: command-line choices never enter it.
 StoredSettings kept;
-// A folder that cannot be written costs one line, not one per change.
+// False when a file was there that could not be read: it is never
+// written over.
+bool fileReadable = true;
+// A file that is not written costs one line, not one per change.
 bool writeFailureReported = false;
 
 void warn(const std::string& line) { std::fprintf(stderr, "vorn: %s\n", line.c_str()); }
@@ -34,14 +37,21 @@ void applyToGame(const StoredSettings& settings) {
     guideLayer().setOn(settings.guides);
 }
 
-// The game plays on when the file cannot be written; only this run remembers.
+void reportNotWritten(const std::string& problem) {
+    if (writeFailureReported) return;
+    writeFailureReported = true;
+    warn(problem + "; the settings are kept for this run only");
+}
+
+// The game plays on when the file cannot be written; only this run
+// remembers. A file the game could not read, or one the player made
+// read-only, is left as it is.
 void store(const StoredSettings& changed) {
     if (settingsPath.empty() || changed == kept) return;
     kept = changed;
+    if (!fileReadable) return reportNotWritten(settingsPath + " could not be read, so it is not written over");
     std::string problem;
-    if (writeSettingsFile(settingsPath, kept, problem) || writeFailureReported) return;
-    writeFailureReported = true;
-    warn(problem + "; the settings are kept for this run only");
+    if (!writeSettingsFile(settingsPath, kept, problem)) reportNotWritten(problem);
 }
 
 }  // namespace
@@ -52,7 +62,7 @@ StoredSettings connectSettingsFile(const std::string& path) {
     setGuidesSwitchedHook(saveGuidesSetting);
     if (path.empty()) return kept;
     std::vector<std::string> warnings;
-    kept = readSettingsFile(path, warnings);
+    kept = readSettingsFile(path, warnings, &fileReadable);
     for (const std::string& warning : warnings) warn(warning);
     applyToGame(kept);
     return kept;

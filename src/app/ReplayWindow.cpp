@@ -3,6 +3,7 @@
 #include "audio/SoundBank.h"
 #include "base/Singletons.h"
 #include "platform/ChildProgram.h"
+#include "replay/WatchReplay.h"
 
 #include <SDL.h>
 
@@ -15,6 +16,9 @@ namespace {
 // The running program itself, whatever name or folder it was started by.
 constexpr const char* ThisProgram = "/proc/self/exe";
 constexpr const char* ProgramName = "vorn";
+
+// The replay the window was started on, as its command line named it.
+std::string watchedPath;
 
 ChildProgram& replayWindow() {
     static ChildProgram child;
@@ -37,7 +41,8 @@ std::string absolutePath(const std::string& path) {
 }  // namespace
 
 WatchStart startReplayWindow(const std::string& replayPath, const std::string& dataFolder) {
-    const std::vector<std::string> arguments = {ProgramName, "--replay", absolutePath(replayPath), "--data",
+    watchedPath = absolutePath(replayPath);
+    const std::vector<std::string> arguments = {ProgramName, "--replay", watchedPath, "--data",
                                                 absolutePath(dataFolder)};
     std::string problem;
     if (!replayWindow().start(ThisProgram, arguments, queueWatchEnded, problem)) {
@@ -48,9 +53,12 @@ WatchStart startReplayWindow(const std::string& replayPath, const std::string& d
     return WatchStart::Watching;
 }
 
-void replayWindowEnded() {
-    replayWindow().join();
+std::string replayWindowEnded() {
+    ChildProgram& child = replayWindow();
+    child.join();
     soundBank().resumeAll();
+    if (child.exitCode() != ExitCannotPlay) return "";
+    return cannotPlayReason(child.lastErrorLine(), watchedPath);
 }
 
 void closeReplayWindow() { replayWindow().stop(); }

@@ -13,8 +13,9 @@
 // ReplayWatchEnded user event is queued.
 WatchStart startReplayWindow(const std::string& replayPath, const std::string& dataFolder);
 
-// For the ReplayWatchEnded event: the sound plays on.
-void replayWindowEnded();
+// For the ReplayWatchEnded event: the sound plays on. Returns why the
+// window could not play the replay ("not a Vorn replay"), empty when it did.
+std::string replayWindowEnded();
 
 // At quit: a watching window still open is closed with this one.
 void closeReplayWindow();

@@ -24,6 +24,7 @@
 #include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayStack.h"
+#include "platform/GameFolder.h"
 #include "platform/QuitSignals.h"
 #include "platform/WholeFile.h"
 
@@ -93,13 +94,15 @@ bool fellBackToNothingShown() {
     return showsNothing(videoDriverName().c_str());
 }
 
-// The display went away under the game: the files it unpacked go, the game
-// in progress is kept by the hook, and the process ends at once. The exit
+// The display went away under the game: the files it unpacked go, and so
+// does the scratch folder of a replay being watched; the game in progress
+// is kept by the hook, and the process ends at once. The exit
 // handlers are skipped on purpose: SDL_Quit would wait on the dead
 // connection for ever.
 void leaveWithoutDisplay() {
     if (displayLostHook != nullptr) displayLostHook();
     removeUnpackedFiles();
+    removeScratchFolder();
     std::fputs("vorn: the connection to the display was lost\n", stderr);
     _exit(ExitDisplayLost);
 }

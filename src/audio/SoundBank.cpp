@@ -2,6 +2,7 @@
 
 #include "base/AssetList.h"
 #include "gfx/AssetPath.h"
+#include "platform/PlainFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,15 +35,20 @@ Mix_Music* loadMusic(const char* path) {
     const std::string hostName = hostPath(path);
     std::error_code failure;
     const std::uintmax_t bytes = std::filesystem::file_size(hostName, failure);
-    if (failure || bytes < MusicSignatureBytes) return nullptr;
+    if (failure || bytes < MusicSignatureBytes || !isPlainFile(hostName)) return nullptr;
     return Mix_LoadMUS(hostName.c_str());
 }
 
 int levelWithin(int level) { return std::clamp(level, 0, LoudestSoundLevel); }
 
 Mix_Chunk* loadEffect(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(hostPath(path).c_str(), "rb");
-    if (stream == nullptr) return nullptr;
+    std::FILE* file = openPlainStream(hostPath(path));
+    if (file == nullptr) return nullptr;
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (stream == nullptr) {
+        std::fclose(file);
+        return nullptr;
+    }
     return Mix_LoadWAV_RW(stream, 1);
 }
 

@@ -3,19 +3,15 @@
 #include "platform/TextFiles.h"
 #include "platform/TextSpaces.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
-constexpr const char* HighScorePath = "highscore.vrn";
-constexpr mode_t WriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr std::size_t MostDigitsRead = 32;
 
 // A plain run of decimal digits that fits an int, or 0. White space around
@@ -36,46 +32,32 @@ int parseScore(const std::string& stored) {
 // wrote, whatever its first bytes say, and reads as nothing.
 std::string readStoredText() { return readTextFile(HighScorePath, MostDigitsRead + 1).text; }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Where the score is really written: a symbolic link is followed (also one
-// whose file does not exist yet), so that the link stays a link.
-std::string resolvedScorePath() {
-    char resolved[PATH_MAX];
-    if (realpath(HighScorePath, resolved) != nullptr) return resolved;
-    char target[PATH_MAX];
-    const ssize_t length = readlink(HighScorePath, target, sizeof target - 1);
-    if (length <= 0) return HighScorePath;
-    target[length] = '\0';
-    const std::string linked = target;
-    const std::string folder = folderOf(linked);
-    if (realpath(folder.c_str(), resolved) == nullptr) return linked;
-    return std::string(resolved) + "/" + linked.substr(linked.rfind('/') + 1);
-}
-
-// Read-only by its mode bits, as root may write any file; or by the
-// permission check for everyone else.
-bool readOnly(const std::string& path, const struct stat& status) {
-    if ((status.st_mode & WriteBits) == 0) return true;
-    return access(path.c_str(), W_OK) != 0 && errno == EACCES;
+// A file there that the game could not read (or that is far too long to be
+// a score): the player's, never written over. A folder in its place makes
+// the write fail on its own.
+bool unreadableScore() {
+    const TextFileState stored = readTextFile(HighScorePath, MostDigitsRead + 1).state;
+    std::error_code ignored;
+    if (stored == TextFileState::Refused) return !std::filesystem::is_directory(HighScorePath, ignored);
+    return stored == TextFileState::Unreadable;
 }
 
 }  // namespace
 
 int readHighScore() { return parseScore(readStoredText()); }
 
-HighScoreWriter::HighScoreWriter(int score) : score_(score), target_(resolvedScorePath()) {
-    struct stat status {};
-    if (stat(target_.c_str(), &status) == 0 && readOnly(target_, status)) {
+HighScoreWriter::HighScoreWriter(int score) : score_(score) {
+    if (unreadableScore()) {
+        prepared_ = ScoreWrite::Unreadable;
+        return;
+    }
+    if (readOnlyFile(HighScorePath)) {
         prepared_ = ScoreWrite::ReadOnly;
         return;
     }
-    // Beside the target, so that the rename stays within one file system; a
-    // new file gets its mode from the umask, as the game's files always had.
-    file_.emplace(target_, AnyoneFileMode);
+    // A new file gets its mode from the umask, as the game's files always
+    // had; a link in the file's place is replaced, never written through.
+    file_.emplace(HighScorePath, AnyoneFileMode);
     if (!file_->write(std::to_string(score))) return;
     prepared_ = ScoreWrite::Written;
 }
@@ -96,7 +78,10 @@ ScoreWrite recordHighScore(int score) {
     // best score.
     HighScoreWriter writer(score);
     const ScoreWrite result = writer.finish();
-    if (result == ScoreWrite::ReadOnly) {
+    if (result == ScoreWrite::Unreadable) {
+        std::fprintf(stderr, "vorn: %s could not be read, so it is not written over; the best score %i was not kept\n",
+                     HighScorePath, score);
+    } else if (result == ScoreWrite::ReadOnly) {
         std::fprintf(stderr, "vorn: %s is read-only; the best score %i was not kept\n", HighScorePath, score);
     } else if (result == ScoreWrite::Failed) {
         std::fprintf(stderr, "vorn: the best score %i was not kept in %s: %s\n", score, HighScorePath,

@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 
+constexpr const char* HighScorePath = "highscore.vrn";
+
 enum class ScoreWrite {
     Written,
     // The stored score is as good or better (perhaps just written by another game).
     NotBetter,
     // The player made the file read-only: it is left as it is.
     ReadOnly,
+    // A file is there that could not be read: it is never written over.
+    Unreadable,
     // The file could not be written or put in place; the stored score is unchanged.
     Failed,
 };
@@ -25,8 +29,7 @@ ScoreWrite recordHighScore(int score);
 int readHighScore();
 
 // One write of the best score in its two steps: the new score goes to a
-// temporary file of this writer's own beside the score file (beside the file
-// a link points to), then, unless the stored score is as good by then, takes
+// temporary file of this writer's own beside the score file, then, unless the stored score is as good by then, takes
 // its place whole (platform/WholeFile.h). Apart so that tests can interleave
 // two writers.
 class HighScoreWriter {
@@ -43,7 +46,6 @@ public:
 
 private:
     int score_;
-    std::string target_;
     std::optional<WholeFileWriter> file_;
     ScoreWrite prepared_ = ScoreWrite::Failed;
 };

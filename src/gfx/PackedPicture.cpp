@@ -3,8 +3,10 @@
 #include "board/StoryPages.h"
 #include "gfx/AssetPath.h"
 #include "platform/HelperThreads.h"
+#include "platform/PlainFile.h"
 #include "platform/WholeFile.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -63,7 +65,9 @@ void reportFailures() {
 
 void unpackPicture(const char* path) {
     const std::string packedPath = hostPath(path);
-    gzFile packed = gzopen(packedPath.c_str(), "rb");
+    const int descriptor = openPlainFile(packedPath);
+    gzFile packed = descriptor >= 0 ? gzdopen(descriptor, "rb") : nullptr;
+    if (descriptor >= 0 && packed == nullptr) close(descriptor);
     // Whole or not at all, in place of whatever was there (an older ".un",
     // or a link planted in its place, which is replaced, never written
     // through). Made afresh at every start, so a kill, not a power cut, is

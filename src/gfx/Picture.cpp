@@ -4,6 +4,7 @@
 #include "gfx/KeyedBlit.h"
 #include "gfx/Rect.h"
 #include "gfx/SurfaceCopy.h"
+#include "platform/PlainFile.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ bool sdlCanTake(std::FILE* file) {
 // SDL's loader reads a picture a row at a time: a large buffer on the file
 // makes that a handful of reads instead of a hundred.
 SDL_Surface* loadPicture(const char* path) {
-    std::FILE* file = std::fopen(hostPath(path).c_str(), "rb");
+    std::FILE* file = openPlainStream(hostPath(path));
     if (file == nullptr) return nullptr;
     std::setvbuf(file, readBuffer, _IOFBF, sizeof readBuffer);
     if (!sdlCanTake(file)) {

@@ -39,9 +39,11 @@ bool BestGamesOverlay::takeEvent(const SDL_Event& event) {
 // The replay's window closed: this one goes on.
 bool BestGamesOverlay::takeWatchEnded(const SDL_Event& event) {
     if (event.type != SDL_USEREVENT || event.user.code != ReplayWatchEnded) return false;
-    if (notice_ == TableNotice::Watching) notice_ = TableNotice::None;
     const BestGamesSource* source = bestGamesSource();
-    if (source != nullptr && source->watchEnded) source->watchEnded();
+    const std::string reason = source != nullptr && source->watchEnded ? source->watchEnded() : "";
+    if (notice_ != TableNotice::Watching) return true;
+    notice_ = reason.empty() ? TableNotice::None : TableNotice::CannotPlay;
+    reason_ = reason;
     return true;
 }
 
@@ -107,7 +109,7 @@ void BestGamesOverlay::watchChosen() {
 }
 
 void BestGamesOverlay::paint(SDL_Surface* presented) const {
-    paintBestGamesTable(presented, TableView{games_, chosen_, notice_});
+    paintBestGamesTable(presented, TableView{games_, chosen_, notice_, reason_});
 }
 
 BestGamesOverlay& bestGamesOverlay() {

@@ -8,6 +8,8 @@
 #include "overlay/Overlay.h"
 #include "platform/BestGames.h"
 
+#include <string>
+
 // The game chosen when the table opens.
 enum class TableStart {
     // The best one (from the title).
@@ -25,6 +27,8 @@ enum class TableNotice {
     Watching,
     // That window could not be opened.
     CannotWatch,
+    // The window opened, but could not play the file; the reason says why.
+    CannotPlay,
 };
 
 class BestGamesOverlay : public Overlay {
@@ -38,6 +42,8 @@ public:
     int chosen() const { return chosen_; }
     const BestGames& games() const { return games_; }
     TableNotice notice() const { return notice_; }
+    // Why the replay could not be played, with CannotPlay.
+    const std::string& reason() const { return reason_; }
 
 private:
     bool takeWhileOpen(const SDL_Event& event);
@@ -51,6 +57,7 @@ private:
     int chosen_ = 0;
     BestGames games_;
     TableNotice notice_ = TableNotice::None;
+    std::string reason_;
     GamepadKeys pad_;
 };
 

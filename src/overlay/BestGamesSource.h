@@ -26,8 +26,9 @@ struct BestGamesSource {
     std::function<std::string(const BestGame&)> replayPath;
     // Starts watching the replay at path.
     std::function<WatchStart(const std::string&)> watch;
-    // The window that watched a replay has closed (called on ReplayWatchEnded).
-    std::function<void()> watchEnded;
+    // The window that watched a replay has closed (called on ReplayWatchEnded):
+    // why it could not play the replay, empty when it did.
+    std::function<std::string()> watchEnded;
 };
 
 // The user event code that says a replay's window has closed.

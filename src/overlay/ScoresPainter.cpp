@@ -84,12 +84,20 @@ void drawTableRow(SDL_Surface* target, const BestGame& game, int index, bool cho
     drawOverlayText(target, DayLeft, y, bestGameDay(game.endedAt), colour);
 }
 
-const char* noticeText(TableNotice notice) {
-    switch (notice) {
+// The reason alone when the whole line would not fit the table.
+std::string cannotPlayText(const std::string& reason) {
+    const std::string line = "ITS REPLAY CANNOT BE PLAYED: " + upper(reason);
+    const int room = TablePanel.w - 2 * Padding;
+    return overlayTextWidth(line, FontStyle::Bold) <= room ? line : upper(reason);
+}
+
+std::string noticeText(const TableView& view) {
+    switch (view.notice) {
         case TableNotice::None: return "";
         case TableNotice::ReplayGone: return "THIS GAME'S REPLAY IS GONE";
         case TableNotice::Watching: return "WATCHING ITS REPLAY IN A WINDOW OF ITS OWN";
         case TableNotice::CannotWatch: return "ITS REPLAY COULD NOT BE STARTED";
+        case TableNotice::CannotPlay: return cannotPlayText(view.reason);
     }
     return "";
 }
@@ -97,7 +105,7 @@ const char* noticeText(TableNotice notice) {
 void drawTableFooter(SDL_Surface* target, const TableView& view) {
     const std::uint16_t noticeColour =
         view.notice == TableNotice::Watching ? overlaycolour::Lit : overlaycolour::Warning;
-    drawCentredOverlayText(target, CentreX, noticeTop(), noticeText(view.notice), noticeColour, FontStyle::Bold);
+    drawCentredOverlayText(target, CentreX, noticeTop(), noticeText(view), noticeColour, FontStyle::Bold);
     drawCentredOverlayText(target, CentreX, TableFooterTop, "UP, DOWN: CHOOSE    RETURN: WATCH", overlaycolour::Text);
     drawCentredOverlayText(target, CentreX, TableFooterTop + rowHeight(), scoresKeyLabel() + " OR ESCAPE CLOSES",
                            overlaycolour::TextDim);

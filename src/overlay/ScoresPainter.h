@@ -28,6 +28,8 @@ struct TableView {
     const BestGames& games;
     int chosen = 0;
     TableNotice notice = TableNotice::None;
+    // Why the replay could not be played, with TableNotice::CannotPlay.
+    std::string reason;
 };
 
 void paintScoreNumbers(SDL_Surface* presented, const ScoreNumbers& numbers);

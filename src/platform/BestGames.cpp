@@ -241,6 +241,11 @@ BestGamesRead readBestGamesFile(const std::string& path, std::vector<std::string
 }
 
 bool writeBestGamesFile(const std::string& path, const BestGames& table, std::string& problem) {
+    // A file the player made read-only is left as it is.
+    if (readOnlyFile(path)) {
+        problem = path + " is read-only";
+        return false;
+    }
     return replaceFileWhole(path, formatBestGames(table), problem);
 }
 

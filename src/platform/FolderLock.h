@@ -16,6 +16,9 @@ enum class FolderLockState {
     Unavailable,
 };
 
+// The lock file's name in the folder held.
+const char* folderLockFileName();
+
 class FolderLock {
 public:
     // Tries once, without waiting.

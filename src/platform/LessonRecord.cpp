@@ -118,5 +118,10 @@ LessonRecordRead readLessonRecord(const std::string& path, std::vector<std::stri
 }
 
 bool writeLessonRecord(const std::string& path, const LessonRecord& record, std::string& problem) {
+    // A file the player made read-only is left as it is.
+    if (readOnlyFile(path)) {
+        problem = path + " is read-only";
+        return false;
+    }
     return replaceFileWhole(path, formatLessonRecord(record), problem, SharedFileMode);
 }

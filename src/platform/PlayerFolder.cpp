@@ -1,5 +1,8 @@
 #include "platform/PlayerFolder.h"
 
+#include "platform/TextFiles.h"
+#include "platform/WholeFile.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -145,4 +148,11 @@ bool makeWritableFolder(const std::string& folder, std::string& problem) {
     close(descriptor);
     unlink(probe.c_str());
     return true;
+}
+
+bool copyPlayerFile(const std::string& from, const std::string& name, std::size_t largest) {
+    const TextFile file = readTextFile((fs::path(from) / name).string(), largest);
+    if (file.state != TextFileState::Read) return false;
+    std::string problem;
+    return replaceFileWhole(name, file.text, problem, SharedFileMode);
 }

@@ -4,6 +4,7 @@
 // writes relative to its working folder, so the player's folder is made to
 // look like the installed data: real sprites/ and sound/ folders in which
 // every asset is a symbolic link to the installed file.
+#include <cstddef>
 #include <string>
 
 // ${XDG_DATA_HOME}/vorn when XDG_DATA_HOME is an absolute path, otherwise
@@ -34,3 +35,9 @@ MirrorReport mirrorGameData(const std::string& dataFolder, const std::string& fo
 // Creates the folder (and its parents) and checks that a file can be written
 // in it; on failure returns false and problem says why.
 bool makeWritableFolder(const std::string& folder, std::string& problem);
+
+// Copies the plain file `name` (a path inside folder `from`) to the same
+// path in the working folder, when it can be read and holds at most
+// `largest` bytes: a game that plays in a scratch folder still shows what a
+// player's folder it cannot write holds. False when nothing was copied.
+bool copyPlayerFile(const std::string& from, const std::string& name, std::size_t largest);

@@ -6,7 +6,7 @@ namespace {
 
 volatile sig_atomic_t signalled = 0;
 
-constexpr int QuitSignals[] = {SIGHUP, SIGQUIT};
+constexpr int QuitSignals[] = {SIGHUP, SIGQUIT, SIGINT, SIGTERM};
 
 void noteQuitSignal(int) { signalled = 1; }
 

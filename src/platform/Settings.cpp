@@ -221,8 +221,9 @@ std::string formatSettings(const StoredSettings& settings) {
     return text + keysSection(settings);
 }
 
-StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings) {
+StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings, bool* readable) {
     const TextFile file = readTextFile(path);
+    if (readable != nullptr) *readable = file.state == TextFileState::Read || file.state == TextFileState::Missing;
     if (file.state == TextFileState::Missing) return StoredSettings{};
     if (file.state != TextFileState::Read) {
         addShownWarnings(path, {file.problem + ", defaults used"}, warnings);
@@ -235,5 +236,10 @@ StoredSettings readSettingsFile(const std::string& path, std::vector<std::string
 }
 
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem) {
+    // A file the player made read-only is left as it is.
+    if (readOnlyFile(path)) {
+        problem = path + " is read-only";
+        return false;
+    }
     return replaceFileWhole(path, formatSettings(settings), problem);
 }

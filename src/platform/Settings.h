@@ -73,9 +73,12 @@ std::string formatSettings(const StoredSettings& settings);
 // an unreadable one, one larger than 64 KiB or one that is not a plain file
 // the defaults and one warning. Warnings are shown as addShownWarnings
 // (platform/TextFiles.h) shows them: escaped, at most five and a count.
-StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings);
+// readable, when given, is set false when a file is there that could not be
+// read: it must then never be written over, or the player's values are lost.
+StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings, bool* readable = nullptr);
 
 // Writes the file whole or not at all: a temporary file in the same folder
-// (made first when missing), then a rename over the old one. On failure
-// returns false and problem says why.
+// (made first when missing), then a rename over the old one. A file the
+// player made read-only is left as it is. On failure returns false and
+// problem says why.
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem);

@@ -29,6 +29,12 @@ enum class FileSync {
     None,
 };
 
+// A link in the file's place is replaced by the new file, never written
+// through (one line on standard error says so); a pipe or a device there is
+// left as it is, and so is a link in place of the file's folder when that
+// folder is named from the working folder (a folder of the game's own, such
+// as replays/): the write then fails.
+
 // One whole-or-nothing write in its steps, for a writer that has to look
 // again before the new file takes the old one's place (the best score).
 class WholeFileWriter {
@@ -58,10 +64,16 @@ private:
     void discard();
 
     std::string path_;
+    std::string name_;
     std::string temporary_;
     FileSync sync_;
+    // The file's folder, which every step names the file from.
+    int folder_ = -1;
     int descriptor_ = -1;
+    bool replacesLink_ = false;
     std::string failedStep_;
+    // Said in place of the errno's words, when set.
+    std::string failedWhy_;
     int error_ = 0;
 };
 
@@ -72,13 +84,20 @@ bool replaceFileWhole(const std::string& path, std::string_view bytes, std::stri
 
 // Adds bytes to the end of the file at path (created when missing) whole or
 // not at all: a short write is taken back, so the file is the old one or
-// the old one and all of bytes. For a few bytes at a time (the achievement
+// the old one and all of bytes. A link, a pipe or anything but a plain file
+// at path is refused. For a few bytes at a time (the achievement
 // record's markers), where copying the whole file for each would be waste.
 bool appendFileWhole(const std::string& path, std::string_view bytes, std::string& problem,
                      mode_t newFileMode = AnyoneFileMode);
 
+// True for a plain file at path that the player made read-only: no write
+// bit in its mode (which even root then respects here), or one this user
+// may not write. A link or a missing file is not read-only.
+bool readOnlyFile(const std::string& path);
+
 // Removes from folder the temporary files that writers killed mid-write
-// left: only names of the pattern above, never a link or a folder, and
+// left: only names of the pattern above, never a link or a folder (nor
+// anything in a folder of the game's own that is a link), and
 // never one that a live writer (of this game or another) is still writing.
 // Returns how many were removed.
 int sweepTemporaryFiles(const std::string& folder);

@@ -18,8 +18,7 @@ namespace {
 
 constexpr char Magic[] = {'V', 'O', 'R', 'N', 'R', 'P', 'L', 'Y'};
 constexpr std::size_t MagicSize = sizeof Magic;
-// Far above an hour's game; a file that unpacks to more is not a replay.
-constexpr std::size_t MostUnpackedBytes = 64u << 20;
+constexpr std::size_t MostUnpackedBytes = MostReplayUnpackedBytes;
 constexpr std::size_t MostVersionLength = 64;
 constexpr std::size_t MostStartValues = 1u << 16;
 constexpr std::size_t ReadChunk = 1u << 16;
@@ -31,6 +30,7 @@ constexpr int GzipBestSize = 9;
 // level: the stream gzwrite makes.
 constexpr int GzipWindowBits = 15 + 16;
 constexpr int GzipMemoryLevel = 8;
+constexpr std::uint8_t GzipMagic[] = {0x1f, 0x8b};
 
 void appendBytes(std::vector<std::uint8_t>& bytes, const void* data, std::size_t size) {
     const auto* first = static_cast<const std::uint8_t*>(data);
@@ -138,6 +138,14 @@ std::size_t unpackedSizeHint(int descriptor, off_t fileSize) {
     return std::min({static_cast<std::size_t>(size), static_cast<std::size_t>(fileSize) * MostDeflateRatio, MostHeld});
 }
 
+// A replay is one gzip stream: a file that does not open with gzip's two
+// bytes is refused there, not read to the limit first.
+bool startsAsGzip(int descriptor) {
+    std::uint8_t start[sizeof GzipMagic] = {};
+    return pread(descriptor, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
+           std::memcmp(start, GzipMagic, sizeof start) == 0;
+}
+
 bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
     // Not blocking: a named pipe given as the file must not hang the start.
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -149,6 +157,11 @@ bool readWholeGzip(const std::string& path, std::vector<std::uint8_t>& bytes, st
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
         problem = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a Vorn replay";
+        return false;
+    }
+    if (!startsAsGzip(descriptor)) {
+        close(descriptor);
+        problem = "not a Vorn replay";
         return false;
     }
     bytes.reserve(unpackedSizeHint(descriptor, status.st_size));
@@ -221,7 +234,12 @@ bool decodeReplay(std::vector<std::uint8_t> bytes, Replay& replay, std::string& 
         return false;
     }
     const auto version = static_cast<std::uint16_t>(bytes[MagicSize] | bytes[MagicSize + 1] << 8);
-    if (version > ReplayFormatVersion || version == 0) {
+    // The first format is 1: no Vorn ever wrote a 0.
+    if (version == 0) {
+        problem = "not a Vorn replay (no Vorn writes replay format 0)";
+        return false;
+    }
+    if (version > ReplayFormatVersion) {
         problem = "made by a newer Vorn (replay format " + std::to_string(version) + "; this one reads format " +
                   std::to_string(ReplayFormatVersion) + ")";
         return false;

@@ -1,12 +1,15 @@
 #pragma once
 // A replay on disk: one gzip stream holding a versioned header, the state the
 // game started from, the achievement record as it stood, and the passes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 constexpr std::uint16_t ReplayFormatVersion = 1;
 constexpr const char* ReplayExtension = ".vrnreplay";
+// A file that unpacks to more is not a replay: it is refused whole.
+constexpr std::size_t MostReplayUnpackedBytes = 64u << 20;
 
 enum class ReplayEnding : std::uint8_t {
     GameOver = 1,

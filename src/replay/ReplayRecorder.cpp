@@ -7,6 +7,11 @@
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -78,10 +83,14 @@ std::vector<std::string> replaysToRemove(std::vector<std::string> names, int kep
     return removed;
 }
 
-ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath)
+static_assert(2 * ReplayPartBytes <= MostReplayUnpackedBytes, "a part of a game, and a pass past it, is read back");
+
+ReplayRecorder::ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath,
+                               std::size_t partBytes)
     : folder_(std::move(folder)),
       gameVersion_(std::move(gameVersion)),
       bestGamesPath_(std::move(bestGamesPath)),
+      partBytes_(partBytes),
       dateClock_(realDate) {}
 
 ReplayRecorder::~ReplayRecorder() { waitForSave(); }
@@ -176,7 +185,15 @@ void ReplayRecorder::passEnded() {
     if (overAfterPass_) finish(ReplayEnding::GameOver);
     overAfterPass_ = false;
     if (startAfterPass_) beginGame();
+    else if (recording_ && writer_.bytes().size() >= partBytes_) beginNextPart();
     startAfterPass_ = false;
+}
+
+// The part recorded so far is kept as a game left here, and the game goes
+// on being recorded from this pass's end, as a new game is.
+void ReplayRecorder::beginNextPart() {
+    finish(ReplayEnding::Left);
+    beginGame();
 }
 
 void ReplayRecorder::finishGame() {
@@ -214,7 +231,7 @@ void ReplayRecorder::finish(ReplayEnding ending) {
     header.frames = done_.frames;
     header.ending = ending;
     header.durationMs = firstTicksSeen_ ? static_cast<std::uint32_t>(ticksAfter(done_.lastTicks, firstTicks_)) : 0;
-    replay_.passes = writer_.bytes();
+    replay_.passes = writer_.takeBytes();
     // The table as the last save left it.
     waitForSave();
     TableChange change = tableChange(header, ending == ReplayEnding::GameOver, dateClock_());
@@ -250,10 +267,25 @@ ReplayRecorder::TableChange ReplayRecorder::tableChange(const ReplayHeader& head
 // In the saving thread: the replay, then the table, then the pruning,
 // which must spare every replay the table names.
 void ReplayRecorder::save(const Replay& replay, TableChange change) {
-    lastSaved_ = keepReplay(replay);
-    if (change.rank > 0) writeTable(change);
+    const bool ownFolder = folderOfItsOwn();
+    lastSaved_ = ownFolder ? keepReplay(replay) : "";
+    // A table kept in the replays folder goes with it.
+    const bool tableInFolder = fs::path(bestGamesPath_).parent_path() == fs::path(folder_);
+    if (change.rank > 0 && (ownFolder || !tableInFolder)) writeTable(change);
     // A replay that could not be kept takes no other's place.
     if (change.known && !lastSaved_.empty()) pruneReplays(change.named);
+}
+
+// The replays folder is the game's own: a link in its place (wherever it
+// points) is never saved into or pruned, and costs one line.
+bool ReplayRecorder::folderOfItsOwn() {
+    struct stat status {};
+    if (lstat(folder_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    if (!folderLinkReported_)
+        std::fprintf(stderr, "vorn: %s is a link, not a folder of the game's own: no replay is kept\n",
+                     folder_.c_str());
+    folderLinkReported_ = true;
+    return false;
 }
 
 std::string ReplayRecorder::keepReplay(const Replay& replay) {
@@ -286,11 +318,22 @@ void ReplayRecorder::writeTable(TableChange& change) {
         std::fprintf(stderr, "vorn: the game was not kept among the best games: %s\n", problem.c_str());
 }
 
+// Only in a real folder of the game's own, and only its plain files: a link
+// in the folder's place, or in a replay's, is never followed.
 void ReplayRecorder::pruneReplays(const std::vector<std::string>& named) {
-    std::error_code failure;
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    DIR* entries = fdopendir(folder);
+    if (entries == nullptr) {
+        close(folder);
+        return;
+    }
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure))
-        names.push_back(entry.path().filename().string());
-    for (const std::string& name : replaysToRemove(names, KeptRecentReplays, named))
-        fs::remove(fs::path(folder_) / name, failure);
+    while (const dirent* entry = readdir(entries)) {
+        struct stat status {};
+        if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            names.push_back(entry->d_name);
+    }
+    for (const std::string& name : replaysToRemove(names, KeptRecentReplays, named)) unlinkat(folder, name.c_str(), 0);
+    closedir(entries);
 }

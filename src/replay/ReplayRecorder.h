@@ -15,14 +15,21 @@
 #include <vector>
 
 constexpr int KeptRecentReplays = 20;
+// A game is kept in parts of about this much recording (three to seven
+// hours of play), each a replay that plays alone from the moment it
+// starts: what the game records it can always play back (ReplayFile reads
+// at most 64 MiB), and recording holds a part at a time.
+constexpr std::size_t ReplayPartBytes = 16u << 20;
 // In the player's folder, beside the best score.
 constexpr const char* ReplayFolder = "replays";
 
 class ReplayRecorder : public GameTap {
 public:
     // bestGamesPath is the table each game over enters; empty for none, and
-    // then only the recent and the best replays are kept.
-    ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath = "");
+    // then only the recent and the best replays are kept. partBytes is the
+    // recording a part of a game holds before the next part begins.
+    ReplayRecorder(std::string folder, std::string gameVersion, std::string bestGamesPath = "",
+                   std::size_t partBytes = ReplayPartBytes);
     ~ReplayRecorder() override;
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -66,6 +73,7 @@ private:
     };
 
     void beginGame();
+    void beginNextPart();
     void keepPassDone();
     void finish(ReplayEnding ending);
     // Packing a game takes a good part of a second: it is written by a
@@ -86,6 +94,7 @@ private:
     void saveInBackground(Replay replay, TableChange change);
     void waitForSave();
     void save(const Replay& replay, TableChange change);
+    bool folderOfItsOwn();
     std::string keepReplay(const Replay& replay);
     void writeTable(TableChange& change);
     void pruneReplays(const std::vector<std::string>& named);
@@ -93,6 +102,7 @@ private:
     std::string folder_;
     std::string gameVersion_;
     std::string bestGamesPath_;
+    std::size_t partBytes_;
     std::function<std::int64_t()> dateClock_;
     bool recording_ = false;
     bool startAfterPass_ = false;
@@ -108,6 +118,7 @@ private:
     std::vector<std::string> tableWarnings_;
     // Written by the saving thread, read once it is joined.
     std::string lastSaved_;
+    bool folderLinkReported_ = false;
     std::thread saver_;
 };
 

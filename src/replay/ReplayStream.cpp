@@ -1,5 +1,7 @@
 #include "replay/ReplayStream.h"
 
+#include <utility>
+
 namespace {
 
 // How an event is kept: its kind, then what the rules read of it.
@@ -153,6 +155,12 @@ void ReplayWriter::frame(std::uint16_t check) {
 }
 
 void ReplayWriter::end() { put(ReplayOp::End); }
+
+std::vector<std::uint8_t> ReplayWriter::takeBytes() {
+    std::vector<std::uint8_t> taken = std::move(bytes_);
+    clear();
+    return taken;
+}
 
 void ReplayWriter::cutBackTo(const Mark& mark) {
     bytes_.resize(mark.size);

@@ -58,6 +58,8 @@ public:
     void clear() { cutBackTo(Mark{}); }
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // The bytes written, moved out: the writer starts afresh.
+    std::vector<std::uint8_t> takeBytes();
 
 private:
     void put(ReplayOp op) { bytes_.push_back(static_cast<std::uint8_t>(op)); }

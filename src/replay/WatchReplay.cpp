@@ -25,8 +25,9 @@
 namespace {
 
 constexpr int ExitDeparted = 1;
-constexpr int ExitCannotPlay = 2;
 constexpr int FastSpeed = 4;
+constexpr const char* CannotPlayWords = "cannot play ";
+constexpr const char* CannotPlayAtAll = "it cannot be played";
 // While paused or at the end, the window still answers its keys this often.
 constexpr Uint32 HeldWaitMs = 100;
 
@@ -94,6 +95,18 @@ int reportEnd(const ReplayPlayer& player, const Replay& replay) {
 
 }  // namespace
 
+std::string cannotPlayProblem(const std::string& file, const std::string& why) {
+    return std::string(CannotPlayWords) + file + ": " + why;
+}
+
+std::string cannotPlayReason(const std::string& line, const std::string& file) {
+    const std::string said = std::string("vorn: ") + CannotPlayWords + file + ": ";
+    std::string why = line.compare(0, said.size(), said) == 0 ? line.substr(said.size()) : "";
+    why = why.substr(0, why.find_first_of("(;"));
+    while (!why.empty() && why.back() == ' ') why.pop_back();
+    return why.empty() ? CannotPlayAtAll : why;
+}
+
 std::string replayWindowTitle(const std::string& path) {
     return "Vorn - replay of " + escapedText(std::filesystem::path(path).filename().string());
 }
@@ -103,7 +116,7 @@ bool ReplayViewing::start(const LaunchOptions& options, const char* argv0, std::
     const std::string path = std::filesystem::absolute(options.replayFile, ignored).string();
     std::string why;
     if (!loadReplay(path, replay_, why)) {
-        problem = "cannot play " + options.replayFile + ": " + why;
+        problem = cannotPlayProblem(options.replayFile, why);
         return false;
     }
     enterScratchGameFolder(options, argv0);
@@ -111,7 +124,7 @@ bool ReplayViewing::start(const LaunchOptions& options, const char* argv0, std::
     constructSingletons();
     player_ = std::make_unique<ReplayPlayer>(replay_);
     if (!player_->begin(why)) {
-        problem = "cannot play " + options.replayFile + ": " + why;
+        problem = cannotPlayProblem(options.replayFile, why);
         return false;
     }
     replaceAchievementRecord(replay_.achievementRecord);

@@ -39,7 +39,8 @@ ReplayRecorder* pageRecorder = nullptr;
 void showBestGamesOf(ReplayRecorder& recorder) {
     setBestGamesSource(BestGamesSource{[&recorder] { return recorder.bestGames(); },
                                        [&recorder](const BestGame& entry) { return recorder.replayPath(entry); },
-                                       [](const std::string&) { return WatchStart::Failed; }, [] {}});
+                                       [](const std::string&) { return WatchStart::Failed; },
+                                       [] { return std::string(); }});
 }
 
 // clang-format off

@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 SkipCode=77
+MostSeconds=300
 
 # Every case by name; damage (below) does each one's damage in the current
 # folder, a fresh copy of the data tree.
@@ -15,6 +16,7 @@ cases=(
     pictures-missing pictures-zero-length pictures-truncated-header pictures-truncated-pixels
     pictures-not-bmp pictures-tiny pictures-oversized pictures-8-bit pictures-32-bit pictures-claiming-4097-bits
     bonus-pictures-oversized ball-pictures-oversized close-mark-oversized pictures-wider-than-a-row-holds
+    pictures-are-pipes sounds-are-pipes packed-are-pipes
     packed-missing packed-not-gzip packed-truncated packed-bomb
     unpacked-name-is-a-link unpacked-name-is-a-directory
     sounds-missing sounds-zero-length sounds-truncated sounds-not-audio music-damaged music-shorter-than-its-signature
@@ -96,6 +98,12 @@ truncate_each() {
 
 text() { echo "this is not what it claims to be"; }
 
+# Replaces each named file by a named pipe.
+pipe_each() {
+    local f
+    for f in $($1); do rm -f "$f"; mkfifo "$f"; done
+}
+
 damage() {
     case "$name" in
         pictures-missing) pictures | xargs rm -f ;;
@@ -119,6 +127,10 @@ damage() {
         # Wider than SDL 1.2's 16-bit row length holds at 24 bits: Debian's
         # SDL refuses to load such a picture.
         pictures-wider-than-a-row-holds) replace_each keyed_pictures bmp 30000 2 24 ;;
+        # A pipe in a data file's place is refused at once, never waited on.
+        pictures-are-pipes) pipe_each pictures ;;
+        sounds-are-pipes) pipe_each sounds ;;
+        packed-are-pipes) pipe_each packed ;;
         packed-missing) packed | xargs rm -f ;;
         packed-not-gzip) replace_each packed text ;;
         packed-truncated) truncate_each packed half ;;
@@ -176,8 +188,9 @@ damage
 [ -n "$mounted" ] && { head -c $((8 << 20)) /dev/zero > filler 2> /dev/null || true; }
 
 code=0
+# Bounded: a file that held the game would hold the test for ever.
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data-home" \
-    "$runner" --workdir "$work" "$here/play-a-little.scn" > "$scratch/out" 2>&1 || code=$?
+    timeout "$MostSeconds" "$runner" --workdir "$work" "$here/play-a-little.scn" > "$scratch/out" 2>&1 || code=$?
 [ "$code" -eq 0 ] || { cat "$scratch/out" >&2; fail "exit code $code, expected 0"; }
 left=$(find "$work" -name '*.un' | head -n 5)
 [ -z "$left" ] || fail "unpacked files were left: $left"

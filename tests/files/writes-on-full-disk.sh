@@ -25,8 +25,8 @@ SkipCode=77
 # for the game's data.
 TmpfsSize=4m
 GameTmpfsSize=16m
-# An achievement record that fills its last page: one more marker needs a
-# new page of the file system, which a full tmpfs does not have.
+# An earlier Vorn's achievement record that fills a page: a marker it lacks
+# has it written anew, which needs a page a full tmpfs does not have.
 RecordPageBytes=4096
 
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to mount a small tmpfs"; exit "$SkipCode"; }
@@ -55,8 +55,9 @@ leftovers() {
     find "$1" -mindepth 1 -maxdepth 1 ! -name "$2" ! -name 'pic-[ab].gz' ! -name pic.vrn ! -name filler -printf '%f\n'
 }
 
-# The four markers in turn, to the end of a page.
-old_record() { head -c "$RecordPageBytes" < /dev/zero | tr '\0' x | sed 's/xxxx/\xac\x60\x23\x7e/g'; }
+# The first marker again and again, to the end of a page: a game past 192
+# appended it every time.
+old_record() { head -c "$RecordPageBytes" < /dev/zero | tr '\0' '\254'; }
 
 mount_tmpfs() {
     mkdir "$1"

@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AllocationPeak::start();
     const bool loaded = loadReplay(FileName, replay, problem);
     require(AllocationPeak::peak() <= MostBytesHeld, "reading a replay holds bounded memory");
+    const bool gzip = size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
+    require(gzip || problem == "not a Vorn replay", "a file that does not open as gzip is no replay");
     if (loaded) {
         require(problem.empty() && printable(replay.header.gameVersion), "a replay taken is whole");
     } else {

@@ -31,6 +31,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -228,6 +230,48 @@ TEST(ReplayRecorder, RecordsAPausedGameAsTheGameItsRulesPlayed) {
     while (player.playPass() == ReplayState::Playing) {}
     setGameTap(nullptr);
     EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
+    fs::remove_all(folder);
+}
+
+// A game longer than a part of recording is kept in parts, each a replay
+// that plays alone to its recorded end from the moment it started; no part
+// holds more than a part and a pass.
+TEST(ReplayRecorder, RecordsALongGameInPartsThatEachPlayBack) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t PartBytes = 2048;
+    constexpr std::size_t MostPassBytes = 256;
+    std::string folder = (fs::temp_directory_path() / "vorn-parts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    Harness& harness = sessionHarness();
+    const StateNode state = buildGameState(harness);
+    ScriptRunner runner("long-game", launchDirectory(), harness, state);
+    ReplayRecorder recorder(folder, "test", "", PartBytes);
+    recorder.setDateClock([&harness] { return static_cast<std::int64_t>(harness.clock.now); });
+    setGameTap(&recorder);
+    frameTimer.setFps(FramesPerSecond);
+    runLines(runner, {"set menu = {\"open\":1,\"titleMode\":1,\"gameOverMode\":0,\"selected\":1}", "key return"});
+    runLines(runner, {"frames 200", "key r", "key down return", "frames 150", "key up return", "key right",
+                      "key down return", "frames 250", "key up return", "mouse move 150 200", "frames 200"});
+    recorder.finishGame();
+    setGameTap(nullptr);
+    std::vector<Replay> parts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        Replay replay;
+        std::string problem;
+        ASSERT_TRUE(loadReplay(entry.path().string(), replay, problem)) << entry.path() << ": " << problem;
+        EXPECT_LE(replay.passes.size(), PartBytes + MostPassBytes) << entry.path();
+        parts.push_back(std::move(replay));
+    }
+    ASSERT_GE(parts.size(), 3u);
+    for (const Replay& part : parts) {
+        ReplayPlayer player(part);
+        std::string problem;
+        ASSERT_TRUE(player.begin(problem)) << problem;
+        setGameTap(&player);
+        while (player.playPass() == ReplayState::Playing) {}
+        setGameTap(nullptr);
+        EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, part);
+    }
     fs::remove_all(folder);
 }
 

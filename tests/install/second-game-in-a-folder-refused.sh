@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One game per folder: a second game started on a player's folder in use
 # says so in one line and ends with code 4 before it opens a window or
-# touches a file, and the first game plays on with its files intact. The
+# touches a file (also when it names other data, which it would mirror),
+# and the first game plays on with its files intact. The
 # scratch folder of a player whose folder cannot be written is locked too.
 #
 #   second-game-in-a-folder-refused.sh BUILD_DIR
@@ -35,6 +36,17 @@ grep -qx "vorn: Vorn is already running in $player" "$scratch/stderr" ||
 kill -0 "$first" 2>/dev/null || fail "the first game ended when the second started"
 (cd "$player" && sha256sum -c --quiet "$scratch/unpacked-before") || fail "the first game's unpacked files changed"
 [ "$(cat "$player/highscore.vrn")" = 1000 ] || fail "the best score changed"
+
+# A second game on other data is refused before it mirrors that data: the
+# first game's links stay as they were, every one of them.
+links() { (cd "$player" && find . -type l -printf '%p %l\n' | sort); }
+links > "$scratch/links-before"
+mkdir -p "$scratch/other-data" && cp -rL "$build/data/." "$scratch/other-data"
+code=0
+timeout 60 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/vorn" --data "$scratch/other-data" \
+    2> "$scratch/stderr" || code=$?
+[ "$code" -eq 4 ] || fail "the second game on other data ended with code $code, expected 4"
+links | diff -u "$scratch/links-before" - || fail "the second game changed the first one's links"
 
 kill -TERM "$first"
 code=0

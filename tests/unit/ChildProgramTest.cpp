@@ -63,3 +63,41 @@ TEST(BestGameDay, TheLocalDayOfTheEnd) {
     else unsetenv("TZ");
     tzset();
 }
+
+// The child's exit code and the last line it said on standard error, which
+// the game shows when a replay's window could not play its file.
+TEST(ChildProgram, ItsExitCodeAndLastErrorLineAreKept) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* lastLine;
+    } cases[] = {
+        {"echo first >&2; echo 'vorn: cannot play /x: not a Vorn replay' >&2; exit 2", 2,
+         "vorn: cannot play /x: not a Vorn replay"},
+        {"exit 0", 0, ""},
+        {"printf 'no line end' >&2; exit 1", 1, "no line end"},
+        {"kill -KILL $$", -1, ""},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        ChildProgram child;
+        ASSERT_TRUE(child.start("/bin/sh", {"sh", "-c", c.script}, nullptr, problem)) << problem;
+        child.join();
+        EXPECT_EQ(child.exitCode(), c.exitCode) << c.script;
+        EXPECT_EQ(child.lastErrorLine(), c.lastLine) << c.script;
+    }
+}
+
+// Only a child not yet reaped is signalled: once it has been, its process
+// id may be another program's.
+TEST(ChildProgram, OnlyAChildNotYetReapedIsSignalled) {
+    std::string problem;
+    ChildProgram child;
+    ASSERT_TRUE(child.start("/bin/true", {"true"}, nullptr, problem)) << problem;
+    child.join();
+    EXPECT_FALSE(child.stop());
+    ASSERT_TRUE(child.start(Sleep, {"sleep", "30"}, nullptr, problem)) << problem;
+    EXPECT_TRUE(child.stop());
+    EXPECT_EQ(child.exitCode(), -1);
+    EXPECT_FALSE(child.stop());
+}

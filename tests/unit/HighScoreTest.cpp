@@ -1,6 +1,6 @@
 // The best score's file: two writers never leave a lost or empty file, a
-// failed write is reported, a read-only file is kept as it is and a linked
-// one is written where the link points.
+// failed write is reported, a read-only file is kept as it is and a link in
+// its place is replaced, never written through.
 #include "TestSupport.h"
 #include "game/HighScore.h"
 
@@ -140,34 +140,45 @@ TEST_F(HighScoreFile, AReadOnlyFileIsLeftAsItIs) {
     EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
 }
 
-struct Link {
-    std::string target;  // as written in the link
-    bool targetExists;
-};
+// A file there that the game could not read holds what the player kept,
+// whatever it is: never written over. (Unreadable by its mode is tested as
+// an unprivileged player in tests/files/hostile-player-files.sh.)
+TEST_F(HighScoreFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+    const std::string tooLong(40, '9');
+    writeText("highscore.vrn", tooLong);
+    EXPECT_EQ(recordHighScore(500), ScoreWrite::Unreadable);
+    EXPECT_EQ(contents("highscore.vrn"), tooLong);
+    fs::remove("highscore.vrn");
+    ASSERT_EQ(mkfifo("highscore.vrn", 0600), 0);
+    EXPECT_EQ(recordHighScore(500), ScoreWrite::Unreadable);
+    EXPECT_TRUE(fs::is_fifo("highscore.vrn"));
+    EXPECT_EQ(names("."), std::vector<std::string>{"highscore.vrn"});
+}
 
-TEST_F(HighScoreFile, ALinkedFileIsWrittenWhereTheLinkPoints) {
-    const Link cases[] = {
+// A link in the score's place is the player's or anyone's, not the game's:
+// the new score takes its name as a file of the game's own, and whatever it
+// pointed at (inside the folder or out of it, there or not) is untouched.
+TEST_F(HighScoreFile, ALinkInItsPlaceIsReplacedNeverWrittenThrough) {
+    const struct {
+        std::string target;  // as written in the link
+        bool targetExists;
+    } cases[] = {
         {"kept/best.txt", true},
         {"kept/new.txt", false},
+        {(folder_ / "kept" / "best.txt").string(), true},
     };
-    for (const Link& c : cases) {
+    for (const auto& c : cases) {
         fs::remove("highscore.vrn");
         fs::remove_all("kept");
         fs::create_directory("kept");
         if (c.targetExists) writeText(c.target, "100");
         fs::create_symlink(c.target, "highscore.vrn");
-        recordHighScore(500);
-        EXPECT_TRUE(fs::is_symlink("highscore.vrn")) << c.target;
-        EXPECT_EQ(fs::read_symlink("highscore.vrn"), c.target);
-        EXPECT_EQ(contents(c.target), "500") << c.target;
-        EXPECT_EQ(names("kept"), std::vector<std::string>{fs::path(c.target).filename().string()});
+        EXPECT_EQ(recordHighScore(500), ScoreWrite::Written) << c.target;
+        EXPECT_FALSE(fs::is_symlink("highscore.vrn")) << c.target;
+        EXPECT_EQ(contents("highscore.vrn"), "500") << c.target;
+        EXPECT_EQ(fs::exists(c.target), c.targetExists) << c.target;
+        if (c.targetExists) EXPECT_EQ(contents(c.target), "100") << c.target;
     }
-    const fs::path absolute = folder_ / "kept" / "best.txt";
-    fs::remove("highscore.vrn");
-    fs::create_symlink(absolute, "highscore.vrn");
-    recordHighScore(900);
-    EXPECT_TRUE(fs::is_symlink("highscore.vrn"));
-    EXPECT_EQ(contents(absolute), "900");
 }
 
 }  // namespace

@@ -229,6 +229,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
     const std::vector<std::uint8_t> good = encodeReplay(smallReplay());
     std::vector<std::uint8_t> newer = good;
     newer[8] = ReplayFormatVersion + 1;
+    std::vector<std::uint8_t> formatZero = good;
+    formatZero[8] = 0;
     std::vector<std::uint8_t> bareEnd = good;
     bareEnd[bareEnd.size() - 1] = static_cast<std::uint8_t>(ReplayOp::Pass);
     std::vector<std::uint8_t> longer = good;
@@ -244,6 +246,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
         std::string problem;
     };
     writeGzip(scratch.file("newer"), newer);
+    writeGzip(scratch.file("format-0"), formatZero);
     writeGzip(scratch.file("no-end"), bareEnd);
     writeGzip(scratch.file("longer"), longer);
     writeGzip(scratch.file("cut-inside"), cut);
@@ -253,6 +256,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
     writeBytes(scratch.file("empty"), "");
     const std::vector<Case> cases = {
         {"newer", "made by a newer Vorn (replay format 2; this one reads format 1)"},
+        {"format-0", "not a Vorn replay (no Vorn writes replay format 0)"},
         {"no-end", "damaged or truncated"},
         {"longer", "damaged or truncated"},
         {"cut-inside", "damaged or truncated"},
@@ -268,6 +272,33 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
         EXPECT_FALSE(loadReplay(scratch.file(c.name), replay, problem)) << c.name;
         EXPECT_EQ(problem, c.problem) << c.name;
     }
+}
+
+// The bytes this process has read from files so far, by the kernel's count.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return 0;
+}
+
+// A file that is not gzip is refused at its first two bytes: a large one is
+// never read to the unpacking limit first.
+TEST(ReplayFile, ALargeFileThatIsNotGzipIsRefusedAtItsFirstBytes) {
+    const ScratchDir scratch;
+    constexpr std::uintmax_t LargeFile = 256u << 20;
+    constexpr std::uint64_t MostBytesRead = 64u << 10;
+    writeBytes(scratch.file("large"), "VORNRPLY");
+    fs::resize_file(scratch.file("large"), LargeFile);
+    const std::uint64_t before = bytesReadSoFar();
+    Replay replay;
+    std::string problem;
+    EXPECT_FALSE(loadReplay(scratch.file("large"), replay, problem));
+    EXPECT_EQ(problem, "not a Vorn replay");
+    EXPECT_LT(bytesReadSoFar() - before, MostBytesRead);
 }
 
 TEST(ReplayFolder, NamesSayWhenAndHowMuch) {

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 #include "app/KeptSettings.h"
+#include "platform/BestGames.h"
+#include "platform/LessonRecord.h"
 #include "platform/TextFiles.h"
 
 #include <gtest/gtest.h>
@@ -342,3 +344,36 @@ TEST(StartingDisplay, CommandLineWinsOverTheFile) {
 }
 
 }  // namespace
+
+// A file the player made read-only is left as it is by each writer of the
+// player's text files, which says so; root, who could write it, too.
+TEST(PlayerTextFiles, AReadOnlyFileIsLeftAsItIs) {
+    const ScratchFolder scratch("vorn-read-only");
+    const struct {
+        const char* name;
+        bool (*write)(const std::string& path, std::string& problem);
+    } writers[] = {
+        {"settings.ini", [](const std::string& path,
+                            std::string& problem) { return writeSettingsFile(path, StoredSettings{}, problem); }},
+        {"best-games.txt",
+         [](const std::string& path, std::string& problem) {
+             return writeBestGamesFile(path, BestGames{BestGame{900, 5, 2, 0, ""}}, problem);
+         }},
+        {"lessons.txt",
+         [](const std::string& path, std::string& problem) {
+             return writeLessonRecord(path, LessonRecord{{1, 2}, true}, problem);
+         }},
+    };
+    for (const auto& writer : writers) {
+        const std::string path = scratch.file(writer.name);
+        std::ofstream(path) << "the player's own\n";
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0444));
+        std::string problem;
+        EXPECT_FALSE(writer.write(path, problem)) << writer.name;
+        EXPECT_EQ(problem, path + " is read-only");
+        std::ifstream in(path);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "the player's own") << writer.name;
+    }
+}

@@ -289,6 +289,7 @@ const char* tableNoticeName(TableNotice notice) {
         case TableNotice::ReplayGone: return "replay gone";
         case TableNotice::Watching: return "watching";
         case TableNotice::CannotWatch: return "cannot watch";
+        case TableNotice::CannotPlay: return "cannot play";
     }
     return "";
 }
@@ -305,6 +306,7 @@ StateNode bestGamesState(const Harness& harness) {
                    }));
     node.addMember("notice",
                    StateNode::readOnly([&table] { return JsonValue::string(tableNoticeName(table.notice())); }));
+    node.addMember("reason", StateNode::readOnly([&table] { return JsonValue::string(table.reason()); }));
     node.addMember("watched", StateNode::readOnly([&harness] { return fileLog(harness.watchRequests); }));
     return node;
 }

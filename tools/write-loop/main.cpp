@@ -56,6 +56,11 @@ constexpr const char* UnpackedName = "pic.vrn.un";
 // The packed picture's two contents; pic.vrn is a link to one of them.
 constexpr const char* PackedVariants[2] = {"pic-a.gz", "pic-b.gz"};
 constexpr const char* LinkBeingMade = "pic.vrn.link";
+// The achievement records the loop starts from: an earlier Vorn's, past the
+// 16 bytes it read, and a short one; and the markers of achievements 2 and 3.
+constexpr const char* LongRecord = "\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac\xac";
+constexpr const char* ShortRecord = "\xac";
+constexpr const char AddedMarkers[] = "\x60\x23";
 
 std::string readWhole(const std::string& path, bool& found) {
     std::ifstream in(path, std::ios::binary);
@@ -146,12 +151,7 @@ public:
             if (nextScore_ == 0) nextScore_ = std::max(readHighScore() + 1, FirstScore);
             recordHighScore(nextScore_++);
         } else if (kind_ == "achievements") {
-            bool found = false;
-            const std::size_t held = readWhole(AchievementRecordPath, found).size();
-            // Two markers at a time, as a round end that crosses two totals
-            // appends them.
-            const int next = static_cast<int>(held % AchievementCount);
-            appendAchievementMarkers({next + 1, (next + 1) % AchievementCount + 1});
+            writeNextRecord();
         } else if (kind_ == "settings") {
             if (!writeSettingsFile(SettingsName, settingsVariant(which), problem))
                 std::fprintf(stderr, "vorn: %s\n", problem.c_str());
@@ -223,17 +223,30 @@ private:
         return "";
     }
 
-    // The markers in turn, 1 2 3 4 1 2 ..., each byte whole.
-    static std::string checkAchievements(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (static_cast<std::uint8_t>(bytes[i]) != AchievementMarker[i % AchievementCount])
-                return "ach.vrn byte " + std::to_string(i) + " is not the marker appended there";
+    // The markers of the achievements 2 and 3, as a round end that crosses
+    // two totals adds them, to a record without them: an earlier Vorn's
+    // long record (written anew) and a short one (appended to) in turn,
+    // each put back whole once they were added.
+    void writeNextRecord() {
+        if (readAchievementRecord().held.find(AddedMarkers[1]) == std::string::npos) {
+            appendAchievementMarkers({2, 3});
+            return;
         }
-        return "";
+        replaceAchievementRecord(records_++ % 2 == 0 ? LongRecord : ShortRecord);
+    }
+
+    // One of the records put in place, or one with both markers added.
+    static std::string checkAchievements(const std::string& bytes) {
+        for (const std::string& written : {std::string(LongRecord), std::string(ShortRecord), std::string(AddedMarkers),
+                                           std::string(ShortRecord) + AddedMarkers}) {
+            if (bytes == written) return "";
+        }
+        return "ach.vrn holds \"" + escapedText(bytes) + "\", not a record written whole";
     }
 
     std::string kind_;
     unsigned long count_ = 0;
+    unsigned long records_ = 0;
     int nextScore_ = 0;
 };
 
