@@ -177,7 +177,9 @@ TEST_F(HighScoreFile, ALinkInItsPlaceIsReplacedNeverWrittenThrough) {
         EXPECT_FALSE(fs::is_symlink("highscore.vrn")) << c.target;
         EXPECT_EQ(contents("highscore.vrn"), "500") << c.target;
         EXPECT_EQ(fs::exists(c.target), c.targetExists) << c.target;
-        if (c.targetExists) EXPECT_EQ(contents(c.target), "100") << c.target;
+        if (c.targetExists) {
+            EXPECT_EQ(contents(c.target), "100") << c.target;
+        }
     }
 }
 
