@@ -24,7 +24,7 @@ constexpr int HoleShadeLevel = 34;
 constexpr int HoleEdgeLevel = 44;
 constexpr int HoleDash = 4;
 constexpr int DeadEdgeLevel = 48;
-constexpr int FocusLevel = 50;
+constexpr int FocusLevel = SolidLevel;
 constexpr int FocusThickness = 2;
 constexpr int ChuteLevel = 56;
 
@@ -62,6 +62,9 @@ constexpr int LeftBinCentreX = (GridOriginX + LeftBinRightEdge) / 2;
 constexpr int RightBinCentreX = (RightBinLeftEdge + GridRight) / 2;
 constexpr int ClosedWordY = ReleaseLine + 9;
 constexpr int DeadWordY = ReleaseLine / 2;
+// "drain" under each cross, on the trough's upper half.
+constexpr const char* DrainWord = "drain";
+constexpr int DrainWordTop = MouthTop + 7;
 // The points and total in the grille under the trough.
 constexpr int ScoreWordsY = ProgressBarBox.y + ProgressBarBox.h + 2;
 // "FULL", a letter under another, on the plate right of a full column's chute.
@@ -222,6 +225,8 @@ void GuideLayer::paintWords(SDL_Surface* presented) const {
     if (focus == FocusBallRelease && release.columnAlive[static_cast<std::size_t>(release.selectedColumn)] &&
         !release.exitOpen(release.selectedColumn))
         paintWordTag(presented, columnCentreX(release.selectedColumn), ClosedWordY, "closed", overlaycolour::Warning);
+    for (int column = 1; column < ReleaseColumns - 1; ++column)
+        drawCentredOverlayText(presented, columnCentreX(column), DrainWordTop, DrainWord, overlaycolour::TextDim);
     drawCentredOverlayText(presented, ScreenWidth / 2, ScoreWordsY,
                            guideScoreText(g.roundPoints, g.roundTarget, g.totalScore), overlaycolour::TextDim);
     for (const GuideMark& mark : marks_) {

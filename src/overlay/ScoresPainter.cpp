@@ -123,6 +123,11 @@ std::string bestGameDay(std::int64_t secondsSince1970) {
 
 std::string scoresKeyLabel() { return upper(nameOfKey(keyFor(KeyCommand::Scores))); }
 
+std::string gameOverNewGameKeys() {
+    return upper(nameOfKey(keyFor(KeyCommand::Right))) + ", THEN " + upper(nameOfKey(keyFor(KeyCommand::Release))) +
+           ": NEW GAME";
+}
+
 void paintScoreNumbers(SDL_Surface* presented, const ScoreNumbers& numbers) {
     drawOverlayPanel(presented, NumbersPanel);
     int y = NumbersPanel.y + Padding;
@@ -149,6 +154,8 @@ void paintGameOverCard(SDL_Surface* presented, const GameOverSummary& summary) {
     if (summary.newBest)
         drawCentredOverlayText(presented, CentreX, y, "NEW BEST", overlaycolour::Plus, FontStyle::Bold);
     const int footer = CardPanel.y + CardPanel.h - Padding - overlayLineHeight();
+    // The menu under the card opens with nothing chosen: the keys to a new game.
+    drawCentredOverlayText(presented, CentreX, footer - rowHeight(), gameOverNewGameKeys(), overlaycolour::TextDim);
     drawCentredOverlayText(presented, CentreX, footer, scoresKeyLabel() + ": THE BEST GAMES", overlaycolour::TextDim);
 }
 

@@ -42,3 +42,7 @@ std::string bestGameDay(std::int64_t secondsSince1970);
 // The name of the key that opens the best games, as the player chose it
 // ("TAB" by default), for the overlays' hints.
 std::string scoresKeyLabel();
+
+// The keys that start a new game from the game-over menu, which opens with no
+// item chosen: "RIGHT, THEN RETURN: NEW GAME".
+std::string gameOverNewGameKeys();

@@ -127,7 +127,8 @@ std::string lostInstruction() {
 LessonVerdict judgeLost(const LessonWatch& watch) {
     return wonWhen(countOf(watch, BoardEventKind::Scored) >= 1, watch,
                    "The turn took the ball along the corridor to the first column, the only way to the left "
-                   "bin.");
+                   "bin. A ball let into an empty slot is lost but costs nothing: a way to keep a full column "
+                   "alive.");
 }
 
 std::string lostHint(const LessonWatch& watch) {
@@ -145,7 +146,8 @@ LessonVerdict judgeHit(const LessonWatch& watch) {
     if (countOf(watch, BoardEventKind::Hit) > 0)
         return LessonVerdict{LessonOutcome::Won,
                              "A plus and a minus ball that meet destroy each other and the tile under them. That "
-                             "tile is dead now, so column 2 can let no ball go until a bonus mends it."};
+                             "tile is dead now, so column 2 can let no ball go until a bonus (Revive, Clear dead) "
+                             "mends it."};
     return firstLoss(watch);
 }
 
@@ -194,14 +196,17 @@ std::string bonusHint(const LessonWatch& watch) {
 // ---- 8: a whole round ------------------------------------------------------
 
 std::string roundInstruction() {
-    return std::string("Finish the round: bring its points to 16. New balls come now and then.");
+    return std::string(
+        "Finish the round: bring its points to 16. Slide the tiles a route needs first; new "
+        "balls come now and then.");
 }
 
 LessonVerdict judgeRound(const LessonWatch& watch) {
     if (countOf(watch, BoardEventKind::RoundEnded) > 0)
         return LessonVerdict{LessonOutcome::Won,
                              "A round! Its points went into your total, a bonus came, and the board was renewed. "
-                             "The next target is 32 points higher."};
+                             "In a game of your own the board is laid at random: build a way to a bin before you "
+                             "let the balls go."};
     if (menu().gameOverMode)
         return LessonVerdict{LessonOutcome::Failed,
                              "Every column died: a column dies when a ball comes while five are waiting in it."};
@@ -210,7 +215,7 @@ LessonVerdict judgeRound(const LessonWatch& watch) {
 
 std::string roundHint(const LessonWatch& watch) {
     if (watch.frames < 3 * HintAfterFrames) return "";
-    return "Columns 2 and 5 turn into the first and the last column; slide tiles to give the others a way.";
+    return "Column 2's turn to the left is missing: slide the tile under its slot up into it.";
 }
 
 // ---- The lessons in order --------------------------------------------------
@@ -287,12 +292,12 @@ LessonBoard bonusBoard() {
 
 LessonBoard roundBoard() {
     LessonBoard board;
-    board.grid = {"+J|.L+", "|-+|-|", "|.+-+|", "|+-.-|", "|-|+-|", "|+-|-|"};
+    board.grid = {"+.|-L+", "|J+|-|", "|.+-+|", "|+-.-|", "|-|+-|", "|+-|-|"};
     board.balls[0] = {plusBall(4)};
     board.balls[1] = {plusBall(3), plusBall(2)};
     board.balls[4] = {minusBall(2)};
     board.balls[5] = {minusBall(4), minusBall(1)};
-    board.cursor = 14;
+    board.cursor = 7;
     board.focus = FocusBallRelease;
     board.newBalls = true;
     return board;
@@ -368,7 +373,7 @@ std::vector<Lesson> allLessons() {
          roundInstruction,
          "A column dies when a ball comes while five wait in it.",
          roundBoard(),
-         {},
+         {{K::Slide, 7, 1, "SLIDE"}},
          CardPlace::Bottom,
          judgeRound,
          roundHint},

@@ -19,6 +19,9 @@ namespace {
 // The pad's "back" button on most pads works as the tutorial's key, its
 // first button as Return in the tutorial's cards.
 constexpr Uint8 PadTutorialButton = 6;
+// Half a second of play between a lesson's end and its card: the player
+// sees the ball go into its bin, the slot or the hit.
+constexpr int FramesBeforeCard = 15;
 
 bool isPress(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN;
@@ -239,10 +242,13 @@ void Tutorial::startLesson(int index) {
     askForLessonGame();
     m.startNewGame();
     prepareLessonBoard(lessons()[static_cast<std::size_t>(lesson_)].board);
+    // A round's flash left by the last lesson does not run on into this one.
+    game().endTitleFlash();
     board_.restart();
     guideLayer().restart();
     watch_ = LessonWatch{};
     verdict_ = LessonVerdict{};
+    coming_ = LessonVerdict{};
     state_ = TutorialState::Playing;
 }
 
@@ -265,6 +271,7 @@ void Tutorial::startOwnGame() {
     endLessonGame();
     state_ = TutorialState::Off;
     menu().setOpen(false);
+    game().endTitleFlash();
     menu().startNewGame();
 }
 
@@ -278,7 +285,8 @@ void Tutorial::frameComposed() {
     ++watch_.frames;
     const std::vector<BoardEvent> events = board_.look();
     watch_.events.insert(watch_.events.end(), events.begin(), events.end());
-    judgeFrame();
+    if (coming_.outcome == LessonOutcome::Going) judgeFrame();
+    else if (--framesToCard_ <= 0) showCard();
 }
 
 void Tutorial::judgeFrame() {
@@ -287,9 +295,15 @@ void Tutorial::judgeFrame() {
         verdict = LessonVerdict{LessonOutcome::Failed,
                                 "Every column died: a column dies when a ball comes while five are waiting in it."};
     if (verdict.outcome == LessonOutcome::Going) return;
-    verdict_ = verdict;
+    coming_ = verdict;
+    framesToCard_ = FramesBeforeCard;
+    if (coming_.outcome == LessonOutcome::Won) markDone(lesson_);
+}
+
+void Tutorial::showCard() {
+    verdict_ = coming_;
+    coming_ = LessonVerdict{};
     state_ = TutorialState::Result;
-    if (verdict_.outcome == LessonOutcome::Won) markDone(lesson_);
 }
 
 void Tutorial::markDone(int index) {

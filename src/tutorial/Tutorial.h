@@ -75,6 +75,7 @@ private:
     void carryOutChosen();
     void closeLessons();
     void judgeFrame();
+    void showCard();
     void markDone(int index);
     void settleOffer();
     void keepRecord();
@@ -88,6 +89,9 @@ private:
     // Where the list was opened from: a lesson goes on when it closes.
     TutorialState beforeChoosing_ = TutorialState::Off;
     LessonVerdict verdict_;
+    // A lesson's end is shown on the board a moment before its card comes.
+    LessonVerdict coming_;
+    int framesToCard_ = 0;
     LessonWatch watch_;
     BoardWatch board_;
     LessonRecord record_;
