@@ -136,11 +136,10 @@ BENCHMARK(FramePlayOn32BitDisplayAtGameRate)->UseManualTime()->Iterations(120);
 // The help's first page over a game in play: the frame copied, the page
 // painted on the copy, and the copy presented (the frame's own cost included).
 void pressHelpKey() {
-    SDL_Event press{};
-    press.type = SDL_KEYDOWN;
-    press.key.type = SDL_KEYDOWN;
-    press.key.keysym.sym = HelpKey;
-    overlaysTakeEvent(press);
+    Input press;
+    press.kind = InputKind::CommandPressed;
+    press.command = Command::Help;
+    overlaysTakeInput(press);
 }
 
 void FrameHelpOverPlay(benchmark::State& state) {
