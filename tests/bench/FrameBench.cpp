@@ -66,6 +66,7 @@ void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
         }
         advanceOneFrame();
         game().composeFrame();
+        showFrame();
     }
 }
 
@@ -127,6 +128,7 @@ void FramePlayOn32BitDisplayAtGameRate(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         advanceOneFrame();
         game().composeFrame();
+        showFrame();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     openWindow(currentDisplayChoice());
