@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a C++ file includes a header across the allowed direction:
 # the rules never include the shell, the seams never include the rules,
-# nothing in src/ includes the tools. Prints each such include.
+# nothing in src/ includes the tools; and when two folders of the shell
+# include each other, a circle that leaves neither below the other. Prints
+# each such include.
 #
 #   tools/check-layers.sh [ROOT]     ROOT: the tree to check, this one by default
 set -euo pipefail
@@ -9,9 +11,10 @@ root="${1:-$(dirname "$0")/..}"
 
 # The folders of src/, the top layer first. A file may include the headers of
 # its own layer and of the layers below it, never those of a layer above.
-# src/main.cpp belongs to the shell.
+# src/main.cpp belongs to the shell, as a folder of its own: "main".
 layers=(
-    "app overlay replay tutorial web"                        # the shell around the game, its lessons, its browser part
+    "main app overlay replay tutorial web"                   # the shell around the game, its lessons, its browser part
+    "input"                                                  # the one way in for every input, and the rules' door
     "achievements audio balls bonus game grid menu release"  # the rules
     "base"                                                   # the seams every rule uses
     "gfx"                                                    # pixels, pictures, the present step
@@ -26,6 +29,11 @@ declare -A layerOf=()
 for index in "${!layers[@]}"; do
     for folder in ${layers[$index]}; do layerOf[$folder]=$index; done
 done
+
+# The layer whose folders may not include each other both ways. The rules'
+# may: their four long-lived objects reach one another by design.
+readonly CircleFreeLayer=0
+declare -A folderIncludes=()
 
 crossings=0
 cross() {
@@ -42,7 +50,7 @@ checkSourceInclude() {
     local file="$1" header="$2" own folder
     own="${file#src/}"
     own="${own%%/*}"
-    [[ "$own" == *.* ]] && own=app  # src/main.cpp
+    [[ "$own" == *.* ]] && own=main  # src/main.cpp
     folder="$(namedFolder "$header")"
     if [ -z "$folder" ]; then
         [ -f "$root/$(dirname "$file")/$header" ] || cross "$file" "$header" "not a header of src/"
@@ -50,7 +58,23 @@ checkSourceInclude() {
         cross "$file" "$header" "not a folder of src/'s layers"
     elif [ "${layerOf[$folder]}" -lt "${layerOf[$own]}" ]; then
         cross "$file" "$header" "$folder is a layer above $own"
+    elif [ "$folder" != "$own" ] && [ "${layerOf[$own]}" -eq "$CircleFreeLayer" ] &&
+        [ -z "${folderIncludes[$own>$folder]+seen}" ]; then
+        folderIncludes[$own>$folder]="$file includes \"$header\""
     fi
+}
+
+# Each pair of the shell's folders that include each other, once.
+checkCircles() {
+    local edge from to
+    for edge in "${!folderIncludes[@]}"; do
+        from="${edge%%>*}"
+        to="${edge#*>}"
+        [[ "$from" < "$to" ]] || continue
+        [ -n "${folderIncludes[$to>$from]+seen}" ] || continue
+        echo "$from and $to include each other: ${folderIncludes[$edge]}, ${folderIncludes[$to>$from]}" >&2
+        crossings=$((crossings + 1))
+    done
 }
 
 # $1: a file of tools/ (relative to ROOT), $2: an include it makes.
@@ -72,6 +96,8 @@ while IFS= read -r -d '' path; do
         esac
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$path")
 done < <(find "$root/src" "$root/tools" \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null)
+
+checkCircles
 
 if [ "$crossings" -gt 0 ]; then
     echo "$crossings includes cross the layers (tools/check-layers.sh)" >&2

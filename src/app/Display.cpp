@@ -26,8 +26,6 @@ FramePlacement placement;
 void (*displayChangedHook)(const DisplayChoice&) = nullptr;
 // Where the window was before the player's switch to full screen.
 ScreenPlace placeBeforeFullScreen;
-// Alt+Return's Return was taken on its way down; its release is taken too.
-bool returnTaken = false;
 
 void readDesktop() {
     if (desktopRead) return;
@@ -54,12 +52,6 @@ Size fullScreenSize() {
 void clearToBlack(SDL_Surface* window) {
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     SDL_UpdateRect(window, 0, 0, 0, 0);
-}
-
-void mapToGame(Uint16& x, Uint16& y) {
-    const PointerPosition game = toGamePoint(PointerPosition{x, y}, placement);
-    x = static_cast<Uint16>(game.x);
-    y = static_cast<Uint16>(game.y);
 }
 
 }  // namespace
@@ -114,33 +106,8 @@ void redrawWhenExposed(const SDL_Event& event) {
     if (event.type == SDL_VIDEOEXPOSE) presentWholeNextFrame();
 }
 
-bool takeDisplayKey(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-    const bool down = event.type == SDL_KEYDOWN;
-    const SDL_keysym& key = event.key.keysym;
-    if (key.sym == FullscreenKey) {
-        if (down) toggleFullscreen();
-        return true;
-    }
-    if (key.sym != SDLK_RETURN) return false;
-    if (down && (key.mod & KMOD_ALT) != 0) {
-        returnTaken = true;
-        toggleFullscreen();
-        return true;
-    }
-    if (!down && returnTaken) {
-        returnTaken = false;
-        return true;
-    }
-    return false;
-}
-
-void mapPointerEvent(SDL_Event& event) {
-    if (event.type == SDL_MOUSEMOTION) {
-        mapToGame(event.motion.x, event.motion.y);
-        event.motion.xrel = static_cast<Sint16>(event.motion.xrel / placement.scale);
-        event.motion.yrel = static_cast<Sint16>(event.motion.yrel / placement.scale);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
-        mapToGame(event.button.x, event.button.y);
-    }
+bool takeFullscreenCommand(const Input& input) {
+    if (input.command != Command::Fullscreen || (!input.isPress() && !input.isRelease())) return false;
+    if (input.isPress()) toggleFullscreen();
+    return true;
 }

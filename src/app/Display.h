@@ -3,6 +3,7 @@
 // the keys that switch between them. The game itself always draws its
 // 398 x 558 frame; this decides only how large it is shown.
 #include "gfx/FramePlacement.h"
+#include "input/Input.h"
 
 #include <SDL.h>
 
@@ -30,16 +31,10 @@ FramePlacement currentPlacement();
 // for none.
 void setDisplayChangedHook(void (*hook)(const DisplayChoice&));
 
-// The key that switches between window and full screen, with Alt+Return.
-constexpr SDLKey FullscreenKey = SDLK_F11;
-
 // An exposed window shows the whole frame again at the next frame; the event
 // goes on to the game as before.
 void redrawWhenExposed(const SDL_Event& event);
 
-// F11 and Alt+Return switch the display and are not the game's keys: true
-// when the event was one of them (its release included) and is used up.
-bool takeDisplayKey(const SDL_Event& event);
-
-// A mouse event's window coordinates turned into game coordinates.
-void mapPointerEvent(SDL_Event& event);
+// The full-screen command (F11, Alt+Return) switches the display and is not
+// the game's: true when the input was it (its release included), used up.
+bool takeFullscreenCommand(const Input& input);

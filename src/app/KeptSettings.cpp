@@ -1,10 +1,10 @@
 #include "app/KeptSettings.h"
 
-#include "app/KeyBindings.h"
 #include "audio/SoundBank.h"
 #include "base/SettingsChange.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
+#include "input/KeyBindings.h"
 #include "menu/Menu.h"
 #include "overlay/GuideLayer.h"
 #include "platform/TextFiles.h"

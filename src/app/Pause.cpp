@@ -18,7 +18,6 @@ struct PauseRequests {
 };
 
 PauseRequests requests;
-bool paused = false;
 
 bool gameInPlay() { return !menu().titleMode && !menu().gameOverMode; }
 
@@ -27,13 +26,13 @@ bool overlayAsks() { return requests.overlayAsks != nullptr && requests.overlayA
 bool pauseWanted() { return gameInPlay() && (requests.player || requests.windowLost != 0 || overlayAsks()); }
 
 void startPause() {
-    paused = true;
+    setGamePaused(true);
     stopGameClocks();
     soundBank().pauseAll();
 }
 
 void endPause() {
-    paused = false;
+    setGamePaused(false);
     restartGameClocks();
     soundBank().resumeAll();
 }
@@ -45,24 +44,19 @@ void settlePause() {
         requests.windowLost = 0;
     }
     const bool wanted = pauseWanted();
-    if (wanted && !paused) startPause();
-    if (!wanted && paused) endPause();
+    if (wanted && !gamePaused()) startPause();
+    if (!wanted && gamePaused()) endPause();
 }
 
-bool isPauseKey(SDLKey key) { return key == PauseLetterKey || key == PauseBreakKey; }
-
 }  // namespace
-
-bool gamePaused() { return paused; }
 
 void setPauseRequestSource(bool (*asks)()) { requests.overlayAsks = asks; }
 
 void followPauseRequests() { settlePause(); }
 
-bool takePauseKey(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-    if (!isPauseKey(event.key.keysym.sym)) return false;
-    if (event.type == SDL_KEYDOWN && gameInPlay()) {
+bool takePauseCommand(const Input& input) {
+    if (input.command != Command::Pause || (!input.isPress() && !input.isRelease())) return false;
+    if (input.isPress() && gameInPlay()) {
         requests.player = !requests.player;
         settlePause();
     }

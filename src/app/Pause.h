@@ -10,13 +10,10 @@
 // whatever is shown over the game, through the request source. The pause
 // lasts while any of them asks. Only a game in play pauses: at the title and
 // after game over nothing moves that a player could miss.
+#include "base/ShellState.h"
+#include "input/Input.h"
+
 #include <SDL.h>
-
-// Each starts the player's pause and ends it; neither is ever a key of the game.
-constexpr SDLKey PauseLetterKey = SDLK_p;
-constexpr SDLKey PauseBreakKey = SDLK_PAUSE;
-
-bool gamePaused();
 
 // `asks` is asked before every pass of the main loop whether the game should
 // stand still, as an overlay over it may want; nullptr: nothing asks.
@@ -26,9 +23,10 @@ void setPauseRequestSource(bool (*asks)());
 // pause as every request now says.
 void followPauseRequests();
 
-// For the main loop: true when the event is a press or release of a pause
-// key, used up here. A press starts or ends the player's pause.
-bool takePauseKey(const SDL_Event& event);
+// The player's pause command (its key, or Pause) starts the pause and ends
+// it; true when the input was that command, its release included, which is
+// used up: it is never the game's.
+bool takePauseCommand(const Input& input);
 
 // For the main loop: the window losing the keyboard or being minimised
 // during a game pauses it until the window has both back; a pause asked for

@@ -3,7 +3,7 @@
 #include "audio/SoundBank.h"
 #include "base/Singletons.h"
 #include "platform/ChildProgram.h"
-#include "replay/WatchReplay.h"
+#include "platform/ViewerWords.h"
 
 #include <SDL.h>
 

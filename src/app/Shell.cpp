@@ -4,12 +4,8 @@
 #include "app/DisplayServer.h"
 #include "app/DrawingDefaults.h"
 #include "app/FrameTimer.h"
-#include "app/HeardPointer.h"
 #include "app/IdleWait.h"
-#include "app/InputRouter.h"
-#include "app/KeyBindings.h"
 #include "app/Pause.h"
-#include "app/PointerMotion.h"
 #include "app/VideoDriver.h"
 #include "app/VolumeKeys.h"
 #include "base/AssetList.h"
@@ -23,6 +19,8 @@
 #include "gfx/Picture.h"
 #include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
+#include "input/InputStage.h"
+#include "input/RulesDoor.h"
 #include "overlay/OverlayStack.h"
 #include "platform/GameFolder.h"
 #include "platform/QuitSignals.h"
@@ -51,8 +49,6 @@ constexpr const char* WindowTitle = "Vorn";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
-PointerMotion pointerMotion;
-HeardPointer heardPointer;
 void (*displayLostHook)() = nullptr;
 
 // While the game is paused the loop wakes this often to ask the pause's
@@ -111,9 +107,7 @@ void leaveWithoutDisplay() {
 // place is no movement of the player's, and a click there is made before any.
 void notePointerAtStart() {
     PointerPosition where{0, 0};
-    if (!pointerFromDisplay(where)) return;
-    pointerMotion.restsAt(where);
-    heardPointer.heardAt(where);
+    if (pointerFromDisplay(where)) pointerRestsAt(where);
 }
 
 // The window icon must be set before the video mode.
@@ -172,67 +166,45 @@ bool runTimedPassWork() {
     game().composeFrame();
     if (GameTap* tap = tapInPass()) tap->frameComposed(game().backBuffer.get());
     overlayStack().frameComposed();
+    showFrame();
     return true;
+}
+
+void showFrame() {
+    presentFrame(game().backBuffer.get(), screen);
+    noteOverlaysPresented();
 }
 
 namespace {
 
-// A volume key's press shows its level at once, before the next frame.
-bool takeVolumeKeyShown(const SDL_Event& event) {
-    if (!takeVolumeKey(event)) return false;
-    if (event.type == SDL_KEYDOWN) presentWithOverlays();
+// The shell's own commands (the display, the pause, the volumes) are used
+// up here; a volume command shows its level at once, before the next frame.
+bool takeShellCommand(const Input& input) {
+    if (takeFullscreenCommand(input) || takePauseCommand(input)) return true;
+    if (!takeVolumeCommand(input)) return false;
+    if (input.isPress()) showFrame();
     return true;
 }
 
-// A report of where the pointer rests (SDL sends one when the window appears
-// or gets the focus back) is not the player's input: neither routed nor recorded.
-bool isRestingPointer(const SDL_Event& event) {
-    return event.type == SDL_MOUSEMOTION && !pointerMotion.moves(event.motion);
+bool isWindowFocus(const Input& input) {
+    return input.kind == InputKind::Window && input.event.type == SDL_ACTIVEEVENT;
 }
 
-// The shell's own keys (display, volume, pause) are used up here; the
-// player's chosen keys go on as the keys the rules know.
-bool takeShellKey(SDL_Event& event) {
-    return takeDisplayKey(event) || takeVolumeKeyShown(event) || !turnToRuleKey(event) || takePauseKey(event);
-}
-
-// A motion to a place in the window, as SDL would report it.
-SDL_Event motionTo(PointerPosition windowPlace) {
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = static_cast<Uint16>(windowPlace.x);
-    motion.motion.y = static_cast<Uint16>(windowPlace.y);
-    return motion;
-}
-
-// Before a press where the rules have not heard the pointer
-// (app/HeardPointer), a motion there: the menu's click then carries out the
-// item under the pointer, not the one its last motion heard highlighted.
-void routeMotionToPress(PointerPosition windowPlace) {
-    if (!heardPointer.unheard(windowPlace)) return;
-    SDL_Event motion = motionTo(windowPlace);
-    mapPointerEvent(motion);
-    routeEvent(motion);
-    heardPointer.heardAt(windowPlace);
-}
-
-// inWindow is the event before it was mapped to the game's coordinates.
-void routeToRules(const SDL_Event& event, const SDL_Event& inWindow) {
-    if (event.type == SDL_MOUSEMOTION) heardPointer.heardAt(PointerPosition{inWindow.motion.x, inWindow.motion.y});
-    if (event.type == SDL_MOUSEBUTTONDOWN) routeMotionToPress(PointerPosition{inWindow.button.x, inWindow.button.y});
-    routeEvent(event);
-}
-
-// The rules open the in-game menu first; then the game stands still until
-// the window is back.
-void routeToGame(SDL_Event& event) {
-    const SDL_Event inWindow = event;
-    // The game works in its own coordinates, whatever the window's size.
-    mapPointerEvent(event);
-    // What an overlay uses up (a key of the help) never reaches the rules.
-    if (!overlaysTakeEvent(event)) routeToRules(event, inWindow);
-    if (event.type == SDL_ACTIVEEVENT) followWindowFocus(event.active);
+// One input of a game in play: the shell's commands, then the overlays, then
+// the rules; a press or release an overlay used up (a page turned, a held
+// overlay let go) shows at once. The rules open the in-game menu first when
+// the window looks away; then the game stands still until it is back.
+void takeInputInPlay(const Input& input) {
+    if (input.kind == InputKind::Quit) {
+        quitRequested = 1;
+        return;
+    }
+    if (input.kind == InputKind::Window) redrawWhenExposed(input.event);
+    if (takeShellCommand(input)) return;
+    const bool taken = overlaysTakeInput(input);
+    if (taken && (input.isPress() || input.isRelease())) showFrame();
+    if (!taken) giveToRules(input);
+    if (isWindowFocus(input)) followWindowFocus(input.event.active);
 }
 
 // Every queued event, until one pauses the game: those after it stay in the
@@ -242,10 +214,7 @@ int routeQueuedEvents() {
     SDL_Event event;
     while (!gamePaused() && SDL_PollEvent(&event)) {
         ++handled;
-        redrawWhenExposed(event);
-        if (event.type == SDL_QUIT) quitRequested = 1;
-        else if (isRestingPointer(event)) continue;
-        else if (!takeShellKey(event)) routeToGame(event);
+        for (const Input& input : readEvent(event)) takeInputInPlay(input);
     }
     return handled;
 }
@@ -254,31 +223,32 @@ PassResult runGamePass() {
     beginTappedPass();
     PassResult result;
     result.composedFrame = runTimedPassWork();
-    routeReleasesAfterPause();
+    giveReleasesAfterPause();
     result.eventsRouted = routeQueuedEvents();
     endTappedPass();
     return result;
 }
 
-// One event while the game stands still: quit, the display and pause keys
-// and the window's focus are heeded, the rest is held back from the rules.
-// True when the window must show the frame again.
-bool handlePausedEvent(SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
+// One input while the game stands still: quitting, the display, volume and
+// pause commands and the window's focus are heeded, the overlays hear the
+// rest, and what they leave is held back from the rules. True when the
+// window must show the frame again.
+bool takeInputPaused(const Input& input) {
+    if (input.kind == InputKind::Quit) {
         quitRequested = 1;
         return false;
     }
-    redrawWhenExposed(event);
-    // A volume key shows its level at once, over the stopped frame.
-    if (event.type == SDL_VIDEOEXPOSE || takeDisplayKey(event) || takeVolumeKey(event)) return true;
-    if (!turnToRuleKey(event) || takePauseKey(event)) return false;
-    if (isRestingPointer(event)) return false;
-    if (event.type == SDL_ACTIVEEVENT) {
-        followWindowFocus(event.active);
-    } else {
-        mapPointerEvent(event);
-        if (!overlaysTakeEvent(event)) holdBackEvent(event);
+    if (input.kind == InputKind::Window) redrawWhenExposed(input.event);
+    if (input.kind == InputKind::Window && input.event.type == SDL_VIDEOEXPOSE) return true;
+    // A volume command shows its level at once, over the stopped frame.
+    if (takeFullscreenCommand(input) || takeVolumeCommand(input)) return true;
+    if (takePauseCommand(input)) return false;
+    if (isWindowFocus(input)) {
+        followWindowFocus(input.event.active);
+        return false;
     }
+    if (overlaysTakeInput(input)) return input.isPress() || input.isRelease();
+    holdBack(input);
     return false;
 }
 
@@ -292,10 +262,9 @@ PassResult runPausedPass() {
     SDL_Event event;
     while (gamePaused() && SDL_PollEvent(&event)) {
         ++result.eventsRouted;
-        if (handlePausedEvent(event)) showAgain = true;
+        for (const Input& input : readEvent(event)) showAgain = takeInputPaused(input) || showAgain;
     }
-    if (showAgain) presentWithOverlays();
-    else presentWhenOverlaysChanged();
+    if (showAgain || overlaysChangedSincePresented()) showFrame();
     return result;
 }
 
@@ -303,7 +272,7 @@ PassResult runPausedPass() {
 // game would show it while the game stands still, nor take it away before
 // the next frame is due.
 void showPauseChange(bool pausedBefore) {
-    if (gamePaused() != pausedBefore) presentWithOverlays();
+    if (gamePaused() != pausedBefore) showFrame();
 }
 
 // A paused game's loop sleeps until input, the next look at the pause's

@@ -30,6 +30,11 @@ struct PassResult {
 // frame when due. True when a frame was composed.
 bool runTimedPassWork();
 
+// The one place a frame is shown: the game's last frame, with what the
+// overlays show over it now. After each frame composed, and whenever what
+// is shown over a standing frame changes.
+void showFrame();
+
 // One pass of the main loop: reseed when due, a frame when due, then every
 // queued event. Quit events set quitRequested. While the game is paused
 // (app/Pause) the pass runs nothing of the game and only heeds the events

@@ -3,12 +3,11 @@
 #include "app/KeptSettings.h"
 #include "audio/SoundBank.h"
 #include "base/Singletons.h"
+#include "overlay/VolumeLevel.h"
 
 namespace {
 
 constexpr int LevelStep = 1;
-
-std::optional<VolumeNotice> notice;
 
 // Turning the music up or down lets it be heard again: the new level is
 // what the player asked to hear.
@@ -20,48 +19,36 @@ void stepMusic(int step) {
 
 void stepEffects(int step) { soundBank().setEffectsLevel(soundBank().effectsLevel() + step); }
 
-struct VolumeKey {
-    SDLKey key;
-    const char* use;
+struct VolumeCommand {
+    Command command;
     VolumeKind kind;
     void (*press)();
 };
 
-constexpr VolumeKey VolumeKeys[] = {
-    {EffectsDownKey, "turning the effects down", VolumeKind::Effects, [] { stepEffects(-LevelStep); }},
-    {EffectsUpKey, "turning the effects up", VolumeKind::Effects, [] { stepEffects(LevelStep); }},
-    {MusicDownKey, "turning the music down", VolumeKind::Music, [] { stepMusic(-LevelStep); }},
-    {MusicUpKey, "turning the music up", VolumeKind::Music, [] { stepMusic(LevelStep); }},
-    {MusicMuteKey, "muting the music", VolumeKind::Music, [] { soundBank().setMusicMuted(!soundBank().musicMuted()); }},
+constexpr VolumeCommand VolumeCommands[] = {
+    {Command::EffectsDown, VolumeKind::Effects, [] { stepEffects(-LevelStep); }},
+    {Command::EffectsUp, VolumeKind::Effects, [] { stepEffects(LevelStep); }},
+    {Command::MusicDown, VolumeKind::Music, [] { stepMusic(-LevelStep); }},
+    {Command::MusicUp, VolumeKind::Music, [] { stepMusic(LevelStep); }},
+    {Command::MusicMute, VolumeKind::Music, [] { soundBank().setMusicMuted(!soundBank().musicMuted()); }},
 };
 
-const VolumeKey* volumeKeyOf(SDLKey key) {
-    for (const VolumeKey& entry : VolumeKeys) {
-        if (entry.key == key) return &entry;
+const VolumeCommand* volumeCommandOf(const Input& input) {
+    if (!input.isPress() && !input.isRelease()) return nullptr;
+    for (const VolumeCommand& entry : VolumeCommands) {
+        if (entry.command == input.command) return &entry;
     }
     return nullptr;
 }
 
 }  // namespace
 
-int musicVolume() { return soundBank().musicLevel(); }
-int effectsVolume() { return soundBank().effectsLevel(); }
-bool musicMuted() { return soundBank().musicMuted(); }
-
-std::optional<VolumeNotice> lastVolumeNotice() { return notice; }
-
-bool takeVolumeKey(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-    const VolumeKey* entry = volumeKeyOf(event.key.keysym.sym);
+bool takeVolumeCommand(const Input& input) {
+    const VolumeCommand* entry = volumeCommandOf(input);
     if (entry == nullptr) return false;
-    if (event.type == SDL_KEYUP) return true;
+    if (input.isRelease()) return true;
     entry->press();
-    notice = VolumeNotice{entry->kind, untappedTicks()};
+    noteVolumeChange(entry->kind);
     gameSettingsChanged();
     return true;
-}
-
-const char* volumeKeyUse(SDLKey key) {
-    const VolumeKey* entry = volumeKeyOf(key);
-    return entry == nullptr ? nullptr : entry->use;
 }

@@ -24,6 +24,7 @@ void setPointerSource(const PointerSource* source);
 
 // The placement that window positions are mapped back through.
 void setPointerPlacement(const FramePlacement& placement);
+const FramePlacement& pointerPlacement();
 
 // A window position in game coordinates: the border taken off, divided by
 // the factor, and held inside the frame, so that the window's last pixel is

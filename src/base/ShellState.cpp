@@ -7,3 +7,11 @@ Rect screenRect = makeRect(0, 0, ScreenWidth, ScreenHeight);
 int quitRequested = 0;
 
 void requestQuit() { quitRequested = 1; }
+
+namespace {
+bool pausedNow = false;
+}  // namespace
+
+bool gamePaused() { return pausedNow; }
+
+void setGamePaused(bool paused) { pausedNow = paused; }

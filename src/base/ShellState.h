@@ -11,3 +11,8 @@ extern Rect screenRect;
 extern int quitRequested;
 
 void requestQuit();
+
+// True while the game stands still (app/Pause): no pass of it runs, its
+// clocks and sound are held.
+bool gamePaused();
+void setGamePaused(bool paused);

@@ -163,7 +163,8 @@ void Game::composeFrame() {
     drawFlash();
     achievementScreen().draw(backBuffer.get());
     drawMouseCursor();
-    presentFrame();
+    // The shell shows the frame once composed (app/Shell's showFrame), the
+    // one place a frame is shown.
     addTimedBall();
 }
 
@@ -247,8 +248,6 @@ void Game::drawMouseCursor() {
     const PointerPosition pointer = currentPointer();
     drawPicture(cursorPicture.get(), backBuffer.get(), pointer.x, pointer.y);
 }
-
-void Game::presentFrame() { ::presentFrame(backBuffer.get(), screen); }
 
 void Game::addTimedBall() {
     if (menu().isOpen()) return;

@@ -62,7 +62,6 @@ private:
     void drawFocusPicture();
     void drawFlash();
     void drawMouseCursor();
-    void presentFrame();
     void addTimedBall();
     void recordAchievementsCrossed(int totalBefore, int totalAfter);
 };

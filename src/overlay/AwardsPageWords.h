@@ -17,7 +17,6 @@ std::string awardsEntrySecondLine(int total);
 
 class AwardsPageWords : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     // Over the index page of the awards, not over a story.
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;

@@ -28,17 +28,19 @@ void BestGamesOverlay::open(TableStart start) {
     open_ = true;
 }
 
-bool BestGamesOverlay::takeEvent(const SDL_Event& event) {
-    if (takeWatchEnded(event)) return true;
-    if (open_) return takeWhileOpen(event);
-    if (!isKeyDown(event, scoresKey()) || !atTitleOrGameOver()) return false;
+bool BestGamesOverlay::takeInput(const Input& input) {
+    if (takeWatchEnded(input)) return true;
+    if (open_) return takeWhileOpen(input);
+    if (!input.pressed(Command::Scores) || !atTitleOrGameOver()) return false;
     open(TableStart::BestGame);
     return true;
 }
 
 // The replay's window closed: this one goes on.
-bool BestGamesOverlay::takeWatchEnded(const SDL_Event& event) {
-    if (event.type != SDL_USEREVENT || event.user.code != ReplayWatchEnded) return false;
+bool BestGamesOverlay::takeWatchEnded(const Input& input) {
+    const SDL_Event& event = input.event;
+    if (input.kind != InputKind::Other || event.type != SDL_USEREVENT || event.user.code != ReplayWatchEnded)
+        return false;
     const BestGamesSource* source = bestGamesSource();
     const std::string reason = source != nullptr && source->watchEnded ? source->watchEnded() : "";
     if (notice_ != TableNotice::Watching) return true;
@@ -47,37 +49,29 @@ bool BestGamesOverlay::takeWatchEnded(const SDL_Event& event) {
     return true;
 }
 
-// Every key, button, pointer move and pad event is used up; while a replay
-// is being watched in its own window nothing here answers them.
-bool BestGamesOverlay::takeWhileOpen(const SDL_Event& event) {
+// Every command, button and pointer move is used up; while a replay is
+// being watched in its own window nothing here answers them.
+bool BestGamesOverlay::takeWhileOpen(const Input& input) {
     const bool watching = notice_ == TableNotice::Watching;
-    switch (event.type) {
-        case SDL_KEYDOWN:
-            if (!watching) takeKey(event.key.keysym.sym);
+    switch (input.kind) {
+        case InputKind::CommandPressed:
+            if (!watching) takeCommand(input.command);
             return true;
-        case SDL_MOUSEBUTTONDOWN:
-            if (!watching) takeButton(event.button.button);
+        case InputKind::ButtonPressed:
+            if (!watching) takeButton(input.button);
             return true;
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION:
-            for (const KeyAction& action : pad_.translate(event)) {
-                if (action.down && !watching) takeKey(action.key);
-            }
-            return true;
-        case SDL_KEYUP:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: return true;
+        case InputKind::CommandReleased:
+        case InputKind::ButtonReleased:
+        case InputKind::PointerMoved: return true;
         default: return false;
     }
 }
 
-void BestGamesOverlay::takeKey(SDLKey key) {
-    if (key == scoresKey() || key == SDLK_ESCAPE) open_ = false;
-    else if (key == SDLK_UP) choose(Earlier);
-    else if (key == SDLK_DOWN) choose(Later);
-    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) watchChosen();
+void BestGamesOverlay::takeCommand(Command command) {
+    if (command == Command::Scores || command == Command::Menu) open_ = false;
+    else if (command == Command::Up) choose(Earlier);
+    else if (command == Command::Down) choose(Later);
+    else if (command == Command::Release) watchChosen();
 }
 
 // The wheel chooses; any other button closes the table.

@@ -4,7 +4,6 @@
 // watches its replay, the scores key or Escape closes the table. While it is
 // open it uses up every key, click and pad press, so the menu behind it
 // stands as it was.
-#include "app/GamepadKeys.h"
 #include "overlay/Overlay.h"
 #include "platform/BestGames.h"
 
@@ -35,7 +34,7 @@ class BestGamesOverlay : public Overlay {
 public:
     // Opens with the table as it stands now.
     void open(TableStart start);
-    bool takeEvent(const SDL_Event& event) override;
+    bool takeInput(const Input& input) override;
     bool shown() const override { return open_; }
     void paint(SDL_Surface* presented) const override;
 
@@ -46,19 +45,18 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
-    bool takeWhileOpen(const SDL_Event& event);
-    void takeKey(SDLKey key);
+    bool takeWhileOpen(const Input& input);
+    void takeCommand(Command command);
     void takeButton(Uint8 button);
     void choose(int step);
     void watchChosen();
-    bool takeWatchEnded(const SDL_Event& event);
+    bool takeWatchEnded(const Input& input);
 
     bool open_ = false;
     int chosen_ = 0;
     BestGames games_;
     TableNotice notice_ = TableNotice::None;
     std::string reason_;
-    GamepadKeys pad_;
 };
 
 BestGamesOverlay& bestGamesOverlay();

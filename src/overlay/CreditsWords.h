@@ -25,7 +25,6 @@ std::string shownHome(std::string_view home, int width, const OverlayFont& font)
 
 class CreditsWords : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     // While the credits page is open.
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;

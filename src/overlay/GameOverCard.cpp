@@ -9,24 +9,19 @@
 
 namespace {
 
-// The keys that work the menu at game over (and Escape, which closes
-// overlays everywhere); each also closes the card.
-bool worksTheMenu(SDLKey key) {
-    switch (key) {
-        case SDLK_LEFT:
-        case SDLK_RIGHT:
-        case SDLK_UP:
-        case SDLK_DOWN:
-        case SDLK_RETURN:
-        case SDLK_e:
-        case SDLK_ESCAPE: return true;
+// The commands that work the menu at game over (and the menu's own, which
+// closes overlays everywhere); each also closes the card.
+bool worksTheMenu(Command command) {
+    switch (command) {
+        case Command::Left:
+        case Command::Right:
+        case Command::Up:
+        case Command::Down:
+        case Command::Release:
+        case Command::Action:
+        case Command::Menu: return true;
         default: return false;
     }
-}
-
-bool isPadEvent(const SDL_Event& event) {
-    return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP || event.type == SDL_JOYAXISMOTION ||
-           event.type == SDL_JOYHATMOTION;
 }
 
 // A new best takes the table's first place or beats the best score kept,
@@ -53,24 +48,17 @@ void GameOverCard::open() {
 
 bool GameOverCard::shown() const { return open_ && menu().gameOverMode != 0; }
 
-bool GameOverCard::takeEvent(const SDL_Event& event) {
+bool GameOverCard::takeInput(const Input& input) {
     if (!shown()) return false;
-    if (isKeyDown(event, scoresKey())) {
+    if (input.pressed(Command::Scores)) {
         open_ = false;
         bestGamesOverlay().open(TableStart::NewestGame);
         return true;
     }
-    if (event.type == SDL_KEYDOWN && worksTheMenu(event.key.keysym.sym)) open_ = false;
-    if (event.type == SDL_MOUSEBUTTONDOWN) open_ = false;
-    if (isPadEvent(event)) takePad(event);
+    if (input.kind == InputKind::CommandPressed && worksTheMenu(input.command)) open_ = false;
+    if (input.kind == InputKind::ButtonPressed) open_ = false;
     // Left to the menu, which acts on it as if the card had not been there.
     return false;
-}
-
-void GameOverCard::takePad(const SDL_Event& event) {
-    for (const KeyAction& action : pad_.translate(event)) {
-        if (action.down && worksTheMenu(action.key)) open_ = false;
-    }
 }
 
 void GameOverCard::paint(SDL_Surface* presented) const {

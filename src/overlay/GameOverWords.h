@@ -12,7 +12,6 @@ std::string gameOverNoteText();
 
 class GameOverWords : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     // While the game draws its game-over picture: the menu open at game
     // over (its settings and credits pages too), no achievement screen over it.
     bool shown() const override;

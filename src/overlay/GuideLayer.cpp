@@ -1,7 +1,6 @@
 #include "overlay/GuideLayer.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/KeyBindings.h"
 #include "base/Focus.h"
 #include "base/Singletons.h"
 #include "board/Layout.h"
@@ -122,15 +121,15 @@ void paintChosenColumn(MarkPainter& painter, int column) {
 
 void paintColumns(MarkPainter& painter, const std::array<int, ReleaseColumns>& newBallFrames) {
     const BallRelease& release = game().ballRelease;
+    // A full column's red outline in place of the others: one more ball kills it.
     for (int column = 0; column < ReleaseColumns; ++column) {
+        const bool open = release.heldOpen(column);
         if (columnFull(column)) painter.outline(chuteBox(column), overlaycolour::Warning, ChuteLevel);
-        if (release.heldOpen(column)) {
+        else if (open || newBallFrames[static_cast<std::size_t>(column)] > 0)
             painter.outline(chuteBox(column), overlaycolour::Lit, ChuteLevel);
+        if (open)
             painter.chevronDown(columnCentreX(column), ReleaseLine + 1, MouthHalfWidth, MouthHeight, overlaycolour::Lit,
                                 SolidLevel);
-        } else if (newBallFrames[static_cast<std::size_t>(column)] > 0) {
-            painter.outline(chuteBox(column), overlaycolour::Lit, ChuteLevel);
-        }
     }
     if (focus == FocusBallRelease) paintChosenColumn(painter, release.selectedColumn);
 }
@@ -187,8 +186,8 @@ std::string guideScoreText(int roundPoints, int roundTarget, int totalScore) {
            std::to_string(totalScore);
 }
 
-bool GuideLayer::takeEvent(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != defaultKeyFor(KeyCommand::Guides)) return false;
+bool GuideLayer::takeInput(const Input& input) {
+    if (!input.pressed(Command::Guides)) return false;
     on_ = !on_;
     if (guidesSwitched != nullptr) guidesSwitched(on_);
     return true;

@@ -35,7 +35,7 @@ std::string guideWord(const BoardEvent& event);
 
 class GuideLayer : public Overlay {
 public:
-    bool takeEvent(const SDL_Event& event) override;
+    bool takeInput(const Input& input) override;
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
     void frameComposed() override;

@@ -1,6 +1,5 @@
 #include "overlay/HelpOverlay.h"
 
-#include "app/KeyBindings.h"
 #include "base/Singletons.h"
 #include "menu/Menu.h"
 #include "overlay/HelpPages.h"
@@ -9,10 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isHelpKey(const SDL_keysym& key) {
-    return key.sym == HelpKey || key.sym == SDLK_QUESTION || (key.sym == SDLK_SLASH && (key.mod & KMOD_SHIFT) != 0);
-}
 
 constexpr int PreviousPage = -1;
 constexpr int NextPage = 1;
@@ -26,52 +21,44 @@ int HelpOverlay::pageCount() { return helpPageCount(); }
 
 bool HelpOverlay::pausesGame() const { return open_ && menu().titleMode == 0 && menu().gameOverMode == 0; }
 
-bool HelpOverlay::takeEvent(const SDL_Event& event) {
-    if (open_) return takeWhileOpen(event);
-    if (event.type != SDL_KEYDOWN || !isHelpKey(event.key.keysym)) return false;
+bool HelpOverlay::takeInput(const Input& input) {
+    if (open_) return takeWhileOpen(input);
+    if (!input.pressed(Command::Help)) return false;
     open_ = true;
     page_ = 0;
     return true;
 }
 
-// Every key, button, pointer move and pad event is used up; a few of them
-// turn the pages or close the help.
-bool HelpOverlay::takeWhileOpen(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-            if (isHelpKey(event.key.keysym)) open_ = false;
-            else takeKey(event.key.keysym.sym);
+// Every command, button and pointer move is used up; a few of them turn the
+// pages or close the help.
+bool HelpOverlay::takeWhileOpen(const Input& input) {
+    switch (input.kind) {
+        case InputKind::CommandPressed:
+            if (input.command == Command::Help) open_ = false;
+            else takeCommand(input.command);
             return true;
-        case SDL_MOUSEBUTTONDOWN: takeButton(event.button.button); return true;
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION:
-            for (const KeyAction& action : pad_.translate(event)) {
-                if (action.down) takeKey(action.key);
-            }
-            return true;
-        case SDL_KEYUP:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: return true;
+        case InputKind::ButtonPressed: takeButton(input.button); return true;
+        case InputKind::CommandReleased:
+        case InputKind::ButtonReleased:
+        case InputKind::PointerMoved: return true;
         default: return false;
     }
 }
 
-void HelpOverlay::takeKey(SDLKey key) {
-    if (key == defaultKeyFor(KeyCommand::Tutorial) && page_ == FirstPage && firstStepsOpener != nullptr) {
+void HelpOverlay::takeCommand(Command command) {
+    if (command == Command::Tutorial && page_ == FirstPage && firstStepsOpener != nullptr) {
         open_ = false;
         firstStepsOpener();
         return;
     }
-    switch (key) {
-        case SDLK_ESCAPE: open_ = false; break;
-        case SDLK_LEFT:
-        case SDLK_UP:
-        case SDLK_PAGEUP: turnPage(PreviousPage); break;
-        case SDLK_RIGHT:
-        case SDLK_DOWN:
-        case SDLK_PAGEDOWN: turnPage(NextPage); break;
+    switch (command) {
+        case Command::Menu: open_ = false; break;
+        case Command::Left:
+        case Command::Up:
+        case Command::PagePrevious: turnPage(PreviousPage); break;
+        case Command::Right:
+        case Command::Down:
+        case Command::PageNext: turnPage(NextPage); break;
         default: break;
     }
 }

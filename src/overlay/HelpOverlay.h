@@ -3,18 +3,13 @@
 // game or the menu. While it is open it uses up every key, click and pad
 // press, so nothing reaches the game, and during a game it asks the game to
 // stand still.
-#include "app/GamepadKeys.h"
 #include "overlay/Overlay.h"
 
 #include <SDL.h>
 
-// Opens and closes the help; "?" does the same (most layouts send it as
-// Shift and "/").
-constexpr SDLKey HelpKey = SDLK_h;
-
 class HelpOverlay : public Overlay {
 public:
-    bool takeEvent(const SDL_Event& event) override;
+    bool takeInput(const Input& input) override;
     bool shown() const override { return open_; }
     void paint(SDL_Surface* presented) const override;
     // Open over a game in progress (not over the title or game over).
@@ -24,15 +19,13 @@ public:
     static int pageCount();
 
 private:
-    bool takeWhileOpen(const SDL_Event& event);
-    void takeKey(SDLKey key);
+    bool takeWhileOpen(const Input& input);
+    void takeCommand(Command command);
     void takeButton(Uint8 button);
     void turnPage(int step);
 
     bool open_ = false;
     int page_ = 0;
-    // The pad turns pages and closes the help as its keys would.
-    GamepadKeys pad_;
 };
 
 // The program's help, in the overlay stack.

@@ -1,8 +1,7 @@
 #include "overlay/HelpPages.h"
 
-#include "app/Display.h"
-#include "app/Pause.h"
-#include "app/VolumeKeys.h"
+#include "input/Commands.h"
+
 #include "overlay/KeyLabel.h"
 
 #include <iterator>
@@ -147,16 +146,18 @@ HelpPage moreKeysPage() {
         {
             key(keyWord(KeyCommand::Call), "calls a ball into a random column at once"),
             key(keyWord(KeyCommand::Menu), "opens and closes the menu during a game"),
-            key(keyWord(KeyCommand::Pause), "pauses the game, and goes on (" + keyWordOf(PauseBreakKey) + " too)"),
+            key(keyWord(KeyCommand::Pause), "pauses the game, and goes on (" + keyWordOf(SDLK_PAUSE) + " too)"),
             key(keyWord(KeyCommand::Scores), "held in a game: its scores; at the title or game over: the best games"),
             key(keyWord(KeyCommand::Help), "this help (? too)"),
             key(keyWord(KeyCommand::Guides), "the guides: marks on the board that show what it does"),
             key(keyWord(KeyCommand::Tutorial), "First steps: the game taught in short lessons"),
             heading("Sound and screen"),
-            key(keyWordOf(EffectsDownKey) + " and " + keyWordOf(EffectsUpKey), "effects softer and louder"),
-            key(keyWordOf(MusicDownKey) + " and " + keyWordOf(MusicUpKey), "music softer and louder"),
-            key(keyWordOf(MusicMuteKey), "music off, and on again"),
-            key(keyWordOf(FullscreenKey), "window or full screen (Alt+Return too)"),
+            key(keyWordOf(defaultKeyOf(Command::EffectsDown)) + " and " + keyWordOf(defaultKeyOf(Command::EffectsUp)),
+                "effects softer and louder"),
+            key(keyWordOf(defaultKeyOf(Command::MusicDown)) + " and " + keyWordOf(defaultKeyOf(Command::MusicUp)),
+                "music softer and louder"),
+            key(keyWordOf(defaultKeyOf(Command::MusicMute)), "music off, and on again"),
+            key(keyWordOf(defaultKeyOf(Command::Fullscreen)), "window or full screen (Alt+Return too)"),
         }};
 }
 

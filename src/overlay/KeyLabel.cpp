@@ -1,6 +1,6 @@
 #include "overlay/KeyLabel.h"
 
-#include "app/KeyBindings.h"
+#include "input/KeyBindings.h"
 
 #include <cctype>
 

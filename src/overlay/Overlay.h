@@ -9,6 +9,7 @@
 // and pointer seams is part of the game's course (a replay hears it): an
 // overlay reads neither, and takes the pointer from the events it is given.
 #include "base/Clock.h"
+#include "input/Input.h"
 
 #include <SDL.h>
 
@@ -17,10 +18,11 @@
 class Overlay {
 public:
     virtual ~Overlay() = default;
-    // A keyboard, mouse or joystick event, the mouse's already in game
-    // coordinates. True when the event is used up: it then never reaches
-    // the game's rules, nor a replay's recording of them.
-    virtual bool takeEvent(const SDL_Event& event) = 0;
+    // One input of the player's (input/Input.h): a command, the pointer, the
+    // window. True when it is used up: it then never reaches the game's
+    // rules, nor a replay's recording of them. An overlay that takes no
+    // input leaves it be.
+    virtual bool takeInput(const Input&) { return false; }
     virtual bool shown() const = 0;
     // Paints onto the presented copy (game coordinates, 16-bit 5-6-5).
     virtual void paint(SDL_Surface* presented) const = 0;

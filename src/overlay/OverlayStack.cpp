@@ -1,8 +1,6 @@
 #include "overlay/OverlayStack.h"
 
-#include "app/Shell.h"
 #include "base/Singletons.h"
-#include "game/Game.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
@@ -14,18 +12,7 @@
 
 namespace {
 
-bool isPress(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN;
-}
-
-bool isRelease(const SDL_Event& event) {
-    return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_JOYBUTTONUP;
-}
-
-// A pad's buttons are told apart by pad and button.
-constexpr int ButtonsPerPad = 256;
-
-// The overlays shown when the last frame was presented again by the stack.
+// The overlays shown when a frame was last presented.
 std::vector<const Overlay*> lastPresentedLook;
 
 }  // namespace
@@ -43,41 +30,36 @@ void OverlayStack::remove(const Overlay& overlay) {
                    entries_.end());
 }
 
-OverlayStack::Press OverlayStack::pressOf(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: return Press{SDL_KEYDOWN, static_cast<int>(event.key.keysym.sym)};
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return Press{SDL_MOUSEBUTTONDOWN, event.button.button};
-        default: return Press{SDL_JOYBUTTONDOWN, event.jbutton.which * ButtonsPerPad + event.jbutton.button};
-    }
+OverlayStack::Press OverlayStack::pressOf(const Input& input) {
+    const bool button = input.kind == InputKind::ButtonPressed || input.kind == InputKind::ButtonReleased;
+    return Press{button, button ? static_cast<int>(input.button) : commandIndex(input.command)};
 }
 
-bool OverlayStack::takeEvent(const SDL_Event& event) {
-    if (isRelease(event)) return takeRelease(event);
-    const bool taken = offerTopFirst(event);
-    if (isPress(event)) {
+bool OverlayStack::takeInput(const Input& input) {
+    if (input.isRelease()) return takeRelease(input);
+    const bool taken = offerTopFirst(input);
+    if (input.isPress()) {
         // A press the game gets makes any older record of it stale (its
         // release may have been lost with the window's focus).
-        const Press press = pressOf(event);
+        const Press press = pressOf(input);
         takenPresses_.erase(std::remove(takenPresses_.begin(), takenPresses_.end(), press), takenPresses_.end());
         if (taken) takenPresses_.push_back(press);
     }
     return taken;
 }
 
-bool OverlayStack::offerTopFirst(const SDL_Event& event) const {
+bool OverlayStack::offerTopFirst(const Input& input) const {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->overlay->takeEvent(event)) return true;
+        if (entry->overlay->takeInput(input)) return true;
     }
     return false;
 }
 
 // Every overlay hears the release (one shown while a key is held may hide
 // when it is let go); where it goes is decided by its press alone.
-bool OverlayStack::takeRelease(const SDL_Event& event) {
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) entry->overlay->takeEvent(event);
-    const auto taken = std::find(takenPresses_.begin(), takenPresses_.end(), pressOf(event));
+bool OverlayStack::takeRelease(const Input& input) {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) entry->overlay->takeInput(input);
+    const auto taken = std::find(takenPresses_.begin(), takenPresses_.end(), pressOf(input));
     if (taken == takenPresses_.end()) return false;
     takenPresses_.erase(taken);
     return true;
@@ -137,22 +119,10 @@ void startOverlays() {
     setFrameDecoration(&overlayStack());
 }
 
-bool overlaysTakeEvent(const SDL_Event& event) {
-    if (!overlayStack().takeEvent(event)) return false;
-    // A press or release used up (a page turned, the help closed, a held
-    // overlay let go) shows at once, also while no frame is being composed,
-    // as in a paused game.
-    if (isPress(event) || isRelease(event)) presentWithOverlays();
-    return true;
-}
+bool overlaysTakeInput(const Input& input) { return overlayStack().takeInput(input); }
 
 bool overlaysWantPause() { return overlayStack().wantPause(); }
 
-void presentWithOverlays() {
-    presentFrame(game().backBuffer.get(), screen);
-    lastPresentedLook = overlayStack().shownOverlays();
-}
+void noteOverlaysPresented() { lastPresentedLook = overlayStack().shownOverlays(); }
 
-void presentWhenOverlaysChanged() {
-    if (overlayStack().shownOverlays() != lastPresentedLook) presentWithOverlays();
-}
+bool overlaysChangedSincePresented() { return overlayStack().shownOverlays() != lastPresentedLook; }

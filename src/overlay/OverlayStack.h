@@ -32,11 +32,11 @@ public:
     void add(Overlay& overlay, OverlayLayer layer);
     void remove(const Overlay& overlay);
 
-    // Offers the event to each overlay, top first, until one uses it up. A
-    // release (key, mouse button, joystick button) is offered to all, and
-    // goes where its press went: used up when the press was, else to the
-    // game, so that the game never keeps a key held that it saw pressed.
-    bool takeEvent(const SDL_Event& event);
+    // Offers the input to each overlay, top first, until one uses it up. A
+    // release (of a command or a mouse button) is offered to all, and goes
+    // where its press went: used up when the press was, else to the game,
+    // so that the game never keeps a command held that it saw pressed.
+    bool takeInput(const Input& input);
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
     // Tells every overlay, shown or not, that the game composed a frame.
@@ -53,16 +53,16 @@ private:
         Overlay* overlay;
         OverlayLayer layer;
     };
-    // What a press or its release is about: a key, a mouse button or a pad button.
+    // What a press or its release is about: a command or a mouse button.
     struct Press {
-        Uint8 device;
+        bool button;
         int which;
-        bool operator==(const Press& other) const { return device == other.device && which == other.which; }
+        bool operator==(const Press& other) const { return button == other.button && which == other.which; }
     };
 
-    static Press pressOf(const SDL_Event& event);
-    bool offerTopFirst(const SDL_Event& event) const;
-    bool takeRelease(const SDL_Event& event);
+    static Press pressOf(const Input& input);
+    bool offerTopFirst(const Input& input) const;
+    bool takeRelease(const Input& input);
 
     // In drawing order.
     std::vector<Entry> entries_;
@@ -77,17 +77,13 @@ OverlayStack& overlayStack();
 // shows the stack over every presented frame. Called once, in the data folder.
 void startOverlays();
 
-// For the main loop: true when an overlay used the event up. A press used up
-// presents the last frame again with the overlays' new look.
-bool overlaysTakeEvent(const SDL_Event& event);
+// For the main loop: true when an overlay used the input up.
+bool overlaysTakeInput(const Input& input);
 
 // For the pause: true while an overlay asks the game to stand still.
 bool overlaysWantPause();
 
-// Presents the game's last frame again, with the overlays as they are now.
-void presentWithOverlays();
-
-// For a window no frame is composed for (a paused game): presents the last
-// frame again when the overlays shown changed since it was last presented
-// this way.
-void presentWhenOverlaysChanged();
+// The overlays shown when a frame was last presented, for the shell to tell
+// when what is shown over a standing frame has changed.
+void noteOverlaysPresented();
+bool overlaysChangedSincePresented();

@@ -1,6 +1,6 @@
 #include "overlay/PausedSign.h"
 
-#include "app/Pause.h"
+#include "base/ShellState.h"
 #include "board/Geometry.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/KeyLabel.h"

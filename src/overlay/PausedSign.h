@@ -11,7 +11,6 @@ std::string pausedSignHint();
 
 class PausedSign : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
 };

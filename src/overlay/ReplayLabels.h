@@ -26,7 +26,6 @@ std::string replayLabelText(const ReplayView& view);
 
 class ReplayLabels : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     bool shown() const override { return view_.has_value(); }
     void paint(SDL_Surface* presented) const override;
 

@@ -8,27 +8,27 @@
 
 namespace {
 
-bool isScoresKeyUp(const SDL_Event& event) { return event.type == SDL_KEYUP && event.key.keysym.sym == scoresKey(); }
-
 // The key's release may never come once the window has lost the keyboard.
-bool keyboardLost(const SDL_Event& event) {
-    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 && (event.active.state & SDL_APPINPUTFOCUS) != 0;
+bool keyboardLost(const Input& input) {
+    const SDL_Event& event = input.event;
+    return input.kind == InputKind::Window && event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+           (event.active.state & SDL_APPINPUTFOCUS) != 0;
 }
 
 }  // namespace
 
-bool ScoreOverlay::takeEvent(const SDL_Event& event) {
-    if (isKeyDown(event, scoresKey()) && !atTitleOrGameOver()) {
+bool ScoreOverlay::takeInput(const Input& input) {
+    if (input.pressed(Command::Scores) && !atTitleOrGameOver()) {
         held_ = true;
         bestScore_ = readHighScore();
         return true;
     }
-    if (isScoresKeyUp(event)) {
+    if (input.released(Command::Scores)) {
         const bool wasHeld = held_;
         held_ = false;
         return wasHeld;
     }
-    if (keyboardLost(event)) held_ = false;
+    if (keyboardLost(input)) held_ = false;
     return false;
 }
 

@@ -7,7 +7,7 @@
 
 class ScoreOverlay : public Overlay {
 public:
-    bool takeEvent(const SDL_Event& event) override;
+    bool takeInput(const Input& input) override;
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
 

@@ -1,8 +1,8 @@
 #include "overlay/ScoresPainter.h"
 
-#include "app/KeyBindings.h"
 #include "board/DifficultyNames.h"
 #include "board/Geometry.h"
+#include "input/KeyBindings.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"

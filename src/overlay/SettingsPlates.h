@@ -8,7 +8,6 @@
 
 class SettingsPlates : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     // While the settings page is open.
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;

@@ -10,7 +10,6 @@ std::string titleHintText();
 
 class TitleHint : public Overlay {
 public:
-    bool takeEvent(const SDL_Event&) override { return false; }
     // On the title's menu, not over its settings, credits, achievements or help.
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;

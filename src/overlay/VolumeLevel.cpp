@@ -1,5 +1,7 @@
 #include "overlay/VolumeLevel.h"
 
+#include "audio/SoundBank.h"
+#include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
@@ -22,6 +24,8 @@ constexpr int CellHeight = 8;
 constexpr int BarGap = 6;
 constexpr int BarWidth = LargestLevel * CellWidth + (LargestLevel - 1) * CellGap;
 
+std::optional<VolumeNotice> notice;
+
 void fillCell(SDL_Surface* target, int x, int y, std::uint16_t colour) {
     SDL_Rect cell{static_cast<Sint16>(x), static_cast<Sint16>(y), CellWidth, CellHeight};
     SDL_FillRect(target, &cell, colour);
@@ -38,6 +42,10 @@ void drawBar(SDL_Surface* target, int top, int level, bool muted) {
 
 }  // namespace
 
+std::optional<VolumeNotice> lastVolumeNotice() { return notice; }
+
+void noteVolumeChange(VolumeKind kind) { notice = VolumeNotice{kind, untappedTicks()}; }
+
 std::string volumeLevelText(VolumeKind kind, int level, bool muted) {
     const std::string name = kind == VolumeKind::Music ? "MUSIC" : "EFFECTS";
     if (muted) return name + " MUTED";
@@ -45,7 +53,6 @@ std::string volumeLevelText(VolumeKind kind, int level, bool muted) {
 }
 
 std::optional<Ticks> VolumeLevel::sinceNotice() {
-    const std::optional<VolumeNotice> notice = lastVolumeNotice();
     if (!notice) return std::nullopt;
     return static_cast<Ticks>(ticksAfter(untappedTicks(), notice->at));
 }
@@ -62,11 +69,11 @@ std::optional<Ticks> VolumeLevel::untilChange() const {
 }
 
 void VolumeLevel::paint(SDL_Surface* presented) const {
-    const std::optional<VolumeNotice> notice = lastVolumeNotice();
     if (!notice) return;
+    const SoundBank& bank = soundBank();
     const bool music = notice->kind == VolumeKind::Music;
-    const bool muted = music && musicMuted();
-    const int level = music ? musicVolume() : effectsVolume();
+    const bool muted = music && bank.musicMuted();
+    const int level = music ? bank.musicLevel() : bank.effectsLevel();
     const int textHeight = overlayLineHeight(FontStyle::Bold);
     const int height = 2 * Padding + textHeight + BarGap + CellHeight;
     drawOverlayPanel(presented, makeRect(CentreX - PanelWidth / 2, PanelTop, PanelWidth, height));

@@ -2,11 +2,12 @@
 
 #include "achievements/AchievementRecord.h"
 #include "app/FrameTimer.h"
-#include "app/InputRouter.h"
 #include "app/Shell.h"
 #include "base/Singletons.h"
 #include "board/Geometry.h"
 #include "game/Game.h"
+#include "input/InputStage.h"
+#include "input/RulesDoor.h"
 #include "menu/Menu.h"
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
@@ -87,7 +88,7 @@ ReplayState ReplayPlayer::playPass() {
     runTimedPassWork();
     while (state_ == ReplayState::Playing && reader_.peekOp() == ReplayOp::Event) {
         reader_.next(item);
-        routeEvent(item.event);
+        for (const Input& input : readRulesEvent(item.event)) giveRecordedToRules(input);
     }
     endTappedPass();
     const ReplayOp after = reader_.peekOp();

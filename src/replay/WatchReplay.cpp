@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 #include "base/GameTap.h"
 #include "gfx/Present.h"
+#include "input/InputStage.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/ReplayLabels.h"
 #include "platform/GameFolder.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int ExitDeparted = 1;
 constexpr int FastSpeed = 4;
-constexpr const char* CannotPlayWords = "cannot play ";
-constexpr const char* CannotPlayAtAll = "it cannot be played";
 // While paused or at the end, the window still answers its keys this often.
 constexpr Uint32 HeldWaitMs = 100;
 
@@ -41,22 +40,29 @@ StoredSettings keptDisplaySettings() {
     return kept;
 }
 
-// The viewer's keys steer the replay; none of them reaches the game. A
+// The viewer's commands steer the replay; none of them reaches the game:
+// the pause command pauses (Space too: the viewer's own, which no command
+// of the game's holds), Right switches the speed, the menu command ends. A
 // pause or a change of speed shows in the labels at once.
-void handleViewerEvent(const SDL_Event& event, Controls& controls) {
-    if (event.type == SDL_QUIT) controls.ended = true;
-    redrawWhenExposed(event);
-    if (takeDisplayKey(event) || event.type == SDL_VIDEOEXPOSE) {
-        presentWithOverlays();
+void takeViewerInput(const Input& input, Controls& controls) {
+    if (input.kind == InputKind::Quit) controls.ended = true;
+    if (input.kind == InputKind::Window) redrawWhenExposed(input.event);
+    if (takeFullscreenCommand(input) || (input.kind == InputKind::Window && input.event.type == SDL_VIDEOEXPOSE)) {
+        showFrame();
         return;
     }
-    if (event.type != SDL_KEYDOWN) return;
-    switch (event.key.keysym.sym) {
-        case SDLK_SPACE: controls.paused = !controls.paused; break;
-        case SDLK_RIGHT: controls.speed = controls.speed == 1 ? FastSpeed : 1; break;
-        case SDLK_ESCAPE: controls.ended = true; break;
+    if (input.kind != InputKind::CommandPressed) return;
+    switch (input.command) {
+        case Command::Pause: controls.paused = !controls.paused; break;
+        case Command::Right: controls.speed = controls.speed == 1 ? FastSpeed : 1; break;
+        case Command::Menu: controls.ended = true; break;
         default: break;
     }
+}
+
+void handleViewerEvent(const SDL_Event& event, Controls& controls) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE) controls.paused = !controls.paused;
+    for (const Input& input : readEvent(event)) takeViewerInput(input, controls);
 }
 
 // The labels over the game: the time watched, never past the game's end.
@@ -95,22 +101,6 @@ int reportEnd(const ReplayPlayer& player, const Replay& replay) {
 
 }  // namespace
 
-std::string cannotPlayProblem(const std::string& file, const std::string& why) {
-    return std::string(CannotPlayWords) + file + ": " + why;
-}
-
-std::string cannotPlayReason(const std::string& line, const std::string& file) {
-    const std::string said = std::string("vorn: ") + CannotPlayWords + file + ": ";
-    std::string why = line.compare(0, said.size(), said) == 0 ? line.substr(said.size()) : "";
-    why = why.substr(0, why.find_first_of("(;"));
-    while (!why.empty() && why.back() == ' ') why.pop_back();
-    return why.empty() ? CannotPlayAtAll : why;
-}
-
-std::string replayWindowTitle(const std::string& path) {
-    return "Vorn - replay of " + escapedText(std::filesystem::path(path).filename().string());
-}
-
 bool ReplayViewing::start(const LaunchOptions& options, const char* argv0, std::string& problem) {
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(options.replayFile, ignored).string();
@@ -147,14 +137,14 @@ bool ReplayViewing::look() {
     if (!controls_.paused) position_ += static_cast<double>(now - lastReal_) * controls_.speed;
     lastReal_ = now;
     replayLabels().show(viewOf(replay_, *player_, position_, controls_));
-    if (controls_.paused != before.paused || controls_.speed != before.speed) presentWithOverlays();
+    if (controls_.paused != before.paused || controls_.speed != before.speed) showFrame();
     playDuePasses(*player_, position_);
     if (player_->state() != ReplayState::Playing && !reported_) {
         exitCode_ = reportEnd(*player_, replay_);
         reported_ = true;
         // No frame comes after the last: the end's sign is shown at once.
         replayLabels().show(viewOf(replay_, *player_, position_, controls_));
-        presentWithOverlays();
+        showFrame();
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // `vorn --replay FILE`: a recorded game shown in the window, frame for frame
 // and with its sounds, while the player's own files stay as they are.
 #include "platform/LaunchOptions.h"
+#include "platform/ViewerWords.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
 
@@ -9,22 +10,6 @@
 
 #include <memory>
 #include <string>
-
-// The viewer window's title: "Vorn - replay of NAME", NAME the file's own
-// name without its folders, each byte that is not printable written as \xNN.
-std::string replayWindowTitle(const std::string& path);
-
-// The exit code of a file that cannot be played, whose reason is then the
-// one line on standard error, "vorn: cannot play FILE: why".
-constexpr int ExitCannotPlay = 2;
-
-// "cannot play FILE: why", the problem of a file that cannot be played.
-std::string cannotPlayProblem(const std::string& file, const std::string& why);
-
-// The why of the line a viewer of file said before it ended with
-// ExitCannotPlay, in a few words (its details in brackets left out), for
-// the game's window to show: "not a Vorn replay", "made by a newer Vorn".
-std::string cannotPlayReason(const std::string& line, const std::string& file);
 
 // The exit code: 0 when the replay ran to its end as recorded or was ended
 // early, 1 when it departed from the recording, 2 for a file that cannot be

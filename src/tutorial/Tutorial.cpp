@@ -1,6 +1,5 @@
 #include "tutorial/Tutorial.h"
 
-#include "app/KeyBindings.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
@@ -16,42 +15,28 @@
 
 namespace {
 
-// The pad's "back" button on most pads works as the tutorial's key, its
-// first button as Return in the tutorial's cards.
-constexpr Uint8 PadTutorialButton = 6;
 // Half a second of play between a lesson's end and its card: the player
 // sees the ball go into its bin, the slot or the hit.
 constexpr int FramesBeforeCard = 15;
 
-bool isPress(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_JOYBUTTONDOWN;
-}
-
-// What a card over the game uses up: every key, pointer and pad event, so
-// that none reaches the game under it.
-bool isInput(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION: return true;
+// What a card over the game uses up: every command, pointer move and
+// button, so that none reaches the game under it.
+bool isPlayersInput(const Input& input) {
+    switch (input.kind) {
+        case InputKind::CommandPressed:
+        case InputKind::CommandReleased:
+        case InputKind::PointerMoved:
+        case InputKind::ButtonPressed:
+        case InputKind::ButtonReleased: return true;
         default: return false;
     }
 }
 
-bool isChooseKey(SDLKey key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_e; }
+bool isChooseCommand(Command command) { return command == Command::Release || command == Command::Action; }
 
 }  // namespace
 
-bool Tutorial::tutorialKey(const SDL_Event& event) const {
-    if (event.type == SDL_KEYDOWN) return event.key.keysym.sym == defaultKeyFor(KeyCommand::Tutorial);
-    return event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == PadTutorialButton;
-}
+bool Tutorial::tutorialKey(const Input& input) const { return input.pressed(Command::Tutorial); }
 
 bool Tutorial::atTitle() const { return menu().page() == MenuPage::Title; }
 
@@ -91,108 +76,90 @@ std::string Tutorial::hint() const {
     return lessons()[static_cast<std::size_t>(lesson_)].hint(watch_);
 }
 
-bool Tutorial::takeEvent(const SDL_Event& event) {
+bool Tutorial::takeInput(const Input& input) {
     switch (state_) {
         case TutorialState::Off:
-            if (offerShown()) return takeOffer(event);
-            if (!tutorialKey(event) || (!atTitle() && menu().page() != MenuPage::GameOver)) return false;
+            if (offerShown()) return takeOffer(input);
+            if (!tutorialKey(input) || (!atTitle() && menu().page() != MenuPage::GameOver)) return false;
             openLessons();
             return true;
-        case TutorialState::Playing: return takeWhilePlaying(event);
-        case TutorialState::Result: return takeResultEvent(event);
-        case TutorialState::Choosing: return takeChoosingEvent(event);
+        case TutorialState::Playing: return takeWhilePlaying(input);
+        case TutorialState::Result: return takeResultInput(input);
+        case TutorialState::Choosing: return takeChoosingInput(input);
     }
     return false;
 }
 
-// The offer takes only the tutorial's key; any other press goes on to work
-// the title, and the offer, once answered, is not made again.
-bool Tutorial::takeOffer(const SDL_Event& event) {
-    if (tutorialKey(event)) {
+// The offer takes only the tutorial's command; any other press goes on to
+// work the title, and the offer, once answered, is not made again.
+bool Tutorial::takeOffer(const Input& input) {
+    if (tutorialKey(input)) {
         settleOffer();
         startLesson(0);
         return true;
     }
-    if (isPress(event)) settleOffer();
+    if (input.isPress()) settleOffer();
     return false;
 }
 
-bool Tutorial::takeWhilePlaying(const SDL_Event& event) {
-    if (!tutorialKey(event)) return false;
+bool Tutorial::takeWhilePlaying(const Input& input) {
+    if (!tutorialKey(input)) return false;
     openLessons();
     return true;
 }
 
-// Over the stopped game the card takes everything: Return goes on, the
-// tutorial's key opens the list, Escape leaves.
-bool Tutorial::takeResultEvent(const SDL_Event& event) {
-    if (tutorialKey(event)) {
+// Over the stopped game the card takes every input: Release goes on, the
+// tutorial's command opens the list, Menu leaves.
+bool Tutorial::takeResultInput(const Input& input) {
+    if (tutorialKey(input)) {
         openLessons();
         return true;
     }
-    switch (event.type) {
-        case SDL_KEYDOWN: takeResultKey(event.key.keysym.sym); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) carryOutResult();
-            else if (event.button.button == SDL_BUTTON_RIGHT) leave();
-            break;
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION: takePadAsKeys(event, &Tutorial::takeResultKey); break;
-        default: break;
-    }
-    return isInput(event);
+    if (input.kind == InputKind::CommandPressed) takeResultCommand(input.command);
+    if (input.kind == InputKind::ButtonPressed && input.button == SDL_BUTTON_LEFT) carryOutResult();
+    if (input.kind == InputKind::ButtonPressed && input.button == SDL_BUTTON_RIGHT) leave();
+    return isPlayersInput(input);
 }
 
-// The pad in the cards and the list: the keys its presses stand for.
-void Tutorial::takePadAsKeys(const SDL_Event& event, void (Tutorial::*takeKey)(SDLKey)) {
-    for (const KeyAction& action : pad_.translate(event)) {
-        if (action.down) (this->*takeKey)(action.key);
-    }
+void Tutorial::takeResultCommand(Command command) {
+    if (isChooseCommand(command)) carryOutResult();
+    else if (command == Command::Menu) leave();
 }
 
-void Tutorial::takeResultKey(SDLKey key) {
-    if (isChooseKey(key)) carryOutResult();
-    else if (key == SDLK_ESCAPE) leave();
-}
-
-bool Tutorial::takeChoosingEvent(const SDL_Event& event) {
-    if (tutorialKey(event)) {
+bool Tutorial::takeChoosingInput(const Input& input) {
+    if (tutorialKey(input)) {
         closeLessons();
         return true;
     }
-    switch (event.type) {
-        case SDL_KEYDOWN: takeChoosingKey(event.key.keysym.sym); break;
-        case SDL_MOUSEMOTION: chooseRowAt(event.motion.x, event.motion.y); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_WHEELUP) takeChoosingKey(SDLK_UP);
-            else if (event.button.button == SDL_BUTTON_WHEELDOWN) takeChoosingKey(SDLK_DOWN);
-            else if (event.button.button == SDL_BUTTON_RIGHT) closeLessons();
-            else if (lessonRowAt(event.button.x, event.button.y) >= 0) {
-                chooseRowAt(event.button.x, event.button.y);
-                carryOutChosen();
-            }
-            break;
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYAXISMOTION:
-        case SDL_JOYHATMOTION: takePadAsKeys(event, &Tutorial::takeChoosingKey); break;
+    switch (input.kind) {
+        case InputKind::CommandPressed: takeChoosingCommand(input.command); break;
+        case InputKind::PointerMoved: chooseRowAt(input.at.x, input.at.y); break;
+        case InputKind::ButtonPressed: takeChoosingButton(input); break;
         default: break;
     }
-    return isInput(event);
+    return isPlayersInput(input);
 }
 
-void Tutorial::takeChoosingKey(SDLKey key) {
+void Tutorial::takeChoosingButton(const Input& press) {
+    if (press.button == SDL_BUTTON_WHEELUP) takeChoosingCommand(Command::Up);
+    else if (press.button == SDL_BUTTON_WHEELDOWN) takeChoosingCommand(Command::Down);
+    else if (press.button == SDL_BUTTON_RIGHT) closeLessons();
+    else if (lessonRowAt(press.at.x, press.at.y) >= 0) {
+        chooseRowAt(press.at.x, press.at.y);
+        carryOutChosen();
+    }
+}
+
+void Tutorial::takeChoosingCommand(Command command) {
     const int rows = lessonCount() + 1;
-    switch (key) {
-        case SDLK_UP:
-        case SDLK_LEFT: chosen_ = std::max(0, chosen_ - 1); break;
-        case SDLK_DOWN:
-        case SDLK_RIGHT: chosen_ = std::min(rows - 1, chosen_ + 1); break;
-        case SDLK_ESCAPE: closeLessons(); break;
+    switch (command) {
+        case Command::Up:
+        case Command::Left: chosen_ = std::max(0, chosen_ - 1); break;
+        case Command::Down:
+        case Command::Right: chosen_ = std::min(rows - 1, chosen_ + 1); break;
+        case Command::Menu: closeLessons(); break;
         default:
-            if (isChooseKey(key)) carryOutChosen();
+            if (isChooseCommand(command)) carryOutChosen();
             break;
     }
 }
@@ -286,7 +253,9 @@ void Tutorial::frameComposed() {
     const std::vector<BoardEvent> events = board_.look();
     watch_.events.insert(watch_.events.end(), events.begin(), events.end());
     if (coming_.outcome == LessonOutcome::Going) judgeFrame();
-    else if (--framesToCard_ <= 0) showCard();
+    // A round's end flashes the board: the card waits until the flash is over,
+    // so that a stopped game never stands on a flashed frame.
+    else if (--framesToCard_ <= 0 && game().flashState == OverlayOff) showCard();
 }
 
 void Tutorial::judgeFrame() {

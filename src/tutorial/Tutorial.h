@@ -11,7 +11,6 @@
 // page, and by an offer made once at the title to a player who has never
 // finished a game. Lessons can be played in any order, again, and resumed:
 // the lessons done are kept in "lessons.txt" in the player's folder.
-#include "app/GamepadKeys.h"
 #include "overlay/BoardWatch.h"
 #include "overlay/Overlay.h"
 #include "platform/LessonRecord.h"
@@ -31,7 +30,7 @@ enum class TutorialState {
 
 class Tutorial : public Overlay {
 public:
-    bool takeEvent(const SDL_Event& event) override;
+    bool takeInput(const Input& input) override;
     bool shown() const override;
     void paint(SDL_Surface* presented) const override;
     bool pausesGame() const override;
@@ -63,13 +62,13 @@ public:
     int firstLessonNotDone() const;
 
 private:
-    bool takeOffer(const SDL_Event& event);
-    bool takeWhilePlaying(const SDL_Event& event);
-    bool takeResultEvent(const SDL_Event& event);
-    bool takeChoosingEvent(const SDL_Event& event);
-    void takePadAsKeys(const SDL_Event& event, void (Tutorial::*takeKey)(SDLKey));
-    void takeResultKey(SDLKey key);
-    void takeChoosingKey(SDLKey key);
+    bool takeOffer(const Input& input);
+    bool takeWhilePlaying(const Input& input);
+    bool takeResultInput(const Input& input);
+    bool takeChoosingInput(const Input& input);
+    void takeResultCommand(Command command);
+    void takeChoosingCommand(Command command);
+    void takeChoosingButton(const Input& press);
     void chooseRowAt(int x, int y);
     void carryOutResult();
     void carryOutChosen();
@@ -81,7 +80,7 @@ private:
     void keepRecord();
     void startOwnGame();
     bool atTitle() const;
-    bool tutorialKey(const SDL_Event& event) const;
+    bool tutorialKey(const Input& input) const;
 
     TutorialState state_ = TutorialState::Off;
     int lesson_ = 0;
@@ -98,7 +97,6 @@ private:
     std::string recordPath_;
     bool recordWritable_ = true;
     bool offerPending_ = false;
-    GamepadKeys pad_;
 };
 
 Tutorial& tutorial();

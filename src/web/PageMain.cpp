@@ -1,11 +1,12 @@
 // Vorn in the browser: the same start-up as the desktop's program, on the
 // data the page preloads, with the browser driving the main loop's passes.
 #include "app/BuildSingletons.h"
-#include "app/InputRouter.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
+#include "input/InputStage.h"
+#include "input/RulesDoor.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"

@@ -66,6 +66,7 @@ void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
         }
         advanceOneFrame();
         game().composeFrame();
+        showFrame();
     }
 }
 
@@ -127,6 +128,7 @@ void FramePlayOn32BitDisplayAtGameRate(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         advanceOneFrame();
         game().composeFrame();
+        showFrame();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     openWindow(currentDisplayChoice());
@@ -136,11 +138,10 @@ BENCHMARK(FramePlayOn32BitDisplayAtGameRate)->UseManualTime()->Iterations(120);
 // The help's first page over a game in play: the frame copied, the page
 // painted on the copy, and the copy presented (the frame's own cost included).
 void pressHelpKey() {
-    SDL_Event press{};
-    press.type = SDL_KEYDOWN;
-    press.key.type = SDL_KEYDOWN;
-    press.key.keysym.sym = HelpKey;
-    overlaysTakeEvent(press);
+    Input press;
+    press.kind = InputKind::CommandPressed;
+    press.command = Command::Help;
+    overlaysTakeInput(press);
 }
 
 void FrameHelpOverPlay(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "app/KeptSettings.h"
-#include "app/KeyBindings.h"
+#include "input/KeyBindings.h"
 #include "platform/Settings.h"
 #include "platform/TextFiles.h"
 

@@ -5,12 +5,13 @@
 // headless once for this program (ReplayGameTest.cpp) and put back as found.
 #include "HeadlessSession.h"
 
-#include "app/KeyBindings.h"
 #include "app/Shell.h"
 #include "app/VolumeKeys.h"
 #include "audio/SoundBank.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
+#include "input/KeyBindings.h"
+#include "overlay/VolumeLevel.h"
 #include "replay/GameSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +98,8 @@ TEST_F(ShellKeys, VolumeKeysNeverReachTheRulesNorReadTheirClock) {
     }
     EXPECT_EQ(ticksReadsOfOnePass(), ticksReadsAlone);
     EXPECT_TRUE(spy_.routedKeys.empty());
-    EXPECT_EQ(effectsVolume(), 5);
-    EXPECT_TRUE(musicMuted());
+    EXPECT_EQ(soundBank().effectsLevel(), 5);
+    EXPECT_TRUE(soundBank().musicMuted());
     ASSERT_TRUE(lastVolumeNotice().has_value());
     EXPECT_EQ(lastVolumeNotice()->kind, VolumeKind::Music);
     EXPECT_EQ(lastVolumeNotice()->at, sessionHarness().clock.now);

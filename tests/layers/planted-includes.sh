@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layer check itself: each case plants one include in a tiny tree of
-# empty headers and asks tools/check-layers.sh whether it keeps to the layers.
+# The layer check itself: each case plants one include (or two, joined by
+# "+") in a tiny tree of empty headers and asks tools/check-layers.sh
+# whether it keeps to the layers.
 #
 #   tests/layers/planted-includes.sh CHECK
 set -euo pipefail
@@ -25,16 +26,29 @@ cases=(
     "src/game/Game.cpp        scenario/Json.h      fails"
     "src/game/Game.cpp        Json.h               fails"
     "tools/assetgen/Art.cpp   game/Game.h          fails"
+    "src/app/Shell.cpp        input/Door.h         passes"
+    "src/input/Door.cpp       game/Game.h          passes"
+    "src/input/Door.cpp       app/Shell.h          fails"
+    "src/overlay/Help.cpp     input/Input.h        passes"
+    "src/app/Shell.cpp+src/overlay/Help.cpp overlay/Stack.h+app/Shell.h fails"
+    "src/app/Shell.cpp+src/replay/Play.cpp  replay/Play.h+overlay/Stack.h passes"
+    "src/game/Game.cpp+src/menu/Menu.cpp    menu/Menu.h+game/Game.h passes"
 )
 
 failures=0
 for entry in "${cases[@]}"; do
-    read -r file header expected <<<"$entry"
+    read -r files headers expected <<<"$entry"
     rm -rf "${tree:?}"/*
-    for folder in app base board game gfx grid platform replay; do mkdir -p "$tree/src/$folder"; done
+    for folder in app base board game gfx grid input menu overlay platform replay; do mkdir -p "$tree/src/$folder"; done
     touch "$tree/src/grid/Tile.h"
-    mkdir -p "$tree/$(dirname "$file")"
-    echo "#include \"$header\"" >"$tree/$file"
+    IFS=+ read -r -a fileList <<<"$files"
+    IFS=+ read -r -a headerList <<<"$headers"
+    for i in "${!fileList[@]}"; do
+        mkdir -p "$tree/$(dirname "${fileList[$i]}")"
+        echo "#include \"${headerList[$i]}\"" >>"$tree/${fileList[$i]}"
+    done
+    file="$files"
+    header="$headers"
     if "$check" "$tree" >/dev/null 2>&1; then outcome=passes; else outcome=fails; fi
     if [ "$outcome" != "$expected" ]; then
         echo "$file including $header: the check $outcome, expected: it $expected" >&2

@@ -1,9 +1,9 @@
 // What the shell makes of the display SDL gives it: which motion events are
 // the player's, which presses the rules must hear a motion before, and which
 // video drivers show nothing a person can see.
-#include "app/HeardPointer.h"
-#include "app/PointerMotion.h"
 #include "app/VideoDriver.h"
+#include "input/HeardPointer.h"
+#include "input/PointerMotion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What the rules know to be held stays true across a pause: releases during
 // it are handed over afterwards, presses during it never reach the rules,
 // and neither do the releases of those presses.
-#include "app/HeldInputs.h"
+#include "input/HeldInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,18 @@
 
 namespace {
 
-SDL_Event keyEvent(SDLKey key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    return event;
+Input commandInput(Command command, bool down) {
+    Input input;
+    input.kind = down ? InputKind::CommandPressed : InputKind::CommandReleased;
+    input.command = command;
+    return input;
 }
 
-SDL_Event buttonEvent(Uint8 button, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.type = event.type;
-    event.button.button = button;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return event;
+Input buttonInput(Uint8 button, bool down) {
+    Input input;
+    input.kind = down ? InputKind::ButtonPressed : InputKind::ButtonReleased;
+    input.button = button;
+    return input;
 }
 
 struct PauseCase {
@@ -50,43 +46,42 @@ TEST(HeldInputs, KeepTheRulesAccountTrueAcrossAPause) {
     for (const PauseCase& c : cases) {
         HeldInputs held;
         if (c.heldBefore) {
-            EXPECT_TRUE(held.letThrough(keyEvent(SDLK_RETURN, true))) << c.name;
+            EXPECT_TRUE(held.letThrough(commandInput(Command::Release, true))) << c.name;
         }
-        for (const bool down : c.duringPause) held.heldBack(keyEvent(SDLK_RETURN, down));
-        const std::vector<SDL_Event> releases = held.takeReleases();
+        for (const bool down : c.duringPause) held.heldBack(commandInput(Command::Release, down));
+        const std::vector<Input> releases = held.takeReleases();
         ASSERT_EQ(releases.size(), c.releasedAfter ? 1u : 0u) << c.name;
-        for (const SDL_Event& release : releases) {
-            EXPECT_EQ(release.type, SDL_KEYUP) << c.name;
-            EXPECT_EQ(release.key.keysym.sym, SDLK_RETURN) << c.name;
+        for (const Input& release : releases) {
+            EXPECT_TRUE(release.released(Command::Release)) << c.name;
             EXPECT_TRUE(held.letThrough(release)) << c.name;
         }
         EXPECT_TRUE(held.takeReleases().empty()) << c.name;
         // After a handed-over release the key is up: a stray release is let through.
         const bool expected = c.releasedAfter || c.laterReleaseLetThrough;
-        EXPECT_EQ(held.letThrough(keyEvent(SDLK_RETURN, false)), expected) << c.name;
+        EXPECT_EQ(held.letThrough(commandInput(Command::Release, false)), expected) << c.name;
     }
 }
 
-TEST(HeldInputs, KeysAndButtonsAreEachTheirOwn) {
+TEST(HeldInputs, CommandsAndButtonsAreEachTheirOwn) {
     HeldInputs held;
-    EXPECT_TRUE(held.letThrough(keyEvent(SDLK_e, true)));
-    EXPECT_TRUE(held.letThrough(buttonEvent(SDL_BUTTON_LEFT, true)));
-    held.heldBack(buttonEvent(SDL_BUTTON_LEFT, false));
-    held.heldBack(keyEvent(SDLK_q, true));
-    const std::vector<SDL_Event> releases = held.takeReleases();
+    EXPECT_TRUE(held.letThrough(commandInput(Command::Action, true)));
+    EXPECT_TRUE(held.letThrough(buttonInput(SDL_BUTTON_LEFT, true)));
+    held.heldBack(buttonInput(SDL_BUTTON_LEFT, false));
+    held.heldBack(commandInput(Command::Call, true));
+    const std::vector<Input> releases = held.takeReleases();
     ASSERT_EQ(releases.size(), 1u);
-    EXPECT_EQ(releases[0].type, SDL_MOUSEBUTTONUP);
-    EXPECT_EQ(releases[0].button.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(releases[0].kind, InputKind::ButtonReleased);
+    EXPECT_EQ(releases[0].button, SDL_BUTTON_LEFT);
     EXPECT_TRUE(held.letThrough(releases[0]));
-    EXPECT_FALSE(held.letThrough(keyEvent(SDLK_q, false)));
-    EXPECT_TRUE(held.letThrough(keyEvent(SDLK_e, false)));
+    EXPECT_FALSE(held.letThrough(commandInput(Command::Call, false)));
+    EXPECT_TRUE(held.letThrough(commandInput(Command::Action, false)));
 }
 
-// Motion and the window's events pass as they are.
+// Motion and the window's inputs pass as they are.
 TEST(HeldInputs, LetOtherEventsThrough) {
     HeldInputs held;
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
+    Input motion;
+    motion.kind = InputKind::PointerMoved;
     held.heldBack(motion);
     EXPECT_TRUE(held.letThrough(motion));
     EXPECT_TRUE(held.takeReleases().empty());

@@ -1,6 +1,6 @@
 // The keys of the player's choice: SDL's key names, the keys that cannot be
-// had, and the turning of a chosen key into the key the rules know.
-#include "app/KeyBindings.h"
+// had, and the command each pressed key stands for.
+#include "input/KeyBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,6 @@ Chosen choose(const Choices& choices) {
     return chosen;
 }
 
-SDL_Event keyEvent(Uint8 type, SDLKey key) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 TEST_F(KeyNames, EachDefaultKeyIsTheOneTheFileNames) {
     for (const KeyCommandName& command : KeyCommandNames) {
         EXPECT_EQ(nameOfKey(defaultKeyFor(command.command)), command.defaultKey) << command.name;
@@ -78,19 +70,22 @@ TEST_F(KeyNames, NamesAreSdlsInAnyCase) {
     }
 }
 
-TEST_F(KeyNames, WithTheDefaultsEveryKeyStaysAsItIs) {
+TEST_F(KeyNames, WithTheDefaultsEachDefaultKeyIsItsCommand) {
     const Chosen chosen = choose({});
     EXPECT_TRUE(chosen.warnings.empty());
-    for (int key = SDLK_FIRST; key < SDLK_LAST; ++key)
-        EXPECT_EQ(chosen.bindings.ruleKeyOf(static_cast<SDLKey>(key)), key) << key;
+    for (int key = SDLK_FIRST; key < SDLK_LAST; ++key) {
+        const Command command = commandOfDefaultKey(static_cast<SDLKey>(key));
+        const Command expected = isChoosable(command) ? command : Command::None;
+        EXPECT_EQ(chosen.bindings.commandOfKey(static_cast<SDLKey>(key)), expected) << key;
+    }
     for (const KeyCommandName& command : KeyCommandNames)
         EXPECT_EQ(chosen.bindings.keyFor(command.command), defaultKeyFor(command.command)) << command.name;
 }
 
-// What the rules are given for each pressed key; SDLK_UNKNOWN: nothing.
+// The command each pressed key stands for; Command::None: nothing.
 struct Turn {
     SDLKey pressed;
-    SDLKey ruleKey;
+    Command command;
 };
 
 TEST_F(KeyNames, AChosenKeyActsAsTheDefaultWhichNoLongerActs) {
@@ -102,20 +97,20 @@ TEST_F(KeyNames, AChosenKeyActsAsTheDefaultWhichNoLongerActs) {
     const Case cases[] = {
         {"moved",
          {{KeyCommand::Release, "space"}, {KeyCommand::Focus, "f"}},
-         {{SDLK_SPACE, SDLK_RETURN},
-          {SDLK_RETURN, SDLK_UNKNOWN},
-          {SDLK_f, SDLK_r},
-          {SDLK_r, SDLK_UNKNOWN},
-          {SDLK_q, SDLK_q},
-          {SDLK_x, SDLK_x}}},
+         {{SDLK_SPACE, Command::Release},
+          {SDLK_RETURN, Command::None},
+          {SDLK_f, Command::Focus},
+          {SDLK_r, Command::None},
+          {SDLK_q, Command::Call},
+          {SDLK_x, Command::None}}},
         {"swapped",
          {{KeyCommand::Up, "down"}, {KeyCommand::Down, "up"}},
-         {{SDLK_UP, SDLK_DOWN}, {SDLK_DOWN, SDLK_UP}, {SDLK_LEFT, SDLK_LEFT}}},
+         {{SDLK_UP, Command::Down}, {SDLK_DOWN, Command::Up}, {SDLK_LEFT, Command::Left}}},
         {"a free default taken by another command",
          {{KeyCommand::Action, "x"}, {KeyCommand::Call, "e"}},
-         {{SDLK_x, SDLK_e}, {SDLK_e, SDLK_q}, {SDLK_q, SDLK_UNKNOWN}}},
-        {"a command on its own key", {{KeyCommand::Menu, "Escape"}}, {{SDLK_ESCAPE, SDLK_ESCAPE}}},
-        {"the shell's own commands", {{KeyCommand::Pause, "f9"}}, {{SDLK_F9, SDLK_p}, {SDLK_p, SDLK_UNKNOWN}}},
+         {{SDLK_x, Command::Action}, {SDLK_e, Command::Call}, {SDLK_q, Command::None}}},
+        {"a command on its own key", {{KeyCommand::Menu, "Escape"}}, {{SDLK_ESCAPE, Command::Menu}}},
+        {"the shell's own commands", {{KeyCommand::Pause, "f9"}}, {{SDLK_F9, Command::Pause}, {SDLK_p, Command::None}}},
     };
     for (const Case& c : cases) {
         const Chosen chosen = choose(c.choices);
@@ -125,7 +120,7 @@ TEST_F(KeyNames, AChosenKeyActsAsTheDefaultWhichNoLongerActs) {
             EXPECT_EQ(chosen.held[slotOf(command)], name) << c.what;
         }
         for (const Turn& turn : c.turns)
-            EXPECT_EQ(chosen.bindings.ruleKeyOf(turn.pressed), turn.ruleKey) << c.what << ": " << turn.pressed;
+            EXPECT_EQ(chosen.bindings.commandOfKey(turn.pressed), turn.command) << c.what << ": " << turn.pressed;
     }
 }
 
@@ -164,36 +159,9 @@ TEST_F(KeyNames, AKeyThatCannotBeHadIsOneWarningAndTheDefaultStays) {
         for (const KeyCommand command : c.refused) {
             EXPECT_EQ(chosen.bindings.keyFor(command), defaultKeyFor(command)) << c.warnings.front();
             EXPECT_EQ(chosen.held[slotOf(command)], "") << c.warnings.front();
-            EXPECT_EQ(chosen.bindings.ruleKeyOf(defaultKeyFor(command)), defaultKeyFor(command));
+            EXPECT_EQ(chosen.bindings.commandOfKey(defaultKeyFor(command)), commandOf(command));
         }
     }
-}
-
-// The shell's step: a press, its repeats and its release turn alike; a key
-// that no longer acts is dropped; other events pass untouched.
-TEST_F(KeyNames, PressesAndReleasesTurnAlike) {
-    std::vector<std::string> warnings;
-    KeyBindings::Names names{};
-    names[slotOf(KeyCommand::Release)] = "space";
-    playerKeyBindings().choose(names, KeyBindings::Lines{}, "settings.ini", warnings);
-    for (const Uint8 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event chosen = keyEvent(type, SDLK_SPACE);
-        EXPECT_TRUE(turnToRuleKey(chosen));
-        EXPECT_EQ(chosen.key.keysym.sym, SDLK_RETURN);
-        SDL_Event left = keyEvent(type, SDLK_RETURN);
-        EXPECT_FALSE(turnToRuleKey(left));
-        SDL_Event nameless = keyEvent(type, SDLK_UNKNOWN);
-        EXPECT_TRUE(turnToRuleKey(nameless));
-        EXPECT_EQ(nameless.key.keysym.sym, SDLK_UNKNOWN);
-    }
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.button = SDL_BUTTON_LEFT;
-    EXPECT_TRUE(turnToRuleKey(click));
-    EXPECT_EQ(keyFor(KeyCommand::Release), SDLK_SPACE);
-    playerKeyBindings().choose(KeyBindings::Names{}, KeyBindings::Lines{}, "settings.ini", warnings);
-    EXPECT_EQ(keyFor(KeyCommand::Release), SDLK_RETURN);
-    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Overlays are painted onto a copy of the frame, never into it, and only
-// while one is shown; the stack draws them by layer and offers events top
+// while one is shown; the stack draws them by layer and offers inputs top
 // first, and a release goes where its press went.
 #include "TestSupport.h"
 #include "gfx/Present.h"
@@ -29,7 +29,7 @@ class FakeOverlay : public Overlay {
 public:
     FakeOverlay(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
 
-    bool takeEvent(const SDL_Event&) override {
+    bool takeInput(const Input&) override {
         log_.push_back(name_ + " heard");
         return takes;
     }
@@ -51,12 +51,11 @@ private:
     std::vector<std::string>& log_;
 };
 
-SDL_Event keyEvent(Uint8 type, SDLKey key) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.keysym.sym = key;
-    return event;
+Input commandInput(bool down, Command command) {
+    Input input;
+    input.kind = down ? InputKind::CommandPressed : InputKind::CommandReleased;
+    input.command = command;
+    return input;
 }
 
 class PresentedOverlay : public testing::Test {
@@ -112,13 +111,13 @@ TEST(OverlayStack, DrawsByLayerAndOffersEventsTopFirstUntilOneIsUsedUp) {
 
     log.clear();
     sign.takes = true;
-    EXPECT_TRUE(stack.takeEvent(keyEvent(SDL_KEYDOWN, SDLK_h)));
+    EXPECT_TRUE(stack.takeInput(commandInput(true, Command::Help)));
     EXPECT_EQ(log, (std::vector<std::string>{"help heard", "sign heard"}));
 
     log.clear();
     sign.takes = false;
     stack.remove(sign);
-    EXPECT_FALSE(stack.takeEvent(keyEvent(SDL_KEYDOWN, SDLK_q)));
+    EXPECT_FALSE(stack.takeInput(commandInput(true, Command::Call)));
     EXPECT_EQ(log, (std::vector<std::string>{"help heard", "hint heard"}));
 }
 
@@ -129,15 +128,15 @@ TEST(OverlayStack, AReleaseGoesWhereItsPressWent) {
     stack.add(help, OverlayLayer::Help);
 
     // Held before the overlay took the keys: the game sees it let go.
-    EXPECT_FALSE(stack.takeEvent(keyEvent(SDL_KEYDOWN, SDLK_RETURN)));
+    EXPECT_FALSE(stack.takeInput(commandInput(true, Command::Release)));
     help.takes = true;
-    EXPECT_FALSE(stack.takeEvent(keyEvent(SDL_KEYUP, SDLK_RETURN)));
+    EXPECT_FALSE(stack.takeInput(commandInput(false, Command::Release)));
     // Pressed while the overlay took the keys: its release is used up too,
     // even once the overlay no longer takes keys.
-    EXPECT_TRUE(stack.takeEvent(keyEvent(SDL_KEYDOWN, SDLK_e)));
+    EXPECT_TRUE(stack.takeInput(commandInput(true, Command::Action)));
     help.takes = false;
-    EXPECT_TRUE(stack.takeEvent(keyEvent(SDL_KEYUP, SDLK_e)));
-    EXPECT_FALSE(stack.takeEvent(keyEvent(SDL_KEYUP, SDLK_e)));
+    EXPECT_TRUE(stack.takeInput(commandInput(false, Command::Action)));
+    EXPECT_FALSE(stack.takeInput(commandInput(false, Command::Action)));
     // Every overlay hears every release.
     EXPECT_EQ(log.size(), 5u);
 }

@@ -11,19 +11,18 @@
 
 namespace {
 
-SDL_Event keyDown(SDLKey key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
+Input pressed(Command command) {
+    Input input;
+    input.kind = InputKind::CommandPressed;
+    input.command = command;
+    return input;
 }
 
-SDL_Event watchEnded() {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = ReplayWatchEnded;
-    return event;
+Input watchEnded() {
+    Input input;
+    input.event.type = SDL_USEREVENT;
+    input.event.user.code = ReplayWatchEnded;
+    return input;
 }
 
 }  // namespace
@@ -54,16 +53,16 @@ TEST(ReplayNotice, TheTableShowsWhyItsReplayCouldNotBePlayed) {
                                        [&reason] { return reason; }});
     BestGamesOverlay table;
     table.open(TableStart::BestGame);
-    EXPECT_TRUE(table.takeEvent(keyDown(SDLK_RETURN)));
+    EXPECT_TRUE(table.takeInput(pressed(Command::Release)));
     EXPECT_EQ(table.notice(), TableNotice::Watching);
-    EXPECT_TRUE(table.takeEvent(watchEnded()));
+    EXPECT_TRUE(table.takeInput(watchEnded()));
     EXPECT_EQ(table.notice(), TableNotice::CannotPlay);
     EXPECT_EQ(table.reason(), "not a Vorn replay");
 
     // A replay watched to its end leaves no notice.
     reason.clear();
-    EXPECT_TRUE(table.takeEvent(keyDown(SDLK_RETURN)));
-    EXPECT_TRUE(table.takeEvent(watchEnded()));
+    EXPECT_TRUE(table.takeInput(pressed(Command::Release)));
+    EXPECT_TRUE(table.takeInput(watchEnded()));
     EXPECT_EQ(table.notice(), TableNotice::None);
     setBestGamesSource(BestGamesSource{});
 }

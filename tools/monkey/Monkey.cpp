@@ -5,11 +5,11 @@
 #include "ScriptRunner.h"
 
 #include "achievements/AchievementScreen.h"
-#include "app/InputRouter.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
+#include "input/RulesDoor.h"
 #include "menu/Menu.h"
 #include "release/BallRelease.h"
 #include "tutorial/Tutorial.h"

@@ -1,8 +1,6 @@
 #include "GameState.h"
 
 #include "app/Display.h"
-#include "app/InputRouter.h"
-#include "app/KeyBindings.h"
 #include "app/Pause.h"
 #include "app/Shell.h"
 #include "app/VolumeKeys.h"
@@ -11,6 +9,9 @@
 #include "base/GameTap.h"
 #include "base/Singletons.h"
 #include "grid/TileGrid.h"
+#include "input/InputStage.h"
+#include "input/KeyBindings.h"
+#include "input/RulesDoor.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/CreditsWords.h"

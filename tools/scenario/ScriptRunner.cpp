@@ -4,7 +4,6 @@
 
 #include "app/Display.h"
 #include "app/KeptSettings.h"
-#include "app/KeyBindings.h"
 #include "app/Shell.h"
 #include "base/Random.h"
 #include "base/Singletons.h"
@@ -12,6 +11,7 @@
 #include "gfx/Pixels.h"
 #include "gfx/Present.h"
 #include "gfx/SurfaceHandle.h"
+#include "input/KeyBindings.h"
 #include "platform/TextSpaces.h"
 #include "tutorial/FirstStepsStart.h"
 

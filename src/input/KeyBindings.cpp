@@ -1,7 +1,4 @@
-#include "app/KeyBindings.h"
-
-#include "app/Display.h"
-#include "app/VolumeKeys.h"
+#include "input/KeyBindings.h"
 
 #include <strings.h>
 
@@ -10,11 +7,15 @@
 
 namespace {
 
-// The keys the rules listen to, in KeyCommand order.
-constexpr std::array<SDLKey, KeyCommandCount> DefaultKeys = {
-    SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_e,  SDLK_RETURN, SDLK_r, SDLK_q,   SDLK_ESCAPE, SDLK_F1,
-    SDLK_F2, SDLK_F3,   SDLK_F4,   SDLK_F5,    SDLK_F6, SDLK_p,      SDLK_h, SDLK_TAB, SDLK_t,      SDLK_g,
-};
+// The choosable commands' default keys, in KeyCommand order.
+std::array<SDLKey, KeyCommandCount> defaultChoosableKeys() {
+    std::array<SDLKey, KeyCommandCount> keys{};
+    for (int i = 0; i < KeyCommandCount; ++i)
+        keys[static_cast<std::size_t>(i)] = DefaultCommandKeys[static_cast<std::size_t>(i)];
+    return keys;
+}
+
+const std::array<SDLKey, KeyCommandCount> DefaultKeys = defaultChoosableKeys();
 
 // What SDL calls a key it has no name for.
 constexpr const char* NoKeyName = "unknown key";
@@ -23,11 +24,24 @@ std::size_t slotOf(int command) { return static_cast<std::size_t>(command); }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// What the shell's fixed keys do: no command may take them.
+struct KeptKey {
+    Command command;
+    const char* use;
+};
+
+constexpr KeptKey KeptKeys[] = {
+    {Command::Fullscreen, "switching full screen"}, {Command::EffectsDown, "turning the effects down"},
+    {Command::EffectsUp, "turning the effects up"}, {Command::MusicDown, "turning the music down"},
+    {Command::MusicUp, "turning the music up"},     {Command::MusicMute, "muting the music"},
+};
+
 // The shell's own use of a key, which no command may take; "" for none.
 std::string shellUseOf(SDLKey key) {
-    if (key == FullscreenKey) return "switching full screen";
-    const char* use = volumeKeyUse(key);
-    return use == nullptr ? std::string() : use;
+    for (const KeptKey& kept : KeptKeys) {
+        if (defaultKeyOf(kept.command) == key) return kept.use;
+    }
+    return "";
 }
 
 // Why a command cannot have the key of that name; "" when it can.
@@ -110,7 +124,7 @@ SDLKey keyNamed(const std::string& name) {
 
 std::string nameOfKey(SDLKey key) { return SDL_GetKeyName(key); }
 
-KeyBindings::KeyBindings() : keys_(DefaultKeys) { fillTranslation(); }
+KeyBindings::KeyBindings() : keys_(DefaultKeys) { fillCommands(); }
 
 KeyBindings::Names KeyBindings::choose(const Names& names, const Lines& lines, const std::string& fileName,
                                        std::vector<std::string>& warnings) {
@@ -123,28 +137,21 @@ KeyBindings::Names KeyBindings::choose(const Names& names, const Lines& lines, c
                      [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
     for (const LineWarning& warning : found)
         warnings.push_back(fileName + ":" + std::to_string(warning.line) + ": " + warning.text);
-    fillTranslation();
+    fillCommands();
     return held;
 }
 
 SDLKey KeyBindings::keyFor(KeyCommand command) const { return keys_[slotOf(keyCommandIndex(command))]; }
 
-// A key SDL has no symbol for is no command's and passes as it is.
-SDLKey KeyBindings::ruleKeyOf(SDLKey pressed) const {
-    if (pressed <= SDLK_UNKNOWN || pressed >= SDLK_LAST) return pressed;
-    return ruleKeys_[slotOf(pressed)];
+Command KeyBindings::commandOfKey(SDLKey pressed) const {
+    if (pressed <= SDLK_UNKNOWN || pressed >= SDLK_LAST) return Command::None;
+    return commands_[slotOf(pressed)];
 }
 
-// Defaults left behind first, then the chosen keys over them: a default
-// key chosen for another command takes that command's part.
-void KeyBindings::fillTranslation() {
-    for (int key = 0; key < SDLK_LAST; ++key) ruleKeys_[slotOf(key)] = static_cast<SDLKey>(key);
-    for (int command = 0; command < KeyCommandCount; ++command) {
-        if (keys_[slotOf(command)] != DefaultKeys[slotOf(command)])
-            ruleKeys_[slotOf(DefaultKeys[slotOf(command)])] = SDLK_UNKNOWN;
-    }
+void KeyBindings::fillCommands() {
+    commands_.fill(Command::None);
     for (int command = 0; command < KeyCommandCount; ++command)
-        ruleKeys_[slotOf(keys_[slotOf(command)])] = DefaultKeys[slotOf(command)];
+        commands_[slotOf(keys_[slotOf(command)])] = static_cast<Command>(command);
 }
 
 KeyBindings& playerKeyBindings() {
@@ -153,13 +160,3 @@ KeyBindings& playerKeyBindings() {
 }
 
 SDLKey keyFor(KeyCommand command) { return playerKeyBindings().keyFor(command); }
-
-bool turnToRuleKey(SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return true;
-    const SDLKey pressed = event.key.keysym.sym;
-    if (pressed == SDLK_UNKNOWN) return true;
-    const SDLKey rule = playerKeyBindings().ruleKeyOf(pressed);
-    if (rule == SDLK_UNKNOWN) return false;
-    event.key.keysym.sym = rule;
-    return true;
-}

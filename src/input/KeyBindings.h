@@ -1,11 +1,11 @@
 #pragma once
-// The keys the player chose for the game's commands (settings.ini's [keys]).
-// Before routing, the shell turns a chosen key into the command's default
-// key, the one the game's rules listen to: the rules, the replays and the
-// scenario scripts only ever see the usual keys. A default key whose command
+// The keys the player chose for the game's commands (settings.ini's [keys]),
+// and the command each pressed key stands for. A default key whose command
 // moved to another key no longer does anything, unless it was chosen for
-// another command. Keys no command is given to pass as they are; a gamepad's
-// presses become the default keys themselves and are not turned again.
+// another command. The rules never see a key: the input stage turns each
+// into its command (input/InputStage.h), and a replay records the command's
+// default key, so that a game recorded with anyone's keys plays anywhere.
+#include "input/Commands.h"
 #include "platform/KeyCommands.h"
 
 #include <SDL.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-// The key the game's rules know for a command: its default key.
+// A command's default key: the key the game's design routes for it.
 SDLKey defaultKeyFor(KeyCommand command);
 
 // The key SDL names so (SDL_GetKeyName's spelling, in any case); SDLK_UNKNOWN
@@ -44,29 +44,20 @@ public:
     // The key the player presses for a command.
     SDLKey keyFor(KeyCommand command) const;
 
-    // The key the rules are given for a pressed key: the same key when no
-    // command was moved onto or away from it, SDLK_UNKNOWN when it no longer
-    // does anything.
-    SDLKey ruleKeyOf(SDLKey pressed) const;
+    // The command a pressed key stands for among those a player may choose;
+    // Command::None when it is none of theirs.
+    Command commandOfKey(SDLKey pressed) const;
 
 private:
-    void fillTranslation();
+    void fillCommands();
 
     std::array<SDLKey, KeyCommandCount> keys_{};
-    std::array<SDLKey, SDLK_LAST> ruleKeys_{};
+    std::array<Command, SDLK_LAST> commands_{};
 };
 
 // The running game's bindings: the defaults until the settings file's are
 // bound (app/KeptSettings).
 KeyBindings& playerKeyBindings();
 
-// The key the player presses for a command. For the keys the shell and the
-// overlays handle themselves (pause, help, scores), compared with the
-// pressed key before the shell's turning; after it, the default key stands
-// in its place.
+// The key the player presses for a command, for the words that name it.
 SDLKey keyFor(KeyCommand command);
-
-// The shell's step before routing: a key event gets the key the rules know
-// for it. False when the key no longer does anything and the event is to be
-// dropped; any other event is left alone.
-bool turnToRuleKey(SDL_Event& event);

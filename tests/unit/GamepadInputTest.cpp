@@ -1,6 +1,6 @@
-// The first joystick played as the keyboard: which key each pad event
+// The first joystick as the game's commands: which command each pad event
 // presses or lets go, with the stick and d-pad held like keys.
-#include "app/GamepadKeys.h"
+#include "input/GamepadInput.h"
 #include "platform/LaunchOptions.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Keys = std::vector<KeyAction>;
+using Keys = std::vector<CommandAction>;
 
 SDL_Event button(Uint8 number, bool down, Uint8 joystick = 0) {
     SDL_Event event{};
@@ -41,26 +41,27 @@ SDL_Event hat(Uint8 value, Uint8 number = 0) {
     return event;
 }
 
-TEST(GamepadKeys, ButtonsPressAndReleaseTheirKeys) {
+TEST(GamepadInput, ButtonsPressAndReleaseTheirCommands) {
     struct Case {
         Uint8 button;
-        SDLKey key;
+        Command key;
     };
-    const Case cases[] = {{0, SDLK_RETURN}, {1, SDLK_r}, {2, SDLK_e}, {3, SDLK_q}, {7, SDLK_ESCAPE}};
+    const Case cases[] = {{0, Command::Release}, {1, Command::Focus},    {2, Command::Action},
+                          {3, Command::Call},    {6, Command::Tutorial}, {7, Command::Menu}};
     for (const Case& c : cases) {
-        GamepadKeys pad;
+        GamepadInput pad;
         EXPECT_EQ(pad.translate(button(c.button, true)), (Keys{{c.key, true}})) << int(c.button);
         EXPECT_EQ(pad.translate(button(c.button, false)), (Keys{{c.key, false}})) << int(c.button);
     }
 }
 
-TEST(GamepadKeys, OtherButtonsJoysticksAndEventsAreNoKeys) {
-    GamepadKeys pad;
+TEST(GamepadInput, OtherButtonsJoysticksAndEventsAreNoCommands) {
+    GamepadInput pad;
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
     const SDL_Event ignored[] = {button(4, true),
-                                 button(6, true),
+                                 button(5, true),
                                  button(0, true, 1),
                                  stick(0, -32768, 1),
                                  stick(2, 32767),
@@ -70,7 +71,7 @@ TEST(GamepadKeys, OtherButtonsJoysticksAndEventsAreNoKeys) {
 }
 
 // A walk of the stick, each step with the keys it must press and release.
-TEST(GamepadKeys, TheStickHoldsAnArrowPastTheDeadZone) {
+TEST(GamepadInput, TheStickHoldsAnArrowPastTheDeadZone) {
     struct Step {
         Uint8 axis;
         Sint16 value;
@@ -78,39 +79,39 @@ TEST(GamepadKeys, TheStickHoldsAnArrowPastTheDeadZone) {
     };
     const Step steps[] = {
         {0, -StickDeadZone, {}},
-        {0, -StickDeadZone - 1, {{SDLK_LEFT, true}}},
+        {0, -StickDeadZone - 1, {{Command::Left, true}}},
         {0, -32768, {}},
-        {0, StickDeadZone + 1, {{SDLK_LEFT, false}, {SDLK_RIGHT, true}}},
-        {1, -20000, {{SDLK_UP, true}}},
-        {1, 20000, {{SDLK_UP, false}, {SDLK_DOWN, true}}},
-        {0, 0, {{SDLK_RIGHT, false}}},
-        {1, StickDeadZone, {{SDLK_DOWN, false}}},
+        {0, StickDeadZone + 1, {{Command::Left, false}, {Command::Right, true}}},
+        {1, -20000, {{Command::Up, true}}},
+        {1, 20000, {{Command::Up, false}, {Command::Down, true}}},
+        {0, 0, {{Command::Right, false}}},
+        {1, StickDeadZone, {{Command::Down, false}}},
         {1, 0, {}},
     };
-    GamepadKeys pad;
+    GamepadInput pad;
     for (const Step& step : steps) {
         EXPECT_EQ(pad.translate(stick(step.axis, step.value)), step.keys) << int(step.axis) << " " << step.value;
     }
 }
 
-TEST(GamepadKeys, TheDpadHoldsItsArrowsReleasesFirst) {
+TEST(GamepadInput, TheDpadHoldsItsArrowsReleasesFirst) {
     struct Step {
         Uint8 value;
         Keys keys;
     };
     const Step steps[] = {
-        {SDL_HAT_UP, {{SDLK_UP, true}}},
-        {SDL_HAT_RIGHTUP, {{SDLK_RIGHT, true}}},
-        {SDL_HAT_RIGHT, {{SDLK_UP, false}}},
-        {SDL_HAT_LEFTDOWN, {{SDLK_RIGHT, false}, {SDLK_DOWN, true}, {SDLK_LEFT, true}}},
-        {SDL_HAT_CENTERED, {{SDLK_DOWN, false}, {SDLK_LEFT, false}}},
+        {SDL_HAT_UP, {{Command::Up, true}}},
+        {SDL_HAT_RIGHTUP, {{Command::Right, true}}},
+        {SDL_HAT_RIGHT, {{Command::Up, false}}},
+        {SDL_HAT_LEFTDOWN, {{Command::Right, false}, {Command::Down, true}, {Command::Left, true}}},
+        {SDL_HAT_CENTERED, {{Command::Down, false}, {Command::Left, false}}},
         {SDL_HAT_CENTERED, {}},
     };
-    GamepadKeys pad;
+    GamepadInput pad;
     for (const Step& step : steps) EXPECT_EQ(pad.translate(hat(step.value)), step.keys) << int(step.value);
 }
 
-TEST(GamepadKeys, NoGamepadOptionLeavesThePadOff) {
+TEST(GamepadInput, NoGamepadOptionLeavesThePadOff) {
     std::string words[] = {"vorn", "--no-gamepad"};
     char* argv[] = {words[0].data(), words[1].data(), nullptr};
     const ParsedLaunch parsed = parseLaunchOptions(2, argv);

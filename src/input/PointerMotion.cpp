@@ -1,4 +1,4 @@
-#include "app/PointerMotion.h"
+#include "input/PointerMotion.h"
 
 void PointerMotion::restsAt(PointerPosition where) {
     last_ = where;

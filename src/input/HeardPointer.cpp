@@ -1,4 +1,4 @@
-#include "app/HeardPointer.h"
+#include "input/HeardPointer.h"
 
 void HeardPointer::heardAt(PointerPosition where) {
     last_ = where;

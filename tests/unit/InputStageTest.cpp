@@ -1,0 +1,123 @@
+// The one way in: each event read once into the inputs it stands for. Keys
+// by the one key table (the player's keys, then the shell's fixed ones),
+// Alt+Return as the full-screen command with its Return's release taken
+// too, keys that stand for nothing dropped, the mouse in the game's pixels.
+#include "input/InputStage.h"
+
+#include "base/Pointer.h"
+#include "input/KeyBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+SDL_Event keyEvent(bool down, SDLKey key, SDLMod mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+// The commands read from a key event, in order; Command::None for a release.
+std::vector<Command> commandsOf(const SDL_Event& event) {
+    std::vector<Command> commands;
+    for (const Input& input : readEvent(event)) commands.push_back(input.command);
+    return commands;
+}
+
+TEST(InputStage, EachKeyIsItsCommandOnce) {
+    struct Case {
+        SDLKey key;
+        SDLMod mod;
+        std::vector<Command> commands;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, KMOD_NONE, {Command::Release}},
+        {SDLK_e, KMOD_NONE, {Command::Action}},
+        {SDLK_F3, KMOD_NONE, {Command::Bonus3}},
+        {SDLK_t, KMOD_NONE, {Command::Tutorial}},
+        {SDLK_F11, KMOD_NONE, {Command::Fullscreen}},
+        {SDLK_MINUS, KMOD_NONE, {Command::EffectsDown}},
+        {SDLK_m, KMOD_NONE, {Command::MusicMute}},
+        {SDLK_PAGEDOWN, KMOD_NONE, {Command::PageNext}},
+        {SDLK_PAUSE, KMOD_NONE, {Command::Pause}},
+        {SDLK_QUESTION, KMOD_NONE, {Command::Help}},
+        {SDLK_SLASH, KMOD_LSHIFT, {Command::Help}},
+        {SDLK_SLASH, KMOD_NONE, {}},
+        {SDLK_x, KMOD_NONE, {}},
+        {SDLK_UNKNOWN, KMOD_NONE, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(commandsOf(keyEvent(true, c.key, c.mod)), c.commands) << c.key;
+        const std::vector<Input> release = readEvent(keyEvent(false, c.key, c.mod));
+        ASSERT_EQ(release.size(), c.commands.size()) << c.key;
+        if (!release.empty()) {
+            EXPECT_TRUE(release.front().released(c.commands.front())) << c.key;
+        }
+    }
+}
+
+TEST(InputStage, AltReturnIsTheFullScreensAndNoRelease) {
+    const std::vector<Input> press = readEvent(keyEvent(true, SDLK_RETURN, KMOD_LALT));
+    ASSERT_EQ(press.size(), 1u);
+    EXPECT_TRUE(press.front().pressed(Command::Fullscreen));
+    // Alt is let go first, as hands do: the Return's release is still the full screen's.
+    const std::vector<Input> release = readEvent(keyEvent(false, SDLK_RETURN));
+    ASSERT_EQ(release.size(), 1u);
+    EXPECT_TRUE(release.front().released(Command::Fullscreen));
+    EXPECT_EQ(commandsOf(keyEvent(true, SDLK_RETURN)), std::vector<Command>{Command::Release});
+}
+
+TEST(InputStage, AChosenKeyIsItsCommandAndTheDefaultNone) {
+    KeyBindings::Names names{};
+    KeyBindings::Lines lines{};
+    names[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Release))] = "space";
+    lines[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Release))] = 2;
+    std::vector<std::string> warnings;
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    playerKeyBindings().choose(names, lines, "settings.ini", warnings);
+    EXPECT_EQ(commandsOf(keyEvent(true, SDLK_SPACE)), std::vector<Command>{Command::Release});
+    EXPECT_TRUE(commandsOf(keyEvent(true, SDLK_RETURN)).empty());
+    playerKeyBindings().choose(KeyBindings::Names{}, KeyBindings::Lines{}, "settings.ini", warnings);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(InputStage, TheMouseComesInTheGamesPixels) {
+    setPointerPlacement(FramePlacement{3, 100, 20});
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.type = click.type;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100 + 3 * 50;
+    click.button.y = 20 + 3 * 60 + 2;
+    const std::vector<Input> inputs = readEvent(click);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs.front().kind, InputKind::ButtonPressed);
+    EXPECT_EQ(inputs.front().at.x, 50);
+    EXPECT_EQ(inputs.front().at.y, 60);
+    EXPECT_EQ(inputs.front().inWindow.x, 250);
+    setPointerPlacement(FramePlacement{});
+}
+
+TEST(InputStage, ThePadGivesCommandsOnlyWhileItPlays) {
+    SDL_Event press{};
+    press.type = SDL_JOYBUTTONDOWN;
+    press.jbutton.type = press.type;
+    press.jbutton.button = 0;
+    const std::vector<Input> inputs = readEvent(press);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_TRUE(inputs.front().pressed(Command::Release));
+    EXPECT_TRUE(inputs.front().fromPad);
+    setGamepadEnabled(false);
+    press.jbutton.button = 1;
+    EXPECT_TRUE(readEvent(press).empty());
+    setGamepadEnabled(true);
+}
+
+}  // namespace
