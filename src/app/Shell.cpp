@@ -25,6 +25,7 @@
 #include "gfx/SurfaceHandle.h"
 #include "overlay/OverlayStack.h"
 #include "platform/GameFolder.h"
+#include "platform/Messages.h"
 #include "platform/QuitSignals.h"
 #include "platform/WholeFile.h"
 
@@ -103,7 +104,7 @@ void leaveWithoutDisplay() {
     if (displayLostHook != nullptr) displayLostHook();
     removeUnpackedFiles();
     removeScratchFolder();
-    std::fputs("vorn: the connection to the display was lost\n", stderr);
+    printMessage("the connection to the display was lost");
     _exit(ExitDisplayLost);
 }
 
@@ -126,7 +127,7 @@ void setWindowIcon() {
 void openJoystick() {
     if (!gamepadEnabled() || SDL_NumJoysticks() < 1) return;
     joystick = SDL_JoystickOpen(0);
-    if (joystick == nullptr) std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+    if (joystick == nullptr) printMessage(std::string("Couldn't open joystick 0: ") + SDL_GetError());
 }
 
 }  // namespace
@@ -137,13 +138,13 @@ void setDisplayLostHook(void (*hook)()) { displayLostHook = hook; }
 
 void startShell(const DisplayChoice& display) {
     if (!initialiseSdl()) {
-        std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+        printMessage(std::string("Couldn't initialize SDL: ") + SDL_GetError());
         std::exit(ExitSdlInitFailed);
     }
     std::atexit(quitSdl);
     leaveWhenDisplayLost(leaveWithoutDisplay);
     if (fellBackToNothingShown()) {
-        std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
+        printMessage("Couldn't set video mode: no graphical display (is DISPLAY set?)");
         std::exit(ExitVideoModeFailed);
     }
     applyDrawingDefaults(videoDriverName());
@@ -152,7 +153,7 @@ void startShell(const DisplayChoice& display) {
     // On a 24- or 32-bit display the window takes the display's format and the
     // game converts its 16-bit frames itself (gfx/Present).
     if (!openWindow(display)) {
-        std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+        printMessage(std::string("Couldn't set video mode: ") + SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
     notePointerAtStart();

@@ -10,6 +10,7 @@
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LessonRecord.h"
+#include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
@@ -98,7 +99,7 @@ void runViewerLook() {
 void watchInPage(const LaunchOptions& options) {
     std::string problem;
     if (!viewing.start(options, nullptr, problem)) {
-        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        printMessage(problem);
         tellPageReplayRefused(problem.c_str());
         return;
     }

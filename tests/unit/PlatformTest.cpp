@@ -4,6 +4,7 @@
 #include "platform/GameData.h"
 #include "platform/KeyCommands.h"
 #include "platform/LaunchOptions.h"
+#include "platform/Messages.h"
 #include "platform/PlayerFolder.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,17 @@ TEST(LaunchOptions, HelpListsEveryCommandWithItsDefaultKeyAndTheVolumeKeys) {
     }
     for (const char* word : {"[keys]", "- and =", "[ and ]", "\n  m "})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+// Every line the game prints opens with its name; only a report of what
+// went as asked goes to standard output.
+TEST(Messages, EachLineAfterTheGamesNameOnItsStream) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    printMessage("the replay was not kept: no space left");
+    printMessage("replay ended as recorded", MessageStream::Output);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorn: the replay was not kept: no space left\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "vorn: replay ended as recorded\n");
 }
 
 TEST(PlayerFolder, FollowsXdgDataHomeOnlyWhenAbsolute) {
