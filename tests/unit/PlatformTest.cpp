@@ -53,6 +53,7 @@ TEST(LaunchOptions, ReadsTheCommandLine) {
         {{"--help"}, LaunchAction::ShowHelp, "", ""},
         {{"-h"}, LaunchAction::ShowHelp, "", ""},
         {{"--version"}, LaunchAction::ShowVersion, "", ""},
+        {{"-v"}, LaunchAction::ShowVersion, "", ""},
         {{"--data"}, LaunchAction::Refuse, "", "--data needs a value"},
         {{"--fly"}, LaunchAction::Refuse, "", "unknown option --fly"},
         {{"-x"}, LaunchAction::Refuse, "", "unknown option -x"},
@@ -103,7 +104,8 @@ TEST(LaunchOptions, ReadsTheDisplayChoice) {
 
 TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
     const std::string help = helpText();
-    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return", "p or Pause"}) {
+    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "-h, --help", "-v, --version",
+                             "F11 or Alt+Return", "p or Pause"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }
