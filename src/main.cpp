@@ -14,6 +14,7 @@
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LessonRecord.h"
+#include "platform/Messages.h"
 #include "platform/PlayerFolder.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         case LaunchAction::ShowHelp: std::fputs(helpText().c_str(), stdout); return 0;
         case LaunchAction::ShowVersion: printVersion(); return 0;
         case LaunchAction::Refuse:
-            std::fprintf(stderr, "vorn: %s\n%s\n", launch.problem.c_str(), UsageLine);
+            printMessage(launch.problem);
+            printMessage(UsageLine);
             return ExitBadCommandLine;
         case LaunchAction::Play: break;
     }

@@ -1,7 +1,8 @@
 # The game started where it cannot play: each case must end at once with its
-# own exit code and one line on standard error saying why, before any window.
+# own exit code and one line on standard error saying why, before any window,
+# with nothing on standard output.
 #   cmake -DVORN=<program> -DDATA=<data tree> -DCASE=<case> [-DSDL=sdl12-compat]
-#         -P StartFailure.cmake
+#         [-DSCRIPT=<util-linux script>] -P StartFailure.cmake
 # Cases:
 #   no-such-driver  a video driver that does not exist: SDL cannot start, code 1
 #                   (sdl12-compat's second try, without sound, does not start
@@ -9,6 +10,11 @@
 #   no-display      no display and no driver chosen: the classic library would
 #                   fall back to characters in the terminal, sdl12-compat to
 #                   drawing nowhere; code 2
+#   no-display-on-a-terminal
+#                   the same, started from a terminal (a pseudo-terminal that
+#                   SCRIPT opens): the line is all the terminal is sent, so it
+#                   stays on the screen, and the terminal is left as it was (no
+#                   other screen, no title); code 2
 #   no-data         started in an empty folder, the program where no installed
 #                   data lies beside it, no --data or VORN_DATA: code 3, naming
 #                   the folders searched
@@ -40,8 +46,8 @@ if(CASE STREQUAL "no-such-driver")
   file(COPY ${DATA}/ DESTINATION ${workdir})
   set(ENV{SDL_VIDEODRIVER} no-such-driver)
   set(expected_code 1)
-  set(expected_errors "^Couldn't initialize SDL: [^\n]*\n$")
-elseif(CASE STREQUAL "no-display")
+  set(expected_errors "^vorn: Couldn't initialize SDL: [^\n]*\n$")
+elseif(CASE STREQUAL "no-display" OR CASE STREQUAL "no-display-on-a-terminal")
   file(COPY ${DATA}/ DESTINATION ${workdir})
   unset(ENV{SDL_VIDEODRIVER})
   unset(ENV{DISPLAY})
@@ -49,7 +55,8 @@ elseif(CASE STREQUAL "no-display")
   unset(ENV{WAYLAND_DISPLAY})
   set(ENV{XDG_RUNTIME_DIR} ${workdir})
   set(expected_code 2)
-  set(expected_errors "^Couldn't set video mode: no graphical display \\(is DISPLAY set\\?\\)\n$")
+  set(no_display_line "vorn: Couldn't set video mode: no graphical display \\(is DISPLAY set\\?\\)")
+  set(expected_errors "^${no_display_line}\n$")
 elseif(CASE STREQUAL "no-data")
   file(MAKE_DIRECTORY ${workdir}/bin ${workdir}/play)
   file(COPY ${VORN} DESTINATION ${workdir}/bin)
@@ -66,17 +73,34 @@ if(NOT DEFINED workdir_run)
   set(workdir_run ${workdir})
 endif()
 
-execute_process(COMMAND ${program} WORKING_DIRECTORY ${workdir_run}
-                RESULT_VARIABLE code ERROR_VARIABLE errors OUTPUT_VARIABLE output TIMEOUT 30)
+# On a terminal standard error and standard output are one stream: all
+# that the terminal was sent (execute_process reads a line's carriage
+# return and line feed as one line end).
+set(errors_name "standard error")
+if(CASE STREQUAL "no-display-on-a-terminal")
+  if(NOT SCRIPT)
+    message(STATUS "skipped: no script program to open a terminal")
+    file(REMOVE_RECURSE ${workdir})
+    return()
+  endif()
+  # A terminal that a text-mode driver could draw on.
+  set(ENV{TERM} xterm)
+  execute_process(COMMAND ${SCRIPT} --quiet --return --command "'${program}'" /dev/null
+                  WORKING_DIRECTORY ${workdir_run} INPUT_FILE /dev/null
+                  RESULT_VARIABLE code OUTPUT_VARIABLE errors TIMEOUT 30)
+  set(output "")
+  set(errors_name "what the terminal was sent")
+else()
+  execute_process(COMMAND ${program} WORKING_DIRECTORY ${workdir_run}
+                  RESULT_VARIABLE code ERROR_VARIABLE errors OUTPUT_VARIABLE output TIMEOUT 30)
+endif()
 file(REMOVE_RECURSE ${workdir})
 if(NOT code EQUAL expected_code)
-  message(FATAL_ERROR "exit code ${code}, expected ${expected_code}; standard error was: ${errors}")
+  message(FATAL_ERROR "exit code ${code}, expected ${expected_code}; ${errors_name} was: ${errors}")
 endif()
 if(NOT errors MATCHES "${expected_errors}")
-  message(FATAL_ERROR "standard error was: ${errors}")
+  message(FATAL_ERROR "${errors_name} was: ${errors}")
 endif()
-# SDL's text-mode driver sets up the terminal on standard output before the
-# game can tell which driver it got; only the other cases keep it empty.
-if(NOT CASE STREQUAL "no-display" AND NOT output STREQUAL "")
+if(NOT output STREQUAL "")
   message(FATAL_ERROR "standard output was: ${output}")
 endif()

@@ -1,5 +1,6 @@
 #include "achievements/AchievementRecord.h"
 
+#include "platform/Messages.h"
 #include "platform/WholeFile.h"
 
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -69,9 +69,7 @@ AchievementRecord readOpenRecord(int descriptor, bool link) {
     return record;
 }
 
-void warnNotKept(const std::string& problem) {
-    std::fprintf(stderr, "vorn: the achievements reached were not kept: %s\n", problem.c_str());
-}
+void warnNotKept(const std::string& problem) { printMessage("the achievements reached were not kept: " + problem); }
 
 }  // namespace
 
@@ -130,5 +128,5 @@ std::string readAchievementRecordStart() { return readAchievementRecord().held; 
 void replaceAchievementRecord(const std::string& start) {
     std::string problem;
     if (replaceFileWhole(AchievementRecordPath, start, problem, AnyoneFileMode)) return;
-    std::fprintf(stderr, "vorn: the achievement record of the replay was not set: %s\n", problem.c_str());
+    printMessage("the achievement record of the replay was not set: " + problem);
 }

@@ -5,8 +5,7 @@
 #include "base/Pointer.h"
 #include "board/Geometry.h"
 #include "gfx/Present.h"
-
-#include <cstdio>
+#include "platform/Messages.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void toggleFullscreen() {
     after.fullscreen = !after.fullscreen;
     if (after.fullscreen) placeBeforeFullScreen = windowPlace();
     if (!openWindow(after)) {
-        std::fprintf(stderr, "Couldn't switch the display: %s\n", SDL_GetError());
+        printMessage(std::string("Couldn't switch the display: ") + SDL_GetError());
         // Back to the mode that worked; without any window the game ends.
         if (!openWindow(before)) {
             screen = SDL_GetVideoSurface();

@@ -7,9 +7,9 @@
 #include "input/KeyBindings.h"
 #include "menu/Menu.h"
 #include "overlay/GuideLayer.h"
+#include "platform/Messages.h"
 #include "platform/TextFiles.h"
 
-#include <cstdio>
 #include <vector>
 
 static_assert(StoredDifficultyCount == DifficultyCount, "the file keeps every level of the settings page");
@@ -27,8 +27,6 @@ bool fileReadable = true;
 // A file that is not written costs one line, not one per change.
 bool writeFailureReported = false;
 
-void warn(const std::string& line) { std::fprintf(stderr, "vorn: %s\n", line.c_str()); }
-
 void applyToGame(const StoredSettings& settings) {
     game().setDifficulty(settings.difficulty);
     soundBank().setSoundOn(settings.sound);
@@ -40,7 +38,7 @@ void applyToGame(const StoredSettings& settings) {
 void reportNotWritten(const std::string& problem) {
     if (writeFailureReported) return;
     writeFailureReported = true;
-    warn(problem + "; the settings are kept for this run only");
+    printMessage(problem + "; the settings are kept for this run only");
 }
 
 // The game plays on when the file cannot be written; only this run
@@ -63,7 +61,7 @@ StoredSettings connectSettingsFile(const std::string& path) {
     if (path.empty()) return kept;
     std::vector<std::string> warnings;
     kept = readSettingsFile(path, warnings, &fileReadable);
-    for (const std::string& warning : warnings) warn(warning);
+    for (const std::string& warning : warnings) printMessage(warning);
     applyToGame(kept);
     return kept;
 }
@@ -77,7 +75,7 @@ std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& setti
 }
 
 void bindChosenKeys() {
-    for (const std::string& warning : bindKeysOf(playerKeyBindings(), kept, settingsPath)) warn(warning);
+    for (const std::string& warning : bindKeysOf(playerKeyBindings(), kept, settingsPath)) printMessage(warning);
 }
 
 void gameSettingsChanged() {

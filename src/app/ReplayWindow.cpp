@@ -3,11 +3,11 @@
 #include "audio/SoundBank.h"
 #include "base/Singletons.h"
 #include "platform/ChildProgram.h"
+#include "platform/Messages.h"
 #include "platform/ViewerWords.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -46,7 +46,7 @@ WatchStart startReplayWindow(const std::string& replayPath, const std::string& d
                                                 absolutePath(dataFolder)};
     std::string problem;
     if (!replayWindow().start(ThisProgram, arguments, queueWatchEnded, problem)) {
-        std::fprintf(stderr, "vorn: cannot start the replay's window: %s\n", problem.c_str());
+        printMessage("cannot start the replay's window: " + problem);
         return WatchStart::Failed;
     }
     soundBank().pauseAll();

@@ -23,6 +23,7 @@
 #include "input/RulesDoor.h"
 #include "overlay/OverlayStack.h"
 #include "platform/GameFolder.h"
+#include "platform/Messages.h"
 #include "platform/QuitSignals.h"
 #include "platform/WholeFile.h"
 
@@ -46,6 +47,9 @@ constexpr int ExitVideoModeFailed = 2;
 // As Xlib's own ending of a program whose display went away.
 constexpr int ExitDisplayLost = 1;
 constexpr const char* WindowTitle = "Vorn";
+// Where the player names SDL's video driver, as SDL reads it.
+constexpr const char* VideoDriverVariable = "SDL_VIDEODRIVER";
+constexpr const char* NoDisplayMessage = "Couldn't set video mode: no graphical display (is DISPLAY set?)";
 constexpr const char* WindowIconPath = "sprites/icon.bmp";
 
 SDL_Joystick* joystick = nullptr;
@@ -58,6 +62,9 @@ constexpr Uint32 PausedWakeMs = 250;
 // The unpacked copy of the credits, spelled as the menu spells it; the
 // stories' unpacked copies follow their list (board/StoryPages.h).
 constexpr const char* UnpackedCreditsPath = "sprites\\credits.vrn.un";
+
+// What became of SDL's start.
+enum class SdlStart { Started, Failed, NoDisplay };
 
 // Without a sound device the game still runs, silently: a failing audio
 // subsystem must not keep the window from opening. sdl12-compat reports
@@ -72,6 +79,35 @@ bool initialiseSdl() {
     return false;
 }
 
+// A driver the player named is taken as wanted, whatever it shows.
+bool playerNamedVideoDriver() {
+    const char* asked = std::getenv(VideoDriverVariable);
+    return asked != nullptr && *asked != '\0';
+}
+
+// The classic library without a display would fall back to a text-mode
+// driver, which takes over the terminal: another screen, the game drawn in
+// characters, the terminal's title rubbed out. So it is handed its picture
+// drivers one at a time, never a text-mode one; none that starts means no
+// display.
+SdlStart initialiseSdlOnPictureDrivers() {
+    for (const char* driver : ClassicPictureDrivers) {
+        setenv(VideoDriverVariable, driver, 1);
+        const bool started = initialiseSdl();
+        unsetenv(VideoDriverVariable);
+        if (started) return SdlStart::Started;
+        // The video started; what failed was something else.
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return SdlStart::Failed;
+    }
+    return SdlStart::NoDisplay;
+}
+
+SdlStart startSdl() {
+    if (playerNamedVideoDriver() || !fallsBackToTextMode(*SDL_Linked_Version()))
+        return initialiseSdl() ? SdlStart::Started : SdlStart::Failed;
+    return initialiseSdlOnPictureDrivers();
+}
+
 void quitSdl() { SDL_Quit(); }
 
 // The name of the video driver SDL started, "" when it does not say.
@@ -80,15 +116,9 @@ std::string videoDriverName() {
     return SDL_VideoDriverName(name, sizeof name) != nullptr ? name : "";
 }
 
-// Left to choose, SDL without a display falls back to a driver nobody can
-// see: the classic library draws the game as coloured characters in the
-// terminal, sdl12-compat draws it nowhere and runs on unseen. A driver the
-// player named (SDL_VIDEODRIVER) is taken as wanted.
-bool fellBackToNothingShown() {
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (asked != nullptr && *asked != '\0') return false;
-    return showsNothing(videoDriverName().c_str());
-}
+// Left to choose, sdl12-compat without a display falls back to a driver
+// nobody can see, draws the game nowhere and runs on unseen.
+bool fellBackToNothingShown() { return !playerNamedVideoDriver() && showsNothing(videoDriverName().c_str()); }
 
 // The display went away under the game: the files it unpacked go, and so
 // does the scratch folder of a replay being watched; the game in progress
@@ -99,7 +129,7 @@ void leaveWithoutDisplay() {
     if (displayLostHook != nullptr) displayLostHook();
     removeUnpackedFiles();
     removeScratchFolder();
-    std::fputs("vorn: the connection to the display was lost\n", stderr);
+    printMessage("the connection to the display was lost");
     _exit(ExitDisplayLost);
 }
 
@@ -120,7 +150,7 @@ void setWindowIcon() {
 void openJoystick() {
     if (!gamepadEnabled() || SDL_NumJoysticks() < 1) return;
     joystick = SDL_JoystickOpen(0);
-    if (joystick == nullptr) std::fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+    if (joystick == nullptr) printMessage(std::string("Couldn't open joystick 0: ") + SDL_GetError());
 }
 
 }  // namespace
@@ -130,14 +160,15 @@ void addShellAssets(AssetPaths& paths) { paths.push_back(WindowIconPath); }
 void setDisplayLostHook(void (*hook)()) { displayLostHook = hook; }
 
 void startShell(const DisplayChoice& display) {
-    if (!initialiseSdl()) {
-        std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+    const SdlStart start = startSdl();
+    if (start == SdlStart::Failed) {
+        printMessage(std::string("Couldn't initialize SDL: ") + SDL_GetError());
         std::exit(ExitSdlInitFailed);
     }
     std::atexit(quitSdl);
     leaveWhenDisplayLost(leaveWithoutDisplay);
-    if (fellBackToNothingShown()) {
-        std::fprintf(stderr, "Couldn't set video mode: no graphical display (is DISPLAY set?)\n");
+    if (start == SdlStart::NoDisplay || fellBackToNothingShown()) {
+        printMessage(NoDisplayMessage);
         std::exit(ExitVideoModeFailed);
     }
     applyDrawingDefaults(videoDriverName());
@@ -146,7 +177,7 @@ void startShell(const DisplayChoice& display) {
     // On a 24- or 32-bit display the window takes the display's format and the
     // game converts its 16-bit frames itself (gfx/Present).
     if (!openWindow(display)) {
-        std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+        printMessage(std::string("Couldn't set video mode: ") + SDL_GetError());
         std::exit(ExitVideoModeFailed);
     }
     notePointerAtStart();

@@ -1,11 +1,11 @@
 #include "game/HighScore.h"
 
+#include "platform/Messages.h"
 #include "platform/TextFiles.h"
 #include "platform/TextSpaces.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -79,12 +79,13 @@ ScoreWrite recordHighScore(int score) {
     HighScoreWriter writer(score);
     const ScoreWrite result = writer.finish();
     if (result == ScoreWrite::Unreadable) {
-        std::fprintf(stderr, "vorn: %s could not be read, so it is not written over; the best score %i was not kept\n",
-                     HighScorePath, score);
+        printMessage(std::string(HighScorePath) + " could not be read, so it is not written over; the best score " +
+                     std::to_string(score) + " was not kept");
     } else if (result == ScoreWrite::ReadOnly) {
-        std::fprintf(stderr, "vorn: %s is read-only; the best score %i was not kept\n", HighScorePath, score);
+        printMessage(std::string(HighScorePath) + " is read-only; the best score " + std::to_string(score) +
+                     " was not kept");
     } else if (result == ScoreWrite::Failed) {
-        std::fprintf(stderr, "vorn: the best score %i was not kept in %s: %s\n", score, HighScorePath,
+        printMessage("the best score " + std::to_string(score) + " was not kept in " + HighScorePath + ": " +
                      std::strerror(writer.failure()));
     }
     return result;

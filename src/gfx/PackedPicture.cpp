@@ -3,6 +3,7 @@
 #include "board/StoryPages.h"
 #include "gfx/AssetPath.h"
 #include "platform/HelperThreads.h"
+#include "platform/Messages.h"
 #include "platform/PlainFile.h"
 #include "platform/WholeFile.h"
 
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -56,8 +56,8 @@ void noteFailure(const std::string& problem) {
 void reportFailures() {
     const std::lock_guard<std::mutex> held(failures.lock);
     if (failures.count == 0) return;
-    std::fprintf(stderr, "vorn: %d packed file%s not unpacked (%s)\n", failures.count,
-                 failures.count == 1 ? " was" : "s were", failures.first.c_str());
+    printMessage(std::to_string(failures.count) + " packed file" + (failures.count == 1 ? " was" : "s were") +
+                 " not unpacked (" + failures.first + ")");
     failures.count = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/FolderLock.h"
+#include "platform/Messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -30,8 +30,8 @@ int openOwnLockFile(const std::string& path) {
     if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
     if (descriptor >= 0) close(descriptor);
     if (lstat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode) || unlink(path.c_str()) != 0) return -1;
-    std::fprintf(stderr, "vorn: %s was %s; a file of the game's own took its place\n", path.c_str(),
-                 S_ISLNK(status.st_mode) ? "a link" : "not a plain file");
+    printMessage(path + " was " + (S_ISLNK(status.st_mode) ? "a link" : "not a plain file") +
+                 "; a file of the game's own took its place");
     descriptor = openLockFile(path);
     return descriptor;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FolderLock.h"
 #include "platform/GameData.h"
+#include "platform/Messages.h"
 #include "platform/PlayerFolder.h"
 
 #include <dirent.h>
@@ -69,8 +70,7 @@ std::string explicitDataFolder(const LaunchOptions& options) {
 [[noreturn]] void refuseWithoutData(const DataSearch& search) {
     std::string places;
     for (const std::string& folder : search.searched) places += (places.empty() ? "" : ", ") + folder;
-    std::fprintf(stderr, "vorn: no game data (sprites/ and sound/) in %s; install the game or give --data DIR\n",
-                 places.c_str());
+    printMessage("no game data (sprites/ and sound/) in " + places + "; install the game or give --data DIR");
     std::exit(ExitNoGameData);
 }
 
@@ -79,7 +79,7 @@ std::string explicitDataFolder(const LaunchOptions& options) {
 void holdFolder(const std::string& folder) {
     folderLock = std::make_unique<FolderLock>(folder);
     if (folderLock->state() != FolderLockState::InUse) return;
-    std::fprintf(stderr, "vorn: Vorn is already running in %s\n", folder.c_str());
+    printMessage("Vorn is already running in " + folder);
     std::exit(ExitFolderInUse);
 }
 
@@ -102,15 +102,13 @@ GameFolder prepareFolder(const std::string& dataFolder) {
     if (!folder.path.empty() && fs::create_directories(folder.path, ignored)) {}
     if (!folder.path.empty()) holdFolder(folder.path);
     if (folder.path.empty() || !makeWritableFolder(folder.path, problem)) {
-        std::fprintf(stderr,
-                     "vorn: cannot write to the player's folder %s (%s); what it holds is read, but scores "
-                     "will not be kept\n",
-                     folder.path.c_str(), problem.c_str());
+        printMessage("cannot write to the player's folder " + folder.path + " (" + problem +
+                     "); what it holds is read, but scores will not be kept");
         const std::string readFrom = folder.path;
         folder = GameFolder{GameFolderKind::Scratch, makeScratchFolder(), dataFolder, readFrom};
     }
     const MirrorReport mirror = mirrorGameData(dataFolder, folder.path);
-    if (!mirror.complete) std::fprintf(stderr, "vorn: %s\n", mirror.problem.c_str());
+    if (!mirror.complete) printMessage(mirror.problem);
     return folder;
 }
 
@@ -167,10 +165,10 @@ GameFolder enterScratchGameFolder(const LaunchOptions& options, const char* argv
     GameFolder folder{GameFolderKind::Scratch, makeScratchFolder(), dataFolder, ""};
     if (!folder.path.empty()) {
         const MirrorReport mirror = mirrorGameData(dataFolder, folder.path);
-        if (!mirror.complete) std::fprintf(stderr, "vorn: %s\n", mirror.problem.c_str());
+        if (!mirror.complete) printMessage(mirror.problem);
     }
     if (folder.path.empty() || chdir(folder.path.c_str()) != 0) {
-        std::fprintf(stderr, "vorn: cannot make a scratch folder to play in\n");
+        printMessage("cannot make a scratch folder to play in");
         std::exit(ExitNoGameData);
     }
     return folder;

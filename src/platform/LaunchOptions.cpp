@@ -13,7 +13,7 @@ constexpr int FirstLongOnlyCode = 256;
 enum OptionCode : int {
     DataOption = 'd',
     HelpOption = 'h',
-    VersionOption = 'V',
+    VersionOption = 'v',
     ScaleOption = FirstLongOnlyCode,
     FullScreenOption,
     WindowOption,
@@ -32,7 +32,7 @@ constexpr option LongOptions[] = {
     {"version", no_argument, nullptr, VersionOption},
     {nullptr, 0, nullptr, 0},
 };
-constexpr const char* ShortOptions = ":h";
+constexpr const char* ShortOptions = ":hv";
 
 constexpr const char* AutoScaleWord = "auto";
 constexpr int NotAScale = -1;
@@ -84,8 +84,8 @@ std::string chosenKeysHelp() {
 }  // namespace
 
 const char* const UsageLine =
-    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--replay FILE] [--help] "
-    "[--version]";
+    "usage: vorn [--data DIR] [--scale N|auto] [--fullscreen|--window] [--no-gamepad] [--replay FILE] [-h|--help] "
+    "[-v|--version]";
 
 std::string helpText() {
     return std::string(UsageLine) +
@@ -102,8 +102,8 @@ std::string helpText() {
            "  --no-gamepad     leave the joystick alone: it does not play as the keys\n"
            "  --replay FILE    watch a recorded game: Space pauses, Right arrow switches\n"
            "                   between normal and four times the speed, Escape ends\n"
-           "  --help           show this help and leave\n"
-           "  --version        show the version, and the SDL 1.2 it runs on, and leave\n"
+           "  -h, --help       show this help and leave\n"
+           "  -v, --version    show the version, and the SDL 1.2 it runs on, and leave\n"
            "\n"
            "Keys:\n"
            "  r                      move the keyboard focus: grid, release columns, bonus bar\n"

@@ -1,5 +1,6 @@
 #include "platform/ViewerWords.h"
 
+#include "platform/Messages.h"
 #include "platform/TextFiles.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ std::string cannotPlayProblem(const std::string& file, const std::string& why) {
 }
 
 std::string cannotPlayReason(const std::string& line, const std::string& file) {
-    const std::string said = std::string("vorn: ") + CannotPlayWords + file + ": ";
+    const std::string said = std::string(MessagePrefix) + CannotPlayWords + file + ": ";
     std::string why = line.compare(0, said.size(), said) == 0 ? line.substr(said.size()) : "";
     why = why.substr(0, why.find_first_of("(;"));
     while (!why.empty() && why.back() == ' ') why.pop_back();

@@ -1,4 +1,5 @@
 #include "platform/WholeFile.h"
+#include "platform/Messages.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -200,8 +201,7 @@ bool WholeFileWriter::commit() {
     // refuses to be synced (some file systems do) holds the new file all
     // the same.
     if (sync_ == FileSync::ToDisk) fsync(folder_);
-    if (replacesLink_)
-        std::fprintf(stderr, "vorn: %s was a link; a file of the game's own took its place\n", path_.c_str());
+    if (replacesLink_) printMessage(path_ + " was a link; a file of the game's own took its place");
     discard();
     return true;
 }

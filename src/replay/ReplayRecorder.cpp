@@ -4,6 +4,7 @@
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "platform/HelperThreads.h"
+#include "platform/Messages.h"
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -251,7 +251,7 @@ ReplayRecorder::TableChange ReplayRecorder::tableChange(const ReplayHeader& head
     BestGamesRead table = readBestGamesFile(bestGamesPath_, warnings);
     // Every game reads the table: a file that stays as it was is told of once.
     if (warnings != tableWarnings_) {
-        for (const std::string& warning : warnings) std::fprintf(stderr, "vorn: %s\n", warning.c_str());
+        for (const std::string& warning : warnings) printMessage(warning);
     }
     tableWarnings_ = warnings;
     change.known = table.readable;
@@ -281,9 +281,7 @@ void ReplayRecorder::save(const Replay& replay, TableChange change) {
 bool ReplayRecorder::folderOfItsOwn() {
     struct stat status {};
     if (lstat(folder_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
-    if (!folderLinkReported_)
-        std::fprintf(stderr, "vorn: %s is a link, not a folder of the game's own: no replay is kept\n",
-                     folder_.c_str());
+    if (!folderLinkReported_) printMessage(folder_ + " is a link, not a folder of the game's own: no replay is kept");
     folderLinkReported_ = true;
     return false;
 }
@@ -299,7 +297,7 @@ std::string ReplayRecorder::keepReplay(const Replay& replay) {
     }
     std::string problem;
     if (!saveReplay(path.string(), replay, problem)) {
-        std::fprintf(stderr, "vorn: the replay was not kept: %s\n", problem.c_str());
+        printMessage("the replay was not kept: " + problem);
         return "";
     }
     return path.string();
@@ -315,7 +313,7 @@ void ReplayRecorder::writeTable(TableChange& change) {
     }
     std::string problem;
     if (!writeBestGamesFile(bestGamesPath_, change.games, problem))
-        std::fprintf(stderr, "vorn: the game was not kept among the best games: %s\n", problem.c_str());
+        printMessage("the game was not kept among the best games: " + problem);
 }
 
 // Only in a real folder of the game's own, and only its plain files: a link

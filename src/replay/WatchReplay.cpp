@@ -12,12 +12,12 @@
 #include "overlay/OverlayStack.h"
 #include "overlay/ReplayLabels.h"
 #include "platform/GameFolder.h"
+#include "platform/Messages.h"
 #include "platform/QuitSignals.h"
 #include "platform/Settings.h"
 #include "platform/TextFiles.h"
 #include "replay/ReplayPlayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,7 +36,7 @@ StoredSettings keptDisplaySettings() {
     std::vector<std::string> warnings;
     const StoredSettings kept =
         readSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), warnings);
-    for (const std::string& warning : warnings) std::fprintf(stderr, "vorn: %s\n", warning.c_str());
+    for (const std::string& warning : warnings) printMessage(warning);
     return kept;
 }
 
@@ -94,8 +94,7 @@ Uint32 millisecondsToNextPass(const ReplayPlayer& player, double position, const
 int reportEnd(const ReplayPlayer& player, const Replay& replay) {
     const std::string summary = describeReplayEnd(player, replay);
     const bool asRecorded = player.endedAsRecorded();
-    std::fprintf(asRecorded ? stdout : stderr, "vorn: %s\n", summary.c_str());
-    std::fflush(stdout);
+    printMessage(summary, asRecorded ? MessageStream::Output : MessageStream::Error);
     return asRecorded ? 0 : ExitDeparted;
 }
 
@@ -162,7 +161,7 @@ int watchReplay(const LaunchOptions& options, const char* argv0) {
     ReplayViewing viewing;
     std::string problem;
     if (!viewing.start(options, argv0, problem)) {
-        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        printMessage(problem);
         return ExitCannotPlay;
     }
     while (viewing.look()) waitForInputOrTimeout(viewing.untilNextLook());

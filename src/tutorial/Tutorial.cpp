@@ -8,10 +8,10 @@
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
+#include "platform/Messages.h"
 #include "tutorial/TutorialCards.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -45,11 +45,10 @@ void Tutorial::connectRecord(const std::string& path, bool playerFinishedAGame) 
     if (path.empty()) return;
     std::vector<std::string> warnings;
     const LessonRecordRead read = readLessonRecord(path, warnings);
-    for (const std::string& warning : warnings) std::fprintf(stderr, "vorn: %s\n", warning.c_str());
+    for (const std::string& warning : warnings) printMessage(warning);
     record_ = read.record;
     recordWritable_ = read.readable;
-    if (!recordWritable_)
-        std::fprintf(stderr, "vorn: %s is left as it is: the lessons done are kept for this run\n", path.c_str());
+    if (!recordWritable_) printMessage(path + " is left as it is: the lessons done are kept for this run");
     offerPending_ = !record_.offered && record_.done.empty() && !playerFinishedAGame;
 }
 
@@ -293,7 +292,7 @@ void Tutorial::keepRecord() {
     if (recordPath_.empty() || !recordWritable_) return;
     std::string problem;
     if (writeLessonRecord(recordPath_, record_, problem)) return;
-    std::fprintf(stderr, "vorn: %s; the lessons done are kept for this run only\n", problem.c_str());
+    printMessage(problem + "; the lessons done are kept for this run only");
     recordWritable_ = false;
 }
 

@@ -1,10 +1,10 @@
 #include "web/Page.h"
+#include "platform/Messages.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 // SDL's own entry points for the events a video driver reports: they keep
 // its key, modifier and mouse state as a real window's events would, which
@@ -77,7 +77,7 @@ void reportOtherFormat() {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    std::fprintf(stderr, "vorn: the window is not in the canvas's format: nothing more is shown\n");
+    printMessage("the window is not in the canvas's format: nothing more is shown");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LessonRecord.h"
+#include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
@@ -99,7 +100,7 @@ void runViewerLook() {
 void watchInPage(const LaunchOptions& options) {
     std::string problem;
     if (!viewing.start(options, nullptr, problem)) {
-        std::fprintf(stderr, "vorn: %s\n", problem.c_str());
+        printMessage(problem);
         tellPageReplayRefused(problem.c_str());
         return;
     }

@@ -6,7 +6,8 @@ find_program(NODE node REQUIRED)
 set(WEB_RUNNER ${NODE} --no-experimental-fetch $<TARGET_FILE:vorn-scenario>)
 set(TEST_FOLDER ${CMAKE_SOURCE_DIR}/tests)
 
-add_test(NAME web/scenario/golden-run COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} ${TEST_FOLDER}/scenarios/golden-run.scn)
+add_test(NAME web/scenario/golden/golden-run
+         COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} ${TEST_FOLDER}/scenarios/golden/golden-run.scn)
 file(GLOB REPLAYS CONFIGURE_DEPENDS ${TEST_FOLDER}/replays/*.vrnreplay)
 foreach(replay ${REPLAYS})
   get_filename_component(name ${replay} NAME_WE)

@@ -78,4 +78,23 @@ TEST(VideoDriver, DriversThatShowNothingToAPerson) {
         EXPECT_FALSE(showsNothing(shown)) << shown;
 }
 
+// The drivers the game hands the classic library one by one are never one
+// that would take over the terminal or draw nowhere.
+TEST(VideoDriver, ThePictureDriversTriedShowTheGame) {
+    for (const char* driver : ClassicPictureDrivers) EXPECT_FALSE(showsNothing(driver)) << driver;
+}
+
+TEST(VideoDriver, OnlyTheClassicLibraryFallsBackToTextMode) {
+    const struct {
+        SDL_version linked;
+        bool fallsBack;
+    } cases[] = {
+        {{1, 2, 15}, true},  // the classic library's last release
+        {{1, 2, 14}, true},
+        {{1, 2, 50}, false},  // sdl12-compat's first
+        {{1, 2, 60}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fallsBackToTextMode(c.linked), c.fallsBack) << int{c.linked.patch};
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/GameData.h"
 #include "platform/KeyCommands.h"
 #include "platform/LaunchOptions.h"
+#include "platform/Messages.h"
 #include "platform/PlayerFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TEST(LaunchOptions, ReadsTheCommandLine) {
         {{"--help"}, LaunchAction::ShowHelp, "", ""},
         {{"-h"}, LaunchAction::ShowHelp, "", ""},
         {{"--version"}, LaunchAction::ShowVersion, "", ""},
+        {{"-v"}, LaunchAction::ShowVersion, "", ""},
         {{"--data"}, LaunchAction::Refuse, "", "--data needs a value"},
         {{"--fly"}, LaunchAction::Refuse, "", "unknown option --fly"},
         {{"-x"}, LaunchAction::Refuse, "", "unknown option -x"},
@@ -102,7 +104,8 @@ TEST(LaunchOptions, ReadsTheDisplayChoice) {
 
 TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
     const std::string help = helpText();
-    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "F11 or Alt+Return", "p or Pause"}) {
+    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "-h, --help", "-v, --version",
+                             "F11 or Alt+Return", "p or Pause"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }
@@ -122,6 +125,17 @@ TEST(LaunchOptions, HelpListsEveryCommandWithItsDefaultKeyAndTheVolumeKeys) {
     }
     for (const char* word : {"[keys]", "- and =", "[ and ]", "\n  m "})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+// Every line the game prints opens with its name; only a report of what
+// went as asked goes to standard output.
+TEST(Messages, EachLineAfterTheGamesNameOnItsStream) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    printMessage("the replay was not kept: no space left");
+    printMessage("replay ended as recorded", MessageStream::Output);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorn: the replay was not kept: no space left\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "vorn: replay ended as recorded\n");
 }
 
 TEST(PlayerFolder, FollowsXdgDataHomeOnlyWhenAbsolute) {

@@ -37,7 +37,7 @@ TEST(ReplayNotice, TheViewersReasonInAFewWords) {
         {"vorn: " + cannotPlayProblem(file, "made by a newer Vorn (replay format 2; this one reads format 1)"),
          "made by a newer Vorn"},
         {"vorn: " + cannotPlayProblem(file, "damaged or truncated"), "damaged or truncated"},
-        {"Couldn't set video mode: no graphical display", "it cannot be played"},
+        {"vorn: Couldn't set video mode: no graphical display (is DISPLAY set?)", "it cannot be played"},
         {"", "it cannot be played"},
     };
     for (const auto& c : cases) EXPECT_EQ(cannotPlayReason(c.line, file), c.reason) << c.line;
