@@ -2,6 +2,7 @@
 
 #include "audio/SoundBank.h"
 #include "base/SettingsChange.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "input/KeyBindings.h"
@@ -33,6 +34,7 @@ void applyToGame(const StoredSettings& settings) {
     soundBank().setMusicLevel(settings.musicVolume);
     soundBank().setEffectsLevel(settings.effectsVolume);
     guideLayer().setOn(settings.guides);
+    setFlashesReduced(settings.reduceFlashes);
 }
 
 void reportNotWritten(const std::string& problem) {
@@ -90,6 +92,12 @@ void gameSettingsChanged() {
 void saveGuidesSetting(bool on) {
     StoredSettings changed = kept;
     changed.guides = on;
+    store(changed);
+}
+
+void saveReduceFlashesSetting(bool reduced) {
+    StoredSettings changed = kept;
+    changed.reduceFlashes = reduced;
     store(changed);
 }
 

@@ -38,6 +38,9 @@ void gameSettingsChanged();
 // The player switched the guides on or off: the file follows.
 void saveGuidesSetting(bool on);
 
+// The player switched calm flashes on or off: the file follows.
+void saveReduceFlashesSetting(bool reduced);
+
 // The player switched full screen (F11, Alt+Return): the file follows, its
 // other keys as they were. Choices made on the command line hold for one run
 // and are never passed here.

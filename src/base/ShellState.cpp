@@ -10,8 +10,13 @@ void requestQuit() { quitRequested = 1; }
 
 namespace {
 bool pausedNow = false;
+bool flashesReducedNow = false;
 }  // namespace
 
 bool gamePaused() { return pausedNow; }
 
 void setGamePaused(bool paused) { pausedNow = paused; }
+
+bool flashesReduced() { return flashesReducedNow; }
+
+void setFlashesReduced(bool reduced) { flashesReducedNow = reduced; }

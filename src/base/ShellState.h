@@ -16,3 +16,9 @@ void requestQuit();
 // clocks and sound are held.
 bool gamePaused();
 void setGamePaused(bool paused);
+
+// True while the player asked for calm flashes: the round's flash and the
+// title's flicker are shown gently on the presented image, while the game's
+// own frame runs as it always does.
+bool flashesReduced();
+void setFlashesReduced(bool reduced);

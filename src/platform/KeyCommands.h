@@ -27,8 +27,9 @@ enum class KeyCommand : int {
     Scores,
     Tutorial,
     Guides,
+    Options,
 };
-constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Guides) + 1;
+constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Options) + 1;
 
 struct KeyCommandName {
     KeyCommand command;
@@ -61,6 +62,7 @@ constexpr std::array<KeyCommandName, KeyCommandCount> KeyCommandNames = {{
     {KeyCommand::Scores, "scores", "tab", "held in a game, its scores; else the ten best games"},
     {KeyCommand::Tutorial, "tutorial", "t", "First steps: the lessons that teach the game"},
     {KeyCommand::Guides, "guides", "g", "show or hide the guides: the board's marks of what it does"},
+    {KeyCommand::Options, "options", "o", "the options: keys, sound, display, guides and flashes"},
 }};
 
 constexpr int keyCommandIndex(KeyCommand command) { return static_cast<int>(command); }

@@ -101,6 +101,10 @@ const SettingField SettingFields[] = {
      [](const StoredSettings& s) { return s.effectsVolume == LoudestVolume; }},
     {"guides", "on or off", [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.guides); },
      [](const StoredSettings& s) { return switchText(s.guides); }, [](const StoredSettings& s) { return s.guides; }},
+    {"reduce_flashes", "on or off",
+     [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.reduceFlashes); },
+     [](const StoredSettings& s) { return switchText(s.reduceFlashes); },
+     [](const StoredSettings& s) { return !s.reduceFlashes; }},
 };
 
 // Where in the file a line stands: the settings above any heading, the

@@ -10,6 +10,7 @@
 //     music_volume = 0 .. 10     (10, the default, is full loudness)
 //     effects_volume = 0 .. 10
 //     guides = on | off          (the marks that show what the board does)
+//     reduce_flashes = on | off  (the round's flash and the title's flicker shown calmly)
 //
 //     [keys]
 //     release = space            (a command = a key, as SDL names it)
@@ -40,6 +41,7 @@ struct StoredSettings {
     int musicVolume = LoudestVolume;
     int effectsVolume = LoudestVolume;
     bool guides = true;
+    bool reduceFlashes = false;
     KeyNames keys{};
     // The line each key name was read from, for the warnings of the keys
     // that cannot be had; 0 for none. Where a value was read is not a
@@ -49,7 +51,8 @@ struct StoredSettings {
     bool operator==(const StoredSettings& other) const {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
                fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
-               effectsVolume == other.effectsVolume && guides == other.guides && keys == other.keys;
+               effectsVolume == other.effectsVolume && guides == other.guides && reduceFlashes == other.reduceFlashes &&
+               keys == other.keys;
     }
     bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };
