@@ -43,15 +43,17 @@ void reportNotWritten(const std::string& problem) {
     printMessage(problem + "; the settings are kept for this run only");
 }
 
-// The game plays on when the file cannot be written; only this run
-// remembers. A file the game could not read, or one the player made
-// read-only, is left as it is.
+// Only what changed is written into the file, so that the lines the game
+// could not read or does not know stay as the player wrote them. The game
+// plays on when the file cannot be written; only this run remembers. A file
+// the game could not read, or one the player made read-only, is left as it is.
 void store(const StoredSettings& changed) {
     if (settingsPath.empty() || changed == kept) return;
+    const StoredSettings before = kept;
     kept = changed;
     if (!fileReadable) return reportNotWritten(settingsPath + " could not be read, so it is not written over");
     std::string problem;
-    if (!writeSettingsFile(settingsPath, kept, problem)) reportNotWritten(problem);
+    if (!updateSettingsFile(settingsPath, before, kept, problem)) reportNotWritten(problem);
 }
 
 }  // namespace

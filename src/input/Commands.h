@@ -46,6 +46,8 @@ enum class Command : int {
     MusicMute,
     PagePrevious,
     PageNext,
+    // A chosen key or button back to its default (Delete, Backspace).
+    BackToDefault,
     None,
 };
 constexpr int CommandCount = static_cast<int>(Command::None);
@@ -67,7 +69,7 @@ constexpr std::array<SDLKey, CommandCount> DefaultCommandKeys = {
     SDLK_UP,          SDLK_DOWN,         SDLK_LEFT, SDLK_RIGHT,  SDLK_e,        SDLK_RETURN, SDLK_r,     SDLK_q,
     SDLK_ESCAPE,      SDLK_F1,           SDLK_F2,   SDLK_F3,     SDLK_F4,       SDLK_F5,     SDLK_F6,    SDLK_p,
     SDLK_h,           SDLK_TAB,          SDLK_t,    SDLK_g,      SDLK_o,        SDLK_F11,    SDLK_MINUS, SDLK_EQUALS,
-    SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_m,    SDLK_PAGEUP, SDLK_PAGEDOWN,
+    SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_m,    SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_DELETE,
 };
 
 constexpr SDLKey defaultKeyOf(Command command) {

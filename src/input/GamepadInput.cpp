@@ -1,5 +1,7 @@
 #include "input/GamepadInput.h"
 
+#include "input/PadBindings.h"
+
 namespace {
 
 constexpr Uint8 FirstJoystick = 0;
@@ -7,16 +9,6 @@ constexpr Uint8 StickAcross = 0;
 constexpr Uint8 StickUpDown = 1;
 // The d-pad.
 constexpr Uint8 FirstHat = 0;
-
-struct ButtonCommand {
-    Uint8 button;
-    Command command;
-};
-
-constexpr ButtonCommand ButtonCommands[] = {
-    {0, Command::Release}, {1, Command::Focus},    {2, Command::Action},
-    {3, Command::Call},    {6, Command::Tutorial}, {7, Command::Menu},
-};
 
 struct HatArrow {
     Uint8 direction;
@@ -29,13 +21,6 @@ constexpr HatArrow HatArrows[] = {
     {SDL_HAT_DOWN, Command::Down},
     {SDL_HAT_LEFT, Command::Left},
 };
-
-Command commandOfButton(Uint8 button) {
-    for (const ButtonCommand& entry : ButtonCommands) {
-        if (entry.button == button) return entry.command;
-    }
-    return Command::None;
-}
 
 // The arrow a stick axis leans to past the dead zone; Command::None near the centre.
 Command arrowOfStick(Uint8 axis, Sint16 value) {
@@ -52,7 +37,7 @@ bool buttonEvent(const SDL_Event& event) { return event.type == SDL_JOYBUTTONDOW
 
 std::vector<CommandAction> GamepadInput::translate(const SDL_Event& event) {
     if (buttonEvent(event) && event.jbutton.which == FirstJoystick) {
-        const Command command = commandOfButton(event.jbutton.button);
+        const Command command = playerPadBindings().commandOfButton(event.jbutton.button);
         if (command == Command::None) return {};
         return {{command, event.type == SDL_JOYBUTTONDOWN}};
     }

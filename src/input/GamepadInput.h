@@ -1,7 +1,8 @@
 #pragma once
 // The first joystick as the game's commands: the d-pad or the left stick are
-// the arrows, button 0 is Release (Return), 1 Focus (r), 2 Action (e), 3 Call
-// (q), 6 (back) First steps and 7 (start) Menu (Escape). Held buttons and
+// the arrows, each button the command the player's pad bindings give it
+// (input/PadBindings.h: by default 0 is Release, 1 Focus, 2 Action, 3 Call,
+// 6 First steps and 7 Menu). Held buttons and
 // directions are held commands, so every rule of a held key holds for the
 // pad as it is. The input stage keeps the one reader of the pad.
 #include "input/Commands.h"

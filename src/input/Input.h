@@ -20,6 +20,10 @@ enum class InputKind {
     Quit,
     // Anything else SDL queued (the program's own user events).
     Other,
+    // While presses are caught (catchPresses): a key or a pad's button as
+    // it is, whatever command it stands for.
+    KeyCaught,
+    PadButtonCaught,
 };
 
 struct Input {
@@ -31,6 +35,9 @@ struct Input {
     Uint8 button = 0;
     PointerPosition at{0, 0};
     PointerPosition inWindow{0, 0};
+    // A caught key or pad button.
+    SDLKey key = SDLK_UNKNOWN;
+    int padButton = -1;
     // The event as SDL queued it: the window's, a user event.
     SDL_Event event{};
 

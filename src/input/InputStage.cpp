@@ -5,6 +5,9 @@
 #include "input/PointerMotion.h"
 #include "input/RulesDoor.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 bool gamepadOn = true;
@@ -12,6 +15,11 @@ GamepadInput gamepad;
 PointerMotion pointerMotion;
 // Alt+Return's Return was taken on its way down; its release is taken too.
 bool returnTakenForFullscreen = false;
+bool catching = false;
+// The keys and buttons caught while down: their releases are nobody's.
+std::vector<SDLKey> caughtKeys;
+std::vector<int> caughtButtons;
+constexpr Uint8 FirstJoystick = 0;
 
 // The shell's keys that no command of the player's may take, and the keys
 // that stand for a command beside the one a player may choose for it.
@@ -21,10 +29,12 @@ struct FixedKey {
 };
 
 constexpr FixedKey FixedKeys[] = {
-    {SDLK_F11, Command::Fullscreen},        {SDLK_MINUS, Command::EffectsDown},    {SDLK_EQUALS, Command::EffectsUp},
-    {SDLK_LEFTBRACKET, Command::MusicDown}, {SDLK_RIGHTBRACKET, Command::MusicUp}, {SDLK_m, Command::MusicMute},
-    {SDLK_PAGEUP, Command::PagePrevious},   {SDLK_PAGEDOWN, Command::PageNext},    {SDLK_PAUSE, Command::Pause},
-    {SDLK_QUESTION, Command::Help},
+    {SDLK_F11, Command::Fullscreen},       {SDLK_MINUS, Command::EffectsDown},
+    {SDLK_EQUALS, Command::EffectsUp},     {SDLK_LEFTBRACKET, Command::MusicDown},
+    {SDLK_RIGHTBRACKET, Command::MusicUp}, {SDLK_m, Command::MusicMute},
+    {SDLK_PAGEUP, Command::PagePrevious},  {SDLK_PAGEDOWN, Command::PageNext},
+    {SDLK_PAUSE, Command::Pause},          {SDLK_QUESTION, Command::Help},
+    {SDLK_DELETE, Command::BackToDefault}, {SDLK_BACKSPACE, Command::BackToDefault},
 };
 
 Command fixedCommandOf(const SDL_keysym& key) {
@@ -58,7 +68,53 @@ bool takeAltReturn(const SDL_KeyboardEvent& key, bool down) {
     return false;
 }
 
+template <typename T>
+bool forgetCaught(std::vector<T>& caught, T which) {
+    const auto found = std::find(caught.begin(), caught.end(), which);
+    if (found == caught.end()) return false;
+    caught.erase(found);
+    return true;
+}
+
+Input caughtInput(InputKind kind, const SDL_Event& event) {
+    Input input;
+    input.kind = kind;
+    input.event = event;
+    return input;
+}
+
+// A caught press comes as it is; its release is used up here.
+std::optional<std::vector<Input>> readCaughtKey(const SDL_Event& event) {
+    const SDLKey key = event.key.keysym.sym;
+    if (event.type == SDL_KEYUP) {
+        if (forgetCaught(caughtKeys, key)) return std::vector<Input>{};
+        return std::nullopt;
+    }
+    if (!catching) return std::nullopt;
+    caughtKeys.push_back(key);
+    Input input = caughtInput(InputKind::KeyCaught, event);
+    input.key = key;
+    return std::vector<Input>{input};
+}
+
+std::optional<std::vector<Input>> readCaughtButton(const SDL_Event& event) {
+    if (event.type != SDL_JOYBUTTONDOWN && event.type != SDL_JOYBUTTONUP) return std::nullopt;
+    if (event.jbutton.which != FirstJoystick) return std::nullopt;
+    const int button = event.jbutton.button;
+    if (event.type == SDL_JOYBUTTONUP) {
+        if (forgetCaught(caughtButtons, button)) return std::vector<Input>{};
+        return std::nullopt;
+    }
+    if (!catching || !gamepadOn) return std::nullopt;
+    caughtButtons.push_back(button);
+    Input input = caughtInput(InputKind::PadButtonCaught, event);
+    input.padButton = button;
+    input.fromPad = true;
+    return std::vector<Input>{input};
+}
+
 std::vector<Input> readKey(const SDL_Event& event) {
+    if (const auto caught = readCaughtKey(event)) return *caught;
     const SDL_KeyboardEvent& key = event.key;
     const bool down = event.type == SDL_KEYDOWN;
     if (takeAltReturn(key, down)) return {commandInput(Command::Fullscreen, down, event)};
@@ -93,6 +149,7 @@ std::vector<Input> readPointer(const SDL_Event& event) {
 }
 
 std::vector<Input> readPad(const SDL_Event& event) {
+    if (const auto caught = readCaughtButton(event)) return *caught;
     std::vector<Input> inputs;
     if (!gamepadOn) return inputs;
     for (const CommandAction& action : gamepad.translate(event)) {
@@ -130,6 +187,8 @@ std::vector<Input> readEvent(const SDL_Event& event) {
         default: return {eventInput(InputKind::Other, event)};
     }
 }
+
+void catchPresses(bool on) { catching = on; }
 
 void setGamepadEnabled(bool on) { gamepadOn = on; }
 bool gamepadEnabled() { return gamepadOn; }

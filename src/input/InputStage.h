@@ -17,6 +17,11 @@
 // pointer), one, or a few (a pad's hat may let go of one arrow and press another).
 std::vector<Input> readEvent(const SDL_Event& event);
 
+// While on, the next presses of keys and of the first pad's buttons come as
+// they are (InputKind::KeyCaught, PadButtonCaught), for a player choosing a
+// key, and stand for no command; each one's release is heard by nobody.
+void catchPresses(bool on);
+
 // Whether the first joystick plays as the keyboard (on unless --no-gamepad).
 void setGamepadEnabled(bool on);
 bool gamepadEnabled();

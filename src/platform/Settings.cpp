@@ -22,6 +22,7 @@ constexpr const char* TrueWord = "true";
 constexpr const char* FalseWord = "false";
 constexpr const char* AutoWord = "auto";
 constexpr const char* KeysSectionName = "keys";
+constexpr const char* PadSectionName = "pad";
 constexpr char HeadingOpens = '[';
 constexpr char HeadingCloses = ']';
 // Longer numbers are damaged lines, whatever their digits.
@@ -108,8 +109,9 @@ const SettingField SettingFields[] = {
 };
 
 // Where in the file a line stands: the settings above any heading, the
-// [keys] section, or a section the game does not know (skipped whole).
-enum class Section { Settings, Keys, Unknown };
+// [keys] or the [pad] section, or a section the game does not know (skipped
+// whole).
+enum class Section { Settings, Keys, Pad, Unknown };
 
 const SettingField* fieldNamed(const std::string& key) {
     for (const SettingField& field : SettingFields) {
@@ -127,11 +129,17 @@ const KeyCommandName* commandNamed(const std::string& name) {
 
 bool isHeading(const std::string& text) { return text.front() == HeadingOpens && text.back() == HeadingCloses; }
 
-std::string enterSection(const std::string& heading, Section& section) {
+Section sectionOfHeading(const std::string& heading) {
     const std::string name = trimSpaces(heading.substr(1, heading.size() - 2));
-    section = name == KeysSectionName ? Section::Keys : Section::Unknown;
-    if (section == Section::Keys) return "";
-    return "unknown section \"" + name + "\" (its lines are skipped too)";
+    if (name == KeysSectionName) return Section::Keys;
+    if (name == PadSectionName) return Section::Pad;
+    return Section::Unknown;
+}
+
+std::string enterSection(const std::string& heading, Section& section) {
+    section = sectionOfHeading(heading);
+    if (section != Section::Unknown) return "";
+    return "unknown section \"" + trimSpaces(heading.substr(1, heading.size() - 2)) + "\" (its lines are skipped too)";
 }
 
 // SDL spells every key name in printable ASCII; a name with other bytes is
@@ -158,6 +166,25 @@ std::string readKeyLine(const std::string& text, int lineNumber, StoredSettings&
     return "";
 }
 
+// "command = button": a button number of the first pad.
+std::string readPadLine(const std::string& text, int lineNumber, StoredSettings& settings) {
+    const std::size_t separator = text.find(Separator);
+    if (separator == std::string::npos) return "not a \"command = button\" line";
+    const std::string name = trimSpaces(text.substr(0, separator));
+    const std::string value = trimSpaces(text.substr(separator + 1));
+    const KeyCommandName* command = commandNamed(name);
+    if (command == nullptr) return "unknown command \"" + name + "\"";
+    const auto index = static_cast<std::size_t>(keyCommandIndex(command->command));
+    int button = DefaultPadButton;
+    if (!readNumber(value, 0, LargestPadButton, button))
+        return name + " takes a button number, 0 to " + std::to_string(LargestPadButton);
+    if (settings.buttonLines[index] != 0)
+        return name + " has its button on line " + std::to_string(settings.buttonLines[index]) + " already";
+    settings.buttons[index] = button;
+    settings.buttonLines[index] = lineNumber;
+    return "";
+}
+
 std::string readSettingLine(const std::string& text, StoredSettings& settings) {
     const std::size_t separator = text.find(Separator);
     if (separator == std::string::npos) return "not a \"key = value\" line";
@@ -179,19 +206,207 @@ std::string readLine(const std::string& line, int lineNumber, Section& section, 
     switch (section) {
         case Section::Settings: return readSettingLine(text, settings);
         case Section::Keys: return readKeyLine(text, lineNumber, settings);
+        case Section::Pad: return readPadLine(text, lineNumber, settings);
         case Section::Unknown: break;
     }
     return "";
 }
 
-std::string keysSection(const StoredSettings& settings) {
+std::string headingLine(const char* name) { return std::string(1, HeadingOpens) + name + HeadingCloses; }
+
+std::size_t slotOf(const KeyCommandName& command) { return static_cast<std::size_t>(keyCommandIndex(command.command)); }
+
+// What a section line gives a command ("" for its default), as written.
+std::string keyValue(const StoredSettings& settings, std::size_t slot) { return settings.keys[slot]; }
+
+std::string buttonValue(const StoredSettings& settings, std::size_t slot) {
+    const int button = settings.buttons[slot];
+    return button == DefaultPadButton ? "" : std::to_string(button);
+}
+
+using SectionValue = std::string (*)(const StoredSettings&, std::size_t);
+
+std::string commandLine(const KeyCommandName& command, const std::string& value) {
+    return std::string(command.name) + " = " + value;
+}
+
+std::string commandSection(const StoredSettings& settings, const char* name, SectionValue value) {
     std::string text;
     for (const KeyCommandName& command : KeyCommandNames) {
-        const std::string& key = settings.keys[static_cast<std::size_t>(keyCommandIndex(command.command))];
-        if (!key.empty()) text += std::string(command.name) + " = " + key + "\n";
+        const std::string written = value(settings, slotOf(command));
+        if (!written.empty()) text += commandLine(command, written) + "\n";
     }
     if (text.empty()) return text;
-    return "\n" + std::string(1, HeadingOpens) + KeysSectionName + HeadingCloses + "\n" + text;
+    return "\n" + headingLine(name) + "\n" + text;
+}
+
+std::string settingLine(const SettingField& field, const StoredSettings& settings) {
+    return std::string(field.key) + " = " + field.write(settings);
+}
+
+// A file's lines as an update finds them: where each setting and each
+// command stands, and where each section ends.
+struct FileLines {
+    std::vector<std::string> lines;
+    // The lines that leave the file.
+    std::vector<bool> gone;
+    // Lines to put after a line (its index; -1: before the first one).
+    std::vector<std::pair<int, std::string>> added;
+    // Every line of each setting in the settings part, in the file's order.
+    std::vector<std::vector<int>> settingAt;
+    // Every line naming each command, in the file's order, in [keys] and [pad].
+    std::array<std::vector<int>, KeyCommandCount> keyLinesAt;
+    std::array<std::vector<int>, KeyCommandCount> padLinesAt;
+    // The last line that is not blank in the settings part, [keys] and
+    // [pad] (-1: none); whether the sections are there at all.
+    int settingsEnd = -1;
+    int keysEnd = -1;
+    int padEnd = -1;
+    bool keysThere = false;
+    bool padThere = false;
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The name before the separator of a line, without its comment; "" for none.
+std::string nameOfLine(const std::string& text) {
+    const std::size_t separator = text.find(Separator);
+    return separator == std::string::npos ? "" : trimSpaces(text.substr(0, separator));
+}
+
+// The section's last line so far, and where a setting or a command stands.
+void placeSectionLine(FileLines& file, Section section, int index, const std::string& text) {
+    const std::string name = nameOfLine(text);
+    switch (section) {
+        case Section::Settings:
+            file.settingsEnd = index;
+            for (std::size_t f = 0; f < std::size(SettingFields); ++f) {
+                if (!name.empty() && name == SettingFields[f].key) file.settingAt[f].push_back(index);
+            }
+            break;
+        case Section::Keys:
+        case Section::Pad: {
+            (section == Section::Keys ? file.keysEnd : file.padEnd) = index;
+            const KeyCommandName* command = name.empty() ? nullptr : commandNamed(name);
+            if (command == nullptr) break;
+            auto& places = section == Section::Keys ? file.keyLinesAt : file.padLinesAt;
+            places[slotOf(*command)].push_back(index);
+            break;
+        }
+        case Section::Unknown: break;
+    }
+}
+
+// A heading starts its section; the section ends, so far, at the heading.
+void enterFileSection(FileLines& file, Section section, int index) {
+    if (section == Section::Keys) {
+        file.keysThere = true;
+        file.keysEnd = index;
+    } else if (section == Section::Pad) {
+        file.padThere = true;
+        file.padEnd = index;
+    }
+}
+
+FileLines findLines(const std::string& text) {
+    FileLines file;
+    file.lines = splitLines(text);
+    file.gone.assign(file.lines.size(), false);
+    file.settingAt.assign(std::size(SettingFields), {});
+    Section section = Section::Settings;
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const std::string& line = file.lines[i];
+        if (trimSpaces(line).empty()) continue;
+        // A comment belongs to its section; only what stands before it counts.
+        const std::string content = trimSpaces(line.substr(0, line.find(CommentMark)));
+        if (!content.empty() && isHeading(content)) {
+            section = sectionOfHeading(content);
+            enterFileSection(file, section, index);
+            continue;
+        }
+        placeSectionLine(file, section, index, content);
+    }
+    return file;
+}
+
+// A line's new text, keeping the comment the player wrote after the value.
+std::string withOldComment(const std::string& line, const std::string& text) {
+    const std::size_t comment = line.find(CommentMark);
+    return comment == std::string::npos ? text : text + " " + line.substr(comment);
+}
+
+// A setting back at a default that is not written leaves the file, every
+// line of it, so that none of the earlier ones holds instead.
+void updateSettings(FileLines& file, const StoredSettings& before, const StoredSettings& after) {
+    for (std::size_t f = 0; f < std::size(SettingFields); ++f) {
+        const SettingField& field = SettingFields[f];
+        if (field.write(before) == field.write(after)) continue;
+        const std::vector<int>& lines = file.settingAt[f];
+        if (field.leftOut != nullptr && field.leftOut(after)) {
+            for (const int line : lines) file.gone[static_cast<std::size_t>(line)] = true;
+        } else if (!lines.empty()) {
+            std::string& line = file.lines[static_cast<std::size_t>(lines.back())];
+            line = withOldComment(line, settingLine(field, after));
+        } else {
+            file.added.emplace_back(file.settingsEnd, settingLine(field, after));
+        }
+    }
+}
+
+// The [keys] or [pad] lines of the commands that changed; a new section
+// at the file's end when it has none.
+void updateSection(FileLines& file, const StoredSettings& before, const StoredSettings& after, const char* name,
+                   SectionValue value, const std::array<std::vector<int>, KeyCommandCount>& places, bool there,
+                   int end) {
+    std::vector<std::string> newLines;
+    for (const KeyCommandName& command : KeyCommandNames) {
+        const std::size_t slot = slotOf(command);
+        const std::string written = value(after, slot);
+        if (value(before, slot) == written) continue;
+        const std::vector<int>& lines = places[slot];
+        if (written.empty()) {
+            for (const int line : lines) file.gone[static_cast<std::size_t>(line)] = true;
+        } else if (!lines.empty()) {
+            std::string& line = file.lines[static_cast<std::size_t>(lines.front())];
+            line = withOldComment(line, commandLine(command, written));
+        } else {
+            newLines.push_back(commandLine(command, written));
+        }
+    }
+    if (newLines.empty()) return;
+    if (!there) {
+        const int last = static_cast<int>(file.lines.size()) - 1;
+        file.added.emplace_back(last, "");
+        file.added.emplace_back(last, headingLine(name));
+        end = last;
+    }
+    for (const std::string& line : newLines) file.added.emplace_back(end, line);
+}
+
+std::string joinedLines(const FileLines& file) {
+    std::string text;
+    const auto addAfter = [&](int index) {
+        for (const auto& [after, line] : file.added) {
+            if (after == index) text += line + "\n";
+        }
+    };
+    addAfter(-1);
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        if (!file.gone[i]) text += file.lines[i] + "\n";
+        addAfter(static_cast<int>(i));
+    }
+    return text;
 }
 
 }  // namespace
@@ -222,7 +437,17 @@ std::string formatSettings(const StoredSettings& settings) {
         if (field.leftOut == nullptr || !field.leftOut(settings))
             text += std::string(field.key) + " = " + field.write(settings) + "\n";
     }
-    return text + keysSection(settings);
+    return text + commandSection(settings, KeysSectionName, keyValue) +
+           commandSection(settings, PadSectionName, buttonValue);
+}
+
+std::string updatedSettingsText(const std::string& text, const StoredSettings& before, const StoredSettings& after) {
+    if (text.empty()) return formatSettings(after);
+    FileLines file = findLines(text);
+    updateSettings(file, before, after);
+    updateSection(file, before, after, KeysSectionName, keyValue, file.keyLinesAt, file.keysThere, file.keysEnd);
+    updateSection(file, before, after, PadSectionName, buttonValue, file.padLinesAt, file.padThere, file.padEnd);
+    return joinedLines(file);
 }
 
 StoredSettings readSettingsFile(const std::string& path, std::vector<std::string>& warnings, bool* readable) {
@@ -246,4 +471,19 @@ bool writeSettingsFile(const std::string& path, const StoredSettings& settings, 
         return false;
     }
     return replaceFileWhole(path, formatSettings(settings), problem);
+}
+
+bool updateSettingsFile(const std::string& path, const StoredSettings& before, const StoredSettings& after,
+                        std::string& problem) {
+    if (readOnlyFile(path)) {
+        problem = path + " is read-only";
+        return false;
+    }
+    const TextFile file = readTextFile(path);
+    if (file.state == TextFileState::Missing) return replaceFileWhole(path, formatSettings(after), problem);
+    if (file.state != TextFileState::Read) {
+        problem = file.problem + ", so it is not written over";
+        return false;
+    }
+    return replaceFileWhole(path, updatedSettingsText(file.text, before, after), problem);
 }

@@ -15,6 +15,9 @@
 //     [keys]
 //     release = space            (a command = a key, as SDL names it)
 //
+//     [pad]
+//     release = 4                (a command = a button of the first pad, 0 .. 31)
+//
 // Only text and files here: the game applies the values itself, and tells
 // a key name it knows from one it does not (app/KeyBindings).
 #include "platform/KeyCommands.h"
@@ -33,6 +36,18 @@ constexpr int LoudestVolume = 10;
 // the command on its default key.
 using KeyNames = std::array<std::string, KeyCommandCount>;
 
+// The pad's buttons as SDL numbers them: 0 to LargestPadButton.
+constexpr int LargestPadButton = 31;
+// A command the [pad] section leaves on its default button (or on none).
+constexpr int DefaultPadButton = -1;
+// The button the [pad] section gives each command; DefaultPadButton for none.
+using PadButtons = std::array<int, KeyCommandCount>;
+constexpr PadButtons noChosenButtons() {
+    PadButtons buttons{};
+    for (int& button : buttons) button = DefaultPadButton;
+    return buttons;
+}
+
 struct StoredSettings {
     int difficulty = 0;
     bool sound = true;
@@ -43,10 +58,12 @@ struct StoredSettings {
     bool guides = true;
     bool reduceFlashes = false;
     KeyNames keys{};
-    // The line each key name was read from, for the warnings of the keys
-    // that cannot be had; 0 for none. Where a value was read is not a
+    PadButtons buttons = noChosenButtons();
+    // The line each key name or button was read from, for the warnings of
+    // those that cannot be had; 0 for none. Where a value was read is not a
     // setting: comparisons leave it out.
     std::array<int, KeyCommandCount> keyLines{};
+    std::array<int, KeyCommandCount> buttonLines{};
 
     bool operator==(const StoredSettings& other) const {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
@@ -68,9 +85,19 @@ StoredSettings parseSettings(const std::string& text, const std::string& fileNam
 
 // The text of a settings file that parseSettings reads back unchanged. The
 // volumes are written once they differ from full loudness, the guides once
-// they are off and [keys] once a key is chosen, so that the file of a player who never touched them stays
-// as it was.
+// they are off, [keys] once a key is chosen and [pad] once a button is, so
+// that the file of a player who never touched them stays as it was.
 std::string formatSettings(const StoredSettings& settings);
+
+// A settings file's text with what changed from before to after written
+// into it, and every other line as it stands: the player's comments, a line
+// the game could not read, a key it does not know, a section of its own. A
+// changed setting takes the place of its line (the last one, which holds);
+// a changed key or button the place of the first line naming the command
+// (which holds), or leaves the section when it goes back to its default; a
+// new one joins the end of its section, made when missing. An empty text
+// gives formatSettings(after).
+std::string updatedSettingsText(const std::string& text, const StoredSettings& before, const StoredSettings& after);
 
 // Reads the file at path: a missing file gives the defaults without a word,
 // an unreadable one, one larger than 64 KiB or one that is not a plain file
@@ -85,3 +112,10 @@ StoredSettings readSettingsFile(const std::string& path, std::vector<std::string
 // player made read-only is left as it is. On failure returns false and
 // problem says why.
 bool writeSettingsFile(const std::string& path, const StoredSettings& settings, std::string& problem);
+
+// Writes what changed from before (what the game read from the file, or
+// last wrote) to after into the file as it stands now (updatedSettingsText),
+// whole or not at all as writeSettingsFile does; a missing file is written
+// whole. A file that is there but cannot be read is never written over.
+bool updateSettingsFile(const std::string& path, const StoredSettings& before, const StoredSettings& after,
+                        std::string& problem);

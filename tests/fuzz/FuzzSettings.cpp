@@ -1,5 +1,6 @@
-// settings.ini as the game reads it at start-up: the file, its [keys]
-// section, and the keys chosen there bound as the shell binds them. What
+// settings.ini as the game reads it at start-up: the file, its [keys] and
+// [pad] sections, and the keys chosen there bound as the shell binds them;
+// and a change written into it as it stands. What
 // the player is shown about the file stays a few short printable lines,
 // and reading it never holds much memory, whatever the file holds.
 #include "FuzzSupport.h"
@@ -46,6 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> again;
     require(parseSettings(formatSettings(settings), FileName, again) == settings && again.empty(),
             "the settings written read back unchanged");
+
+    // A change written into the file as it stands reads back as the change,
+    // and leaves each other setting as the file gave it.
+    if (size <= LargestTextFile) {
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        StoredSettings changed = settings;
+        changed.difficulty = (settings.difficulty + 1) % StoredDifficultyCount;
+        changed.musicVolume = LoudestVolume - settings.musicVolume;
+        changed.keys[0] = settings.keys[0] == "w" ? "" : "w";
+        changed.buttons[1] = settings.buttons[1] == 9 ? DefaultPadButton : 9;
+        std::vector<std::string> ignored;
+        const StoredSettings reread = parseSettings(updatedSettingsText(text, settings, changed), FileName, ignored);
+        require(reread.difficulty == changed.difficulty && reread.musicVolume == changed.musicVolume &&
+                    reread.keys[0] == changed.keys[0] && reread.buttons[1] == changed.buttons[1],
+                "a change written into the file reads back");
+        require(reread.sound == settings.sound && reread.scale == settings.scale && reread.keys[2] == settings.keys[2],
+                "what did not change reads as it did");
+    }
 
     KeyBindings bindings;
     StoredSettings bound = settings;

@@ -6,6 +6,7 @@
 
 #include "base/Pointer.h"
 #include "input/KeyBindings.h"
+#include "input/PadBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ TEST(InputStage, EachKeyIsItsCommandOnce) {
         {SDLK_PAUSE, KMOD_NONE, {Command::Pause}},
         {SDLK_QUESTION, KMOD_NONE, {Command::Help}},
         {SDLK_SLASH, KMOD_LSHIFT, {Command::Help}},
+        {SDLK_DELETE, KMOD_NONE, {Command::BackToDefault}},
+        {SDLK_BACKSPACE, KMOD_NONE, {Command::BackToDefault}},
+        {SDLK_o, KMOD_NONE, {Command::Options}},
         {SDLK_SLASH, KMOD_NONE, {}},
         {SDLK_x, KMOD_NONE, {}},
         {SDLK_UNKNOWN, KMOD_NONE, {}},
@@ -118,6 +122,76 @@ TEST(InputStage, ThePadGivesCommandsOnlyWhileItPlays) {
     press.jbutton.button = 1;
     EXPECT_TRUE(readEvent(press).empty());
     setGamepadEnabled(true);
+}
+
+SDL_Event padButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.type = event.type;
+    event.jbutton.button = button;
+    return event;
+}
+
+// A player choosing a key: the next presses come as they are, whatever
+// they stand for (F11 and Escape too), and their releases reach nobody,
+// even once the catching is over, so that no command is let go that was
+// never pressed.
+TEST(InputStage, CaughtPressesComeAsTheyAreAndTheirReleasesAsNothing) {
+    catchPresses(true);
+    for (const SDLKey key : {SDLK_x, SDLK_F11, SDLK_ESCAPE}) {
+        const std::vector<Input> press = readEvent(keyEvent(true, key));
+        ASSERT_EQ(press.size(), 1u) << key;
+        EXPECT_EQ(press.front().kind, InputKind::KeyCaught) << key;
+        EXPECT_EQ(press.front().key, key) << key;
+        EXPECT_EQ(press.front().command, Command::None) << key;
+    }
+    const std::vector<Input> button = readEvent(padButton(5, true));
+    ASSERT_EQ(button.size(), 1u);
+    EXPECT_EQ(button.front().kind, InputKind::PadButtonCaught);
+    EXPECT_EQ(button.front().padButton, 5);
+    catchPresses(false);
+    EXPECT_TRUE(readEvent(keyEvent(false, SDLK_ESCAPE)).empty());
+    EXPECT_TRUE(readEvent(padButton(5, false)).empty());
+    // Caught once: the next release of the key is its command's again.
+    EXPECT_EQ(commandsOf(keyEvent(true, SDLK_ESCAPE)), std::vector<Command>{Command::Menu});
+    EXPECT_EQ(readEvent(keyEvent(false, SDLK_ESCAPE)).size(), 1u);
+    EXPECT_TRUE(readEvent(keyEvent(false, SDLK_x)).empty());
+    EXPECT_TRUE(readEvent(keyEvent(false, SDLK_F11)).empty());
+}
+
+// Pad buttons of the player's choice: a chosen button is its command, the
+// default it left none, and two commands never share one.
+TEST(PadBindings, AChosenButtonIsItsCommandAndASharedOneIsRefused) {
+    const auto slot = [](KeyCommand command) { return static_cast<std::size_t>(keyCommandIndex(command)); };
+    PadButtons chosen = noChosenButtons();
+    PadBindings::Lines lines{};
+    chosen[slot(KeyCommand::Release)] = 4;
+    lines[slot(KeyCommand::Release)] = 2;
+    chosen[slot(KeyCommand::Pause)] = 2;  // Action's
+    lines[slot(KeyCommand::Pause)] = 3;
+    chosen[slot(KeyCommand::Help)] = 4;  // Release's new one, on a later line
+    lines[slot(KeyCommand::Help)] = 4;
+    std::vector<std::string> warnings;
+    PadBindings pad;
+    const PadButtons held = pad.choose(chosen, lines, "settings.ini", warnings);
+    EXPECT_EQ(pad.commandOfButton(4), Command::Release);
+    EXPECT_EQ(pad.commandOfButton(0), Command::None);
+    EXPECT_EQ(pad.commandOfButton(2), Command::Action);
+    EXPECT_EQ(pad.buttonFor(KeyCommand::Pause), NoPadButton);
+    EXPECT_EQ(pad.buttonFor(KeyCommand::Help), NoPadButton);
+    EXPECT_EQ(held[slot(KeyCommand::Release)], 4);
+    EXPECT_EQ(held[slot(KeyCommand::Pause)], DefaultPadButton);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "settings.ini:3: button 2 is action's already; pause keeps no button",
+                            "settings.ini:4: button 4 is release's already; help keeps no button",
+                        }));
+
+    playerPadBindings().choose(chosen, lines, "settings.ini", warnings);
+    const std::vector<Input> press = readEvent(padButton(4, true));
+    ASSERT_EQ(press.size(), 1u);
+    EXPECT_TRUE(press.front().pressed(Command::Release));
+    EXPECT_TRUE(readEvent(padButton(0, true)).empty());
+    playerPadBindings().choose(noChosenButtons(), PadBindings::Lines{}, "settings.ini", warnings);
 }
 
 }  // namespace

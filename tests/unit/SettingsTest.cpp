@@ -236,6 +236,111 @@ TEST(Settings, TheLastOfTwoVolumeLinesHolds) {
     EXPECT_TRUE(warnings.empty());
 }
 
+// The [pad] section: a button number per command, read back as written.
+TEST(Settings, PadButtonsReadBackAndBadOnesAreOneWarningEach) {
+    StoredSettings chosen;
+    chosen.buttons[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Pause))] = 4;
+    chosen.buttons[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Release))] = LargestPadButton;
+    std::vector<std::string> warnings;
+    EXPECT_NE(formatSettings(chosen).find("\n[pad]\nrelease = 31\npause = 4\n"), std::string::npos)
+        << formatSettings(chosen);
+    EXPECT_EQ(parseSettings(formatSettings(chosen), "settings.ini", warnings), chosen);
+    EXPECT_TRUE(warnings.empty());
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"pause = 32", "pause takes a button number, 0 to 31"}, {"pause = x", "pause takes a button number, 0 to 31"},
+        {"pause = -1", "pause takes a button number, 0 to 31"}, {"jump = 3", "unknown command \"jump\""},
+        {"pause", "not a \"command = button\" line"},           {"focus = 5", "focus has its button on line 2 already"},
+    };
+    for (const auto& [line, warning] : cases) {
+        std::vector<std::string> found;
+        const StoredSettings read = parseSettings("[pad]\nfocus = 9\n" + line + "\n", "settings.ini", found);
+        EXPECT_EQ(read.buttons[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Focus))], 9) << line;
+        EXPECT_EQ(read.buttons[static_cast<std::size_t>(keyCommandIndex(KeyCommand::Pause))], DefaultPadButton) << line;
+        EXPECT_EQ(found, std::vector<std::string>{"settings.ini:3: " + warning + ", line skipped"}) << line;
+    }
+}
+
+std::string& keyIn(StoredSettings& settings, KeyCommand command) {
+    return settings.keys[static_cast<std::size_t>(keyCommandIndex(command))];
+}
+
+int& buttonIn(StoredSettings& settings, KeyCommand command) {
+    return settings.buttons[static_cast<std::size_t>(keyCommandIndex(command))];
+}
+
+// A change is written into the file as it stands: only the changed lines
+// change, and everything the game could not read or does not know stays.
+TEST(Settings, AnUpdateChangesOnlyTheLinesOfWhatChanged) {
+    struct Case {
+        const char* what;
+        std::string text;
+        void (*change)(StoredSettings&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a setting takes its line's place, its comment kept",
+         "# mine\ndifficulty = 1 # easy\nscale = 9\nvolume = 11\n[mine]\nx = y\n",
+         [](StoredSettings& s) { s.difficulty = 3; },
+         "# mine\ndifficulty = 3 # easy\nscale = 9\nvolume = 11\n[mine]\nx = y\n"},
+        {"a damaged line of the setting is the one written over", "scale = 9\nsound = true\n",
+         [](StoredSettings& s) { s.scale = 2; }, "scale = 2\nsound = true\n"},
+        {"of two lines the last, which holds, changes", "scale = 2\nscale = 3\n",
+         [](StoredSettings& s) { s.scale = 4; }, "scale = 2\nscale = 4\n"},
+        {"a new setting joins the end of the settings, before any section",
+         "# mine\ndifficulty = 1\n\n[keys]\nup = w\n", [](StoredSettings& s) { s.musicVolume = 4; },
+         "# mine\ndifficulty = 1\nmusic_volume = 4\n\n[keys]\nup = w\n"},
+        {"back at a default that is not written, every line of it goes",
+         "music_volume = 2\nmusic_volume = 6\ndifficulty = 1\n",
+         [](StoredSettings& s) { s.musicVolume = LoudestVolume; }, "difficulty = 1\n"},
+        {"a key changes in place; one SDL does not know stays", "[keys]\nup = w # left hand\nmenu = nonsense\n",
+         [](StoredSettings& s) { keyIn(s, KeyCommand::Up) = "i"; }, "[keys]\nup = i # left hand\nmenu = nonsense\n"},
+        {"a new key joins its section; a new section comes at the end",
+         "difficulty = 1\n[keys]\nup = w\n[mine]\nx = y\n",
+         [](StoredSettings& s) {
+             keyIn(s, KeyCommand::Down) = "s";
+             buttonIn(s, KeyCommand::Pause) = 5;
+         },
+         "difficulty = 1\n[keys]\nup = w\ndown = s\n[mine]\nx = y\n\n[pad]\npause = 5\n"},
+        {"a key or a button back at its default leaves its section", "[keys]\nup = w\ndown = s\n[pad]\nfocus = 4\n",
+         [](StoredSettings& s) {
+             keyIn(s, KeyCommand::Up).clear();
+             buttonIn(s, KeyCommand::Focus) = DefaultPadButton;
+         },
+         "[keys]\ndown = s\n[pad]\n"},
+        {"nothing changed, nothing moves", "# mine\r\nscale=3\n\nodd line\n", [](StoredSettings&) {},
+         "# mine\r\nscale=3\n\nodd line\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        StoredSettings before = parseSettings(c.text, "settings.ini", warnings);
+        // A key SDL does not know is on its default as far as the game knows.
+        keyIn(before, KeyCommand::Menu).clear();
+        StoredSettings after = before;
+        c.change(after);
+        EXPECT_EQ(updatedSettingsText(c.text, before, after), c.expected) << c.what;
+    }
+    StoredSettings chosen;
+    chosen.difficulty = 2;
+    EXPECT_EQ(updatedSettingsText("", StoredSettings{}, chosen), formatSettings(chosen));
+}
+
+TEST_F(SettingsFolder, AnUpdateWritesIntoTheFileAsItStandsNow) {
+    const fs::path file = folder_ / "settings.ini";
+    StoredSettings chosen;
+    chosen.difficulty = 2;
+    std::string problem;
+    // Missing: written whole.
+    ASSERT_TRUE(updateSettingsFile(file.string(), StoredSettings{}, chosen, problem)) << problem;
+    EXPECT_EQ(readText(file), formatSettings(chosen));
+    // The player's own line, added while the game ran, stays.
+    std::ofstream(file, std::ios::app) << "# my note\n";
+    StoredSettings louder = chosen;
+    louder.effectsVolume = 3;
+    ASSERT_TRUE(updateSettingsFile(file.string(), chosen, louder, problem)) << problem;
+    EXPECT_EQ(readText(file), formatSettings(chosen) + "# my note\neffects_volume = 3\n");
+}
+
 TEST_F(SettingsFolder, AMissingFileGivesTheDefaultsSilently) {
     std::vector<std::string> warnings;
     EXPECT_EQ(readSettingsFile((folder_ / "vorn" / "settings.ini").string(), warnings), StoredSettings{});

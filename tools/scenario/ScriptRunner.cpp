@@ -114,7 +114,7 @@ constexpr HatName HatNames[] = {
     {"down-left", SDL_HAT_LEFTDOWN},
 };
 
-constexpr long long LargestPadButton = 255;
+constexpr long long LargestButtonNumber = 255;
 constexpr long long LargestPadAxis = 255;
 
 // The comparisons of `expect`; the ordering ones take numbers only.
@@ -625,7 +625,7 @@ void ScriptRunner::windowCommand(LineReader& line) {
 }
 
 void ScriptRunner::padButtonCommand(LineReader& line) {
-    const auto button = static_cast<Uint8>(line.requireWhole("the pad button", 0, LargestPadButton));
+    const auto button = static_cast<Uint8>(line.requireWhole("the pad button", 0, LargestButtonNumber));
     const std::string action = line.requireWord("down or up");
     if (action != "down" && action != "up") throw ScriptError("pad-button takes down or up, not \"" + action + "\"");
     line.requireEnd();

@@ -1,0 +1,105 @@
+#include "input/PadBindings.h"
+
+#include <algorithm>
+
+namespace {
+
+struct DefaultButton {
+    KeyCommand command;
+    int button;
+};
+
+constexpr DefaultButton DefaultButtons[] = {
+    {KeyCommand::Release, 0}, {KeyCommand::Focus, 1},    {KeyCommand::Action, 2},
+    {KeyCommand::Call, 3},    {KeyCommand::Tutorial, 6}, {KeyCommand::Menu, 7},
+};
+
+std::size_t slotOf(int index) { return static_cast<std::size_t>(index); }
+
+std::array<int, KeyCommandCount> defaultButtons() {
+    std::array<int, KeyCommandCount> buttons{};
+    buttons.fill(NoPadButton);
+    for (const DefaultButton& entry : DefaultButtons) buttons[slotOf(keyCommandIndex(entry.command))] = entry.button;
+    return buttons;
+}
+
+const std::array<int, KeyCommandCount> Defaults = defaultButtons();
+
+std::string buttonWords(int button) { return button == NoPadButton ? "no button" : "button " + std::to_string(button); }
+
+struct LineWarning {
+    int line;
+    std::string text;
+};
+
+// The first command that shares its button with another and must give it
+// up: the one moved off its default (defaults never clash), the later line
+// when both moved. -1 when no button is shared.
+int firstToGiveUp(const std::array<int, KeyCommandCount>& buttons, const PadBindings::Lines& lines, int& holder) {
+    for (int a = 0; a < KeyCommandCount; ++a) {
+        for (int b = a + 1; b < KeyCommandCount; ++b) {
+            if (buttons[slotOf(a)] == NoPadButton || buttons[slotOf(a)] != buttons[slotOf(b)]) continue;
+            const bool aMoved = buttons[slotOf(a)] != Defaults[slotOf(a)];
+            const bool bMoved = buttons[slotOf(b)] != Defaults[slotOf(b)];
+            const bool aGives = aMoved && (!bMoved || lines[slotOf(a)] > lines[slotOf(b)]);
+            holder = aGives ? b : a;
+            return aGives ? a : b;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int defaultButtonFor(KeyCommand command) { return Defaults[slotOf(keyCommandIndex(command))]; }
+
+PadBindings::PadBindings() : buttons_(Defaults) { fillCommands(); }
+
+PadButtons PadBindings::choose(const PadButtons& buttons, const Lines& lines, const std::string& fileName,
+                               std::vector<std::string>& warnings) {
+    buttons_ = Defaults;
+    PadButtons held = buttons;
+    for (int command = 0; command < KeyCommandCount; ++command) {
+        const int chosen = buttons[slotOf(command)];
+        if (chosen >= 0 && chosen < PadButtonCount) buttons_[slotOf(command)] = chosen;
+        else held[slotOf(command)] = DefaultPadButton;
+    }
+    // Each round sends one more command back to its default for good.
+    std::vector<LineWarning> found;
+    int holder = -1;
+    for (int loser = firstToGiveUp(buttons_, lines, holder); loser >= 0;
+         loser = firstToGiveUp(buttons_, lines, holder)) {
+        const KeyCommandName& entry = KeyCommandNames[slotOf(loser)];
+        found.push_back({lines[slotOf(loser)], buttonWords(buttons_[slotOf(loser)]) + " is " +
+                                                   KeyCommandNames[slotOf(holder)].name + "'s already; " + entry.name +
+                                                   " keeps " + buttonWords(Defaults[slotOf(loser)])});
+        buttons_[slotOf(loser)] = Defaults[slotOf(loser)];
+        held[slotOf(loser)] = DefaultPadButton;
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
+    for (const LineWarning& warning : found)
+        warnings.push_back(fileName + ":" + std::to_string(warning.line) + ": " + warning.text);
+    fillCommands();
+    return held;
+}
+
+int PadBindings::buttonFor(KeyCommand command) const { return buttons_[slotOf(keyCommandIndex(command))]; }
+
+Command PadBindings::commandOfButton(int button) const {
+    if (button < 0 || button >= PadButtonCount) return Command::None;
+    return commands_[slotOf(button)];
+}
+
+void PadBindings::fillCommands() {
+    commands_.fill(Command::None);
+    for (int command = 0; command < KeyCommandCount; ++command) {
+        const int button = buttons_[slotOf(command)];
+        if (button != NoPadButton) commands_[slotOf(button)] = commandOf(static_cast<KeyCommand>(command));
+    }
+}
+
+PadBindings& playerPadBindings() {
+    static PadBindings bindings;
+    return bindings;
+}
