@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Retakes the README's screenshots with the scenario runner (needs a build and
-# ImageMagick's convert).
+# Retakes the screenshots of the README and docs/ with the scenario runner
+# (needs a build and ImageMagick's convert).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$here/../.."

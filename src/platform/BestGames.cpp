@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "platform/TextFiles.h"
+#include "platform/TextShapes.h"
 #include "platform/TextSpaces.h"
 #include "platform/WholeFile.h"
 
@@ -10,7 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
-#include <regex>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -24,6 +25,10 @@ constexpr const char* FileHeading =
 constexpr char CommentMark = '#';
 constexpr const char* NoReplay = "-";
 constexpr const char* DateFormat = "%Y-%m-%dT%H:%M:%SZ";
+// The date as DateFormat writes it, a '0' for each digit, and where its
+// fields begin.
+constexpr std::string_view DateShape = "0000-00-00T00:00:00Z";
+constexpr std::size_t DateYear = 0, DateMonth = 5, DateDay = 8, DateHour = 11, DateMinute = 14, DateSecond = 17;
 constexpr std::size_t LongestNumber = 10;
 constexpr std::size_t LongestReplayName = 100;
 constexpr int TmYearBase = 1900;
@@ -45,16 +50,16 @@ bool readCount(const std::string& text, std::int32_t& number) {
 // ended before 1970, and an earlier year would not be written back in four
 // digits.
 bool readDate(const std::string& text, std::int64_t& seconds) {
-    static const std::regex pattern(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return false;
+    if (text.size() != DateShape.size() || !hasShapeAt(text, 0, DateShape)) return false;
+    // Each field is the digits in a row from its first, as many as the shape has.
+    const auto field = [&text](std::size_t first) { return digitsValue(text, first, digitsInARow(text, first)); };
     std::tm fields{};
-    fields.tm_year = std::stoi(match[1].str()) - TmYearBase;
-    fields.tm_mon = std::stoi(match[2].str()) - 1;
-    fields.tm_mday = std::stoi(match[3].str());
-    fields.tm_hour = std::stoi(match[4].str());
-    fields.tm_min = std::stoi(match[5].str());
-    fields.tm_sec = std::stoi(match[6].str());
+    fields.tm_year = field(DateYear) - TmYearBase;
+    fields.tm_mon = field(DateMonth) - 1;
+    fields.tm_mday = field(DateDay);
+    fields.tm_hour = field(DateHour);
+    fields.tm_min = field(DateMinute);
+    fields.tm_sec = field(DateSecond);
     if (fields.tm_year < EarliestYear - TmYearBase) return false;
     const std::tm asked = fields;
     const std::time_t moment = timegm(&fields);

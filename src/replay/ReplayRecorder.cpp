@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "platform/HelperThreads.h"
 #include "platform/Messages.h"
+#include "platform/TextShapes.h"
 #include "replay/FrameCheck.h"
 #include "replay/GameSnapshot.h"
 
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -38,12 +39,37 @@ struct ReplayName {
     }
 };
 
+// The moment of a replay's name as replayFileName writes it, a '0' for each
+// digit; the digits of its score at most (a minus may come first), and of its
+// count of games kept in the same second.
+constexpr std::string_view MomentShape = "0000-00-00-000000";
+constexpr std::size_t MostScoreDigits = 10;
+constexpr std::size_t MostSameSecondDigits = 3;
+
+// MOMENT-SCORE.vrnreplay or MOMENT-SCORE-COUNT.vrnreplay, as the recorder
+// names its files; any other name in the folder is not one of its replays.
 bool parseReplayName(const std::string& name, ReplayName& parsed) {
-    static const std::regex pattern(R"(^(\d{4}-\d{2}-\d{2}-\d{6})-(-?\d{1,10})(-(\d{1,3}))?\.vrnreplay$)");
-    std::smatch match;
-    if (!std::regex_match(name, match, pattern)) return false;
-    parsed =
-        ReplayName{name, match[1].str(), std::stoll(match[2].str()), match[4].matched ? std::stoi(match[4].str()) : 1};
+    const std::string_view extension = ReplayExtension;
+    if (name.size() < extension.size() ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+        return false;
+    const std::string stem = name.substr(0, name.size() - extension.size());
+    const std::size_t scoreFirst = MomentShape.size() + 1;
+    if (!hasShapeAt(stem, 0, MomentShape) || stem.size() < scoreFirst || stem[MomentShape.size()] != '-') return false;
+    const std::size_t scoreDigitsFirst = scoreFirst + (scoreFirst < stem.size() && stem[scoreFirst] == '-' ? 1 : 0);
+    const std::size_t scoreDigits = digitsInARow(stem, scoreDigitsFirst);
+    if (scoreDigits == 0 || scoreDigits > MostScoreDigits) return false;
+    const std::size_t scoreEnd = scoreDigitsFirst + scoreDigits;
+    int sameSecond = 1;
+    if (scoreEnd < stem.size()) {
+        const std::size_t countDigits = digitsInARow(stem, scoreEnd + 1);
+        if (stem[scoreEnd] != '-' || countDigits == 0 || countDigits > MostSameSecondDigits ||
+            scoreEnd + 1 + countDigits != stem.size())
+            return false;
+        sameSecond = digitsValue(stem, scoreEnd + 1, countDigits);
+    }
+    parsed = ReplayName{name, stem.substr(0, MomentShape.size()),
+                        std::stoll(stem.substr(scoreFirst, scoreEnd - scoreFirst)), sameSecond};
     return true;
 }
 

@@ -2,7 +2,7 @@
 # The real-window figures side by side, in one run: the classic SDL 1.2 and
 # sdl12-compat under Xvfb on a 1080p screen (title and a game left alone) and
 # on a 4K one (title), then sdl12-compat on Wayland (weston) when weston is
-# there. Not a test: the README's table comes from here.
+# there. Not a test: the table of docs/performance.md comes from here.
 #
 #   compare-sdl.sh PROGRAM PROBE SDL12_COMPAT_DIR [DATA_DIR]
 set -euo pipefail

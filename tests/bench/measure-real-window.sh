@@ -3,7 +3,7 @@
 # the time from exec to the first frame on screen (the median of a few
 # starts), the CPU it takes at the title and in a game left alone (20 s
 # each), how often its main thread wakes up meanwhile, and its peak resident
-# memory. Not a test: figures for the README and for the record.
+# memory. Not a test: figures for docs/performance.md and for the record.
 #
 #   measure-real-window.sh PROGRAM PROBE [DATA_DIR]
 #

@@ -4,7 +4,7 @@
 # peak memory (not the first frame: weston places the window where it likes,
 # where the probe cannot wait for a pixel). Only
 # sdl12-compat has a Wayland driver (SDL 2's). Not a test: figures for the
-# README and for the record.
+# docs/performance.md and for the record.
 #
 #   measure-wayland.sh PROGRAM SDL12_COMPAT_DIR [DATA_DIR]
 #

@@ -179,6 +179,50 @@ TEST(BestGames, DamagedLinesAreSkippedWithOneWarningEach) {
     }
 }
 
+// A date is read only as it is written, YYYY-MM-DDTHH:MM:SSZ, each of its
+// digits a '0' to '9', and only when that moment exists.
+TEST(BestGames, ADateIsReadOnlyInTheShapeItIsWritten) {
+    struct Case {
+        std::string date;
+        bool read;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00Z", true, 0},
+        {"2024-05-01T12:00:00Z", true, FirstOfMay},
+        {"2038-01-19T03:14:08Z", true, 2147483648},
+        {"9999-12-31T23:59:59Z", true, 253402300799},
+        {"2024-05-01T12:00:00Zx", false, 0},
+        {"x2024-05-01T12:00:00Z", false, 0},
+        {"+024-05-01T12:00:00Z", false, 0},
+        {"20240-05-01T12:00:00Z", false, 0},
+        {"2024-5-01T12:00:00Z", false, 0},
+        {"2024-05-01T12:0:000Z", false, 0},
+        {"2024-05-01T12:00:-1Z", false, 0},
+        {"2024/05/01T12:00:00Z", false, 0},
+        {"2024-05-01t12:00:00Z", false, 0},
+        {"2024-05-01T12:00:00z", false, 0},
+        {"2024-05-01T12:00:60Z", false, 0},
+        {"2024-00-01T12:00:00Z", false, 0},
+        {"2024-05-00T12:00:00Z", false, 0},
+        {"202\xb2-05-01T12:00:00Z", false, 0},
+        {std::string("2024-05-01T12:00:0") + '\0' + "Z", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const BestGames table = parseBestGames("300 4 0 " + c.date + " -\n", "best-games.txt", warnings);
+        ASSERT_EQ(table.size(), c.read ? 1u : 0u) << c.date;
+        if (c.read) {
+            EXPECT_EQ(table[0].endedAt, c.seconds) << c.date;
+            EXPECT_TRUE(warnings.empty()) << c.date;
+        } else {
+            EXPECT_EQ(warnings, std::vector<std::string>{"best-games.txt:1: date takes YYYY-MM-DDTHH:MM:SSZ, not \"" +
+                                                         c.date + "\", line skipped"})
+                << c.date;
+        }
+    }
+}
+
 class BestGamesFolder : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }

@@ -331,3 +331,43 @@ TEST(ReplayFolder, KeepsTheNewestAndTheBest) {
                 std::vector<std::string>{"2026-12-02-120000-5.vrnreplay"})
         << "of equal scores the oldest is the best";
 }
+
+// Only the names the recorder writes are its replays: MOMENT-SCORE.vrnreplay
+// or MOMENT-SCORE-COUNT.vrnreplay. A file of any other name beside them is
+// never removed, nor taken for the best or the newest game.
+TEST(ReplayFolder, OnlyTheRecordersNamesAreReplays) {
+    const std::string best = "2026-12-01-120000-900.vrnreplay";
+    const std::string others[] = {
+        "2026-12-02-120000-5.vrnreplay.part",
+        "2026-12-02-120000-5.VRNREPLAY",
+        "2026-12-02-120000-5vrnreplay",
+        "2026-12-02-120000.vrnreplay",
+        "2026-12-02-120000-.vrnreplay",
+        "2026-12-02-120000---5.vrnreplay",
+        "2026-12-02-120000-+5.vrnreplay",
+        "2026-12-02-120000-5 .vrnreplay",
+        "2026-12-02-120000-12345678901.vrnreplay",
+        "2026-12-02-120000-5-1234.vrnreplay",
+        "2026-12-02-120000-5-.vrnreplay",
+        "2026-12-02-120000-5-2-3.vrnreplay",
+        "2026-12-2-120000-5.vrnreplay",
+        "2026-12-02-12000-5.vrnreplay",
+        "2026-12-02_120000-5.vrnreplay",
+        "x2026-12-02-120000-5.vrnreplay",
+        "202\xb2-12-02-120000-5.vrnreplay",
+        ".vrnreplay",
+        "",
+    };
+    for (const std::string& other : others) {
+        EXPECT_TRUE(replaysToRemove({best, other}, 0).empty()) << other;
+        EXPECT_TRUE(replaysToRemove({other, best}, 0).empty()) << other;
+    }
+    // A score below zero, ten digits and a three-digit count are the recorder's.
+    std::vector<std::string> removed =
+        replaysToRemove({best, "2026-12-02-120000--5.vrnreplay", "2026-12-03-120000-0000000001-999.vrnreplay"}, 0);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{"2026-12-02-120000--5.vrnreplay",
+                                                 "2026-12-03-120000-0000000001-999.vrnreplay"}));
+    EXPECT_EQ(replaysToRemove({best, "2026-12-02-120000-9999999999.vrnreplay"}, 0), std::vector<std::string>{best})
+        << "ten digits make the best score";
+}

@@ -34,7 +34,7 @@ constexpr std::uint32_t BangSeed = 0xBA4Bu;
 constexpr std::uint32_t CheerSeed = 0xC4EE2u;
 
 // Notes by MIDI number (60 = middle C).
-constexpr double G3 = 55, C4 = 60, G4 = 67, A4 = 69;
+constexpr double G3 = 55, C4 = 60, G4 = 67;
 constexpr double C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81;
 constexpr double C6 = 84, E6 = 88, G6 = 91, A6 = 93;
 constexpr double C7 = 96, E7 = 100, G7 = 103;
