@@ -71,28 +71,61 @@ bool openWindow(const DisplayChoice& choice) {
     return true;
 }
 
-void toggleFullscreen() {
+namespace {
+
+// Opens the window as chosen; on a mode SDL refuses, the one that worked
+// again, and without any window the game ends. False when the choice could
+// not be had.
+bool switchDisplay(const DisplayChoice& after) {
     const DisplayChoice before = chosen;
-    DisplayChoice after = chosen;
-    after.fullscreen = !after.fullscreen;
-    if (after.fullscreen) placeBeforeFullScreen = windowPlace();
-    if (!openWindow(after)) {
-        printMessage(std::string("Couldn't switch the display: ") + SDL_GetError());
-        // Back to the mode that worked; without any window the game ends.
-        if (!openWindow(before)) {
-            screen = SDL_GetVideoSurface();
-            requestQuit();
-        }
-        return;
+    if (after.fullscreen && !before.fullscreen) placeBeforeFullScreen = windowPlace();
+    if (openWindow(after)) return true;
+    const std::string problem = SDL_GetError();
+    if (!openWindow(before)) {
+        screen = SDL_GetVideoSurface();
+        requestQuit();
     }
-    // Full screen covers the screen, and the window comes back where it was,
-    // whatever SDL and the window manager (if any) did about it.
-    if (after.fullscreen) {
+    SDL_SetError("%s", problem.c_str());
+    return false;
+}
+
+// Full screen covers the screen, and the window comes back where it was,
+// whatever SDL and the window manager (if any) did about it.
+void placeSwitchedWindow(bool wasFullscreen) {
+    if (chosen.fullscreen == wasFullscreen) return;
+    if (chosen.fullscreen) {
         coverScreen();
     } else {
         returnWindowTo(placeBeforeFullScreen);
     }
     if (displayChangedHook != nullptr) displayChangedHook(chosen);
+}
+
+}  // namespace
+
+void toggleFullscreen() {
+    DisplayChoice after = chosen;
+    after.fullscreen = !after.fullscreen;
+    if (!chooseDisplay(after)) printMessage(std::string("Couldn't switch the display: ") + SDL_GetError());
+}
+
+bool chooseDisplay(const DisplayChoice& choice) {
+    const DisplayChoice before = chosen;
+    if (choice == before) return true;
+    // In full screen a new factor waits for the window; nothing is shown anew.
+    if (choice.fullscreen && before.fullscreen) {
+        chosen = choice;
+        return true;
+    }
+    if (!switchDisplay(choice)) return false;
+    placeSwitchedWindow(before.fullscreen);
+    return true;
+}
+
+int largestFittingScale() {
+    readDesktop();
+    if (desktop.width <= 0 || desktop.height <= 0) return LargestScale;
+    return fittingScale(desktop.width, desktop.height);
 }
 
 DisplayChoice currentDisplayChoice() { return chosen; }

@@ -4,14 +4,9 @@
 // 398 x 558 frame; this decides only how large it is shown.
 #include "gfx/FramePlacement.h"
 #include "input/Input.h"
+#include "platform/ScaleChoice.h"
 
 #include <SDL.h>
-
-struct DisplayChoice {
-    // A whole factor from 1 to 6, or AutoScale: the largest that fits the desktop.
-    int scale = AutoScale;
-    bool fullscreen = false;
-};
 
 // Opens the window (sets `screen`) as chosen and makes everything that
 // depends on its size follow: the present, the pointer mapping, a black
@@ -20,6 +15,16 @@ bool openWindow(const DisplayChoice& choice);
 
 // Window to full screen or back; the changed-display hook hears of it.
 void toggleFullscreen();
+
+// The window as the player chose it in the options: a new factor, full
+// screen or a window. A mode SDL refuses leaves the display as it was and
+// returns false (SDL_GetError says why). The changed-display hook hears of
+// a switch to full screen or back.
+bool chooseDisplay(const DisplayChoice& choice);
+
+// The largest whole factor whose window fits the desktop (the factor
+// AutoScale gives); LargestScale when the desktop's size is not known.
+int largestFittingScale();
 
 // What the player chose (the scale as chosen, AutoScale included).
 DisplayChoice currentDisplayChoice();

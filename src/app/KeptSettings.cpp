@@ -6,6 +6,7 @@
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "input/KeyBindings.h"
+#include "input/PadBindings.h"
 #include "menu/Menu.h"
 #include "overlay/GuideLayer.h"
 #include "platform/Messages.h"
@@ -27,12 +28,16 @@ StoredSettings kept;
 bool fileReadable = true;
 // A file that is not written costs one line, not one per change.
 bool writeFailureReported = false;
+// Until the file's keys and buttons are bound, the game's bindings are not
+// the player's: a change written before then keeps the file's.
+bool choicesBound = false;
 
 void applyToGame(const StoredSettings& settings) {
     game().setDifficulty(settings.difficulty);
     soundBank().setSoundOn(settings.sound);
     soundBank().setMusicLevel(settings.musicVolume);
     soundBank().setEffectsLevel(settings.effectsVolume);
+    soundBank().setAllMuted(settings.mute);
     guideLayer().setOn(settings.guides);
     setFlashesReduced(settings.reduceFlashes);
 }
@@ -48,9 +53,11 @@ void reportNotWritten(const std::string& problem) {
 // plays on when the file cannot be written; only this run remembers. A file
 // the game could not read, or one the player made read-only, is left as it is.
 void store(const StoredSettings& changed) {
-    if (settingsPath.empty() || changed == kept) return;
+    if (changed == kept) return;
     const StoredSettings before = kept;
+    // Unconnected, the run remembers: the options show what it holds.
     kept = changed;
+    if (settingsPath.empty()) return;
     if (!fileReadable) return reportNotWritten(settingsPath + " could not be read, so it is not written over");
     std::string problem;
     if (!updateSettingsFile(settingsPath, before, kept, problem)) reportNotWritten(problem);
@@ -78,9 +85,47 @@ std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& setti
     return shown;
 }
 
+std::vector<std::string> bindButtonsOf(PadBindings& bindings, StoredSettings& settings, const std::string& fileName) {
+    std::vector<std::string> found;
+    settings.buttons = bindings.choose(settings.buttons, settings.buttonLines, fileName, found);
+    std::vector<std::string> shown;
+    addShownWarnings(fileName, found, shown);
+    return shown;
+}
+
 void bindChosenKeys() {
     for (const std::string& warning : bindKeysOf(playerKeyBindings(), kept, settingsPath)) printMessage(warning);
+    for (const std::string& warning : bindButtonsOf(playerPadBindings(), kept, settingsPath)) printMessage(warning);
+    choicesBound = true;
 }
+
+namespace {
+
+// The name the file gives each command's key as the game binds it now:
+// the file's own spelling while it names that key, "" for the default key.
+KeyNames boundKeyNames(const KeyNames& written) {
+    KeyNames names;
+    for (int i = 0; i < KeyCommandCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const KeyCommand command = static_cast<KeyCommand>(i);
+        const SDLKey key = keyFor(command);
+        if (key == defaultKeyFor(command)) continue;
+        names[slot] = !written[slot].empty() && keyNamed(written[slot]) == key ? written[slot] : nameOfKey(key);
+    }
+    return names;
+}
+
+PadButtons boundButtons() {
+    PadButtons buttons = noChosenButtons();
+    for (int i = 0; i < KeyCommandCount; ++i) {
+        const KeyCommand command = static_cast<KeyCommand>(i);
+        const int button = playerPadBindings().buttonFor(command);
+        if (button != defaultButtonFor(command)) buttons[static_cast<std::size_t>(i)] = button;
+    }
+    return buttons;
+}
+
+}  // namespace
 
 void gameSettingsChanged() {
     StoredSettings changed = kept;
@@ -88,6 +133,21 @@ void gameSettingsChanged() {
     changed.sound = soundBank().soundOn != 0;
     changed.musicVolume = soundBank().musicLevel();
     changed.effectsVolume = soundBank().effectsLevel();
+    changed.mute = soundBank().allMuted();
+    changed.guides = guideLayer().on();
+    changed.reduceFlashes = flashesReduced();
+    if (choicesBound) {
+        changed.keys = boundKeyNames(kept.keys);
+        changed.buttons = boundButtons();
+    }
+    store(changed);
+}
+
+StoredSettings keptSettings() { return kept; }
+
+void saveScaleSetting(int scale) {
+    StoredSettings changed = kept;
+    changed.scale = scale;
     store(changed);
 }
 
@@ -118,4 +178,15 @@ DisplayChoice startingDisplayChoice(const LaunchOptions& options, const StoredSe
         case DisplayMode::Default: choice.fullscreen = kept.fullscreen; break;
     }
     return choice;
+}
+
+bool showAndKeepDisplay(const DisplayChoice& choice, std::string& problem) {
+    const DisplayChoice before = currentDisplayChoice();
+    if (!chooseDisplay(choice)) {
+        problem = SDL_GetError();
+        return false;
+    }
+    if (choice.scale != before.scale) saveScaleSetting(choice.scale);
+    if (choice.fullscreen != before.fullscreen) saveFullscreenSetting(choice.fullscreen);
+    return true;
 }

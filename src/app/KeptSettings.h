@@ -11,6 +11,7 @@
 #include <vector>
 
 class KeyBindings;
+class PadBindings;
 
 // Reads the file at path (each warning one line on standard error), gives the
 // game the kept difficulty, sound and volumes, and remembers the file for
@@ -18,11 +19,12 @@ class KeyBindings;
 // defaults. Returns what the file holds.
 StoredSettings connectSettingsFile(const std::string& path);
 
-// Puts the game's commands on the keys the connected file names (every
-// command on its default key when unconnected); a key that cannot be had is
-// one warning on standard error, and is left out when the file is next
-// written. SDL knows its key names only once its video has started, so this
-// comes after the window opens.
+// Puts the game's commands on the keys and pad buttons the connected file
+// names (every command on its defaults when unconnected); a key or button
+// that cannot be had is one warning on standard error, and its line stays
+// in the file as the player wrote it until they choose that one anew. SDL
+// knows its key names only once its video has started, so this comes after
+// the window opens.
 void bindChosenKeys();
 
 // Puts the commands on the keys settings names, as bindChosenKeys does with
@@ -30,10 +32,25 @@ void bindChosenKeys();
 // settings, and the warnings come back as they are shown, escaped, at most
 // five and a count (platform/TextFiles), since a file may name many keys.
 std::vector<std::string> bindKeysOf(KeyBindings& bindings, StoredSettings& settings, const std::string& fileName);
+// The same for the pad's buttons.
+std::vector<std::string> bindButtonsOf(PadBindings& bindings, StoredSettings& settings, const std::string& fileName);
 
-// The menu changed the difficulty or the sound, or a volume key a volume:
-// the file follows.
+// The menu changed the difficulty or the sound, a volume key a volume, or
+// the options a key, a button, a level, the mute, the guides or the
+// flashes: the file follows, from what the game holds now.
 void gameSettingsChanged();
+
+// What the file holds, or would hold: an unconnected run keeps its changes
+// here without a file.
+StoredSettings keptSettings();
+
+// The player chose a window factor in the options: the file follows.
+void saveScaleSetting(int scale);
+
+// The window as the player chose it in the options, shown and kept: what
+// changed of the factor and full screen goes into the file. False, with
+// the reason, when the display cannot show it (it is then left as it was).
+bool showAndKeepDisplay(const DisplayChoice& choice, std::string& problem);
 
 // The player switched the guides on or off: the file follows.
 void saveGuidesSetting(bool on);

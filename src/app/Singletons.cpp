@@ -1,12 +1,16 @@
 #include "base/Singletons.h"
 #include "app/BuildSingletons.h"
 
+#include "app/Display.h"
+#include "app/KeptSettings.h"
 #include "app/Pause.h"
+#include "app/WindowPlace.h"
 
 #include "achievements/AchievementScreen.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
 #include "menu/Menu.h"
+#include "options/OptionsPage.h"
 #include "overlay/OverlayStack.h"
 #include "tutorial/Tutorial.h"
 
@@ -37,6 +41,7 @@ void constructSingletons() {
     // Shown over the game, they read the four objects: they come last.
     startOverlays();
     startFirstSteps();
+    startOptions(WindowControl{currentDisplayChoice, largestFittingScale, showAndKeepDisplay, windowSizedByGame()});
     // Help open over a game in play stands the game still.
     setPauseRequestSource(overlaysWantPause);
 }

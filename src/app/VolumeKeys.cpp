@@ -9,15 +9,20 @@ namespace {
 
 constexpr int LevelStep = 1;
 
-// Turning the music up or down lets it be heard again: the new level is
-// what the player asked to hear.
+// Turning a level up or down lets it be heard again, through the music's
+// mute and the options' mute of every sound: the new level is what the
+// player asked to hear.
 void stepMusic(int step) {
     SoundBank& bank = soundBank();
     bank.setMusicMuted(false);
+    bank.setAllMuted(false);
     bank.setMusicLevel(bank.musicLevel() + step);
 }
 
-void stepEffects(int step) { soundBank().setEffectsLevel(soundBank().effectsLevel() + step); }
+void stepEffects(int step) {
+    soundBank().setAllMuted(false);
+    soundBank().setEffectsLevel(soundBank().effectsLevel() + step);
+}
 
 struct VolumeCommand {
     Command command;

@@ -4,7 +4,7 @@
 // before the overlays and the rules, so the rules never hear them and
 // replays never record them. Levels run from 0 to 10 (10, full loudness,
 // the default) and are kept in the settings file; the mute holds for the run
-// and keeps the level.
+// and keeps the level. A step lifts the options' mute of every sound too.
 #include "input/Input.h"
 
 // True when the input was a volume command (its release included) and is

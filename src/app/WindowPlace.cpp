@@ -102,3 +102,5 @@ void returnWindowTo(ScreenPlace place) {
     // corner, as it took the window's first place.
     XMoveWindow(window.display(), managed, place.x, place.y);
 }
+
+bool windowSizedByGame() { return true; }

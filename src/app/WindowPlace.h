@@ -23,3 +23,7 @@ void coverScreen();
 
 // The window's frame put back at place, when the switch left it elsewhere.
 void returnWindowTo(ScreenPlace place);
+
+// Whether the game sizes its own window: a desktop's window, yes; a page's
+// canvas is sized by the page around it.
+bool windowSizedByGame();

@@ -126,6 +126,11 @@ void SoundBank::setMusicMuted(bool muted) {
     applyVolumes();
 }
 
+void SoundBank::setAllMuted(bool muted) {
+    allMuted_ = muted;
+    applyVolumes();
+}
+
 int SoundBank::mixerMusicVolume() const { return deviceOpen_ ? Mix_VolumeMusic(QueryVolume) : -1; }
 
 int SoundBank::mixerEffectsVolume() const { return deviceOpen_ ? Mix_Volume(FirstChannel, QueryVolume) : -1; }
@@ -135,8 +140,8 @@ int SoundBank::mixerEffectsVolume() const { return deviceOpen_ ? Mix_Volume(Firs
 // by their count), so nothing is asked of it.
 void SoundBank::applyVolumes() const {
     if (!deviceOpen_) return;
-    Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolumeOf(musicLevel_));
-    Mix_Volume(AllChannels, mixerVolumeOf(effectsLevel_));
+    Mix_VolumeMusic(musicMuted_ || allMuted_ ? 0 : mixerVolumeOf(musicLevel_));
+    Mix_Volume(AllChannels, allMuted_ ? 0 : mixerVolumeOf(effectsLevel_));
 }
 
 void SoundBank::pauseAll() {

@@ -79,9 +79,14 @@ public:
     void setMusicLevel(int level);
     void setEffectsLevel(int level);
     void setMusicMuted(bool muted);
+    // The player's mute of every sound, around the game: the mixer is
+    // silent, while the game plays its sounds as ever and the switch above
+    // is not touched. The levels stay for when the sound comes back.
+    void setAllMuted(bool muted);
     int musicLevel() const { return musicLevel_; }
     int effectsLevel() const { return effectsLevel_; }
     bool musicMuted() const { return musicMuted_; }
+    bool allMuted() const { return allMuted_; }
     // The mixer's own volumes as it plays now (0 to MIX_MAX_VOLUME); -1
     // without a sound device.
     int mixerMusicVolume() const;
@@ -101,6 +106,7 @@ private:
     int musicLevel_ = LoudestSoundLevel;
     int effectsLevel_ = LoudestSoundLevel;
     bool musicMuted_ = false;
+    bool allMuted_ = false;
     std::string musicPath_;
     bool deviceOpen_ = false;
     bool paused_ = false;

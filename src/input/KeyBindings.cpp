@@ -36,19 +36,11 @@ constexpr KeptKey KeptKeys[] = {
     {Command::MusicUp, "turning the music up"},     {Command::MusicMute, "muting the music"},
 };
 
-// The shell's own use of a key, which no command may take; "" for none.
-std::string shellUseOf(SDLKey key) {
-    for (const KeptKey& kept : KeptKeys) {
-        if (defaultKeyOf(kept.command) == key) return kept.use;
-    }
-    return "";
-}
-
 // Why a command cannot have the key of that name; "" when it can.
 std::string reasonAgainst(const std::string& name) {
     const SDLKey key = keyNamed(name);
     if (key == SDLK_UNKNOWN) return quoted(name) + " is not a key name";
-    const std::string use = shellUseOf(key);
+    const std::string use = shellUseOfKey(key);
     if (!use.empty()) return quoted(name) + " is kept for " + use;
     return "";
 }
@@ -111,6 +103,13 @@ void settleSharedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindin
 }
 
 }  // namespace
+
+std::string shellUseOfKey(SDLKey key) {
+    for (const KeptKey& kept : KeptKeys) {
+        if (defaultKeyOf(kept.command) == key) return kept.use;
+    }
+    return "";
+}
 
 SDLKey defaultKeyFor(KeyCommand command) { return DefaultKeys[slotOf(keyCommandIndex(command))]; }
 

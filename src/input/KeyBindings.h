@@ -25,6 +25,10 @@ SDLKey keyNamed(const std::string& name);
 // The name SDL gives a key, as the [keys] section spells it.
 std::string nameOfKey(SDLKey key);
 
+// What the shell keeps a key for, which no command may take ("switching
+// full screen"); "" for a key a command may have.
+std::string shellUseOfKey(SDLKey key);
+
 class KeyBindings {
 public:
     using Names = std::array<std::string, KeyCommandCount>;

@@ -23,6 +23,7 @@ enum class OverlayLayer {
     Tutorial,
     Volume,
     Paused,
+    Options,
     Help,
 };
 

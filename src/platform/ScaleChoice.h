@@ -4,3 +4,12 @@
 constexpr int SmallestScale = 1;
 constexpr int LargestScale = 6;
 constexpr int AutoScale = 0;
+
+// How the game's window is shown: a whole factor from 1 to 6, or AutoScale
+// (the largest that fits the desktop), in a window or full screen.
+struct DisplayChoice {
+    int scale = AutoScale;
+    bool fullscreen = false;
+
+    bool operator==(const DisplayChoice& other) const { return scale == other.scale && fullscreen == other.fullscreen; }
+};

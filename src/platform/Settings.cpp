@@ -100,6 +100,8 @@ const SettingField SettingFields[] = {
      [](const std::string& value, StoredSettings& s) { return readNumber(value, 0, LoudestVolume, s.effectsVolume); },
      [](const StoredSettings& s) { return std::to_string(s.effectsVolume); },
      [](const StoredSettings& s) { return s.effectsVolume == LoudestVolume; }},
+    {"mute", "on or off", [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.mute); },
+     [](const StoredSettings& s) { return switchText(s.mute); }, [](const StoredSettings& s) { return !s.mute; }},
     {"guides", "on or off", [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.guides); },
      [](const StoredSettings& s) { return switchText(s.guides); }, [](const StoredSettings& s) { return s.guides; }},
     {"reduce_flashes", "on or off",

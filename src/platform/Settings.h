@@ -9,6 +9,7 @@
 //     fullscreen = true | false
 //     music_volume = 0 .. 10     (10, the default, is full loudness)
 //     effects_volume = 0 .. 10
+//     mute = on | off            (every sound silent, the levels kept)
 //     guides = on | off          (the marks that show what the board does)
 //     reduce_flashes = on | off  (the round's flash and the title's flicker shown calmly)
 //
@@ -55,6 +56,7 @@ struct StoredSettings {
     bool fullscreen = false;
     int musicVolume = LoudestVolume;
     int effectsVolume = LoudestVolume;
+    bool mute = false;
     bool guides = true;
     bool reduceFlashes = false;
     KeyNames keys{};
@@ -68,8 +70,8 @@ struct StoredSettings {
     bool operator==(const StoredSettings& other) const {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
                fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
-               effectsVolume == other.effectsVolume && guides == other.guides && reduceFlashes == other.reduceFlashes &&
-               keys == other.keys;
+               effectsVolume == other.effectsVolume && mute == other.mute && guides == other.guides &&
+               reduceFlashes == other.reduceFlashes && keys == other.keys;
     }
     bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };

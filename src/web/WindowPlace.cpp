@@ -8,3 +8,5 @@ ScreenPlace windowPlace() { return ScreenPlace{}; }
 void coverScreen() {}
 
 void returnWindowTo(ScreenPlace) {}
+
+bool windowSizedByGame() { return false; }

@@ -11,7 +11,10 @@
 #include "grid/TileGrid.h"
 #include "input/InputStage.h"
 #include "input/KeyBindings.h"
+#include "input/PadBindings.h"
 #include "input/RulesDoor.h"
+#include "options/OptionsPage.h"
+#include "options/OptionsPainter.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
 #include "overlay/CreditsWords.h"
@@ -224,6 +227,7 @@ StateNode volumeState(SoundBank& bank) {
     node.addMember("musicMuted",
                    StateNode::number([&bank] { return bank.musicMuted() ? 1.0 : 0.0; },
                                      [&bank](double value) { bank.setMusicMuted(value != 0); }, wholeNumberFrom(0, 1)));
+    node.addMember("allMuted", StateNode::readOnly([&bank] { return JsonValue::number(bank.allMuted() ? 1 : 0); }));
     node.addMember("lastKind", StateNode::readOnly([] {
                        const std::optional<VolumeNotice> notice = lastVolumeNotice();
                        return JsonValue::string(notice ? volumeKindName(notice->kind) : "");
@@ -243,6 +247,58 @@ StateNode keysState() {
         node.addMember(command.name,
                        StateNode::readOnly([which] { return JsonValue::string(nameOfKey(keyFor(which))); }));
     }
+    return node;
+}
+
+// The pad's button of each command, -1 for none.
+StateNode padState() {
+    StateNode node = StateNode::record();
+    for (const KeyCommandName& command : KeyCommandNames) {
+        const KeyCommand which = command.command;
+        node.addMember(command.name, StateNode::readOnly(
+                                         [which] { return JsonValue::number(playerPadBindings().buttonFor(which)); }));
+    }
+    return node;
+}
+
+const char* optionsTabName(OptionsTab tab) {
+    switch (tab) {
+        case OptionsTab::Controls: return "controls";
+        case OptionsTab::Sound: return "sound";
+        case OptionsTab::Display: break;
+    }
+    return "display";
+}
+
+// The options page as the player sees it: the tab, the chosen row (from 1;
+// 0: the tabs), its label and value, the last change's words.
+StateNode optionsState() {
+    StateNode node = StateNode::record();
+    const OptionsPage& page = optionsPage();
+    node.addMember("shown", StateNode::readOnly([&page] { return JsonValue::number(page.shown() ? 1 : 0); }));
+    node.addMember("tab", StateNode::readOnly([&page] { return JsonValue::string(optionsTabName(page.tab())); }));
+    node.addMember("row", StateNode::readOnly([&page] { return JsonValue::number(page.row() + 1); }));
+    const auto chosen = [&page]() -> const OptionRow* {
+        const std::vector<OptionRow>& rows = rowsOf(page.tab());
+        if (page.row() < 0 || page.row() >= static_cast<int>(rows.size())) return nullptr;
+        return &rows[static_cast<std::size_t>(page.row())];
+    };
+    node.addMember("label", StateNode::readOnly([chosen] {
+                       return JsonValue::string(chosen() == nullptr ? "" : rowLabel(*chosen()));
+                   }));
+    node.addMember("value", StateNode::readOnly([chosen] {
+                       return JsonValue::string(chosen() == nullptr ? "" : rowValue(*chosen()));
+                   }));
+    node.addMember("waiting", StateNode::readOnly([&page] { return JsonValue::number(page.waiting() ? 1 : 0); }));
+    node.addMember("word", StateNode::readOnly([&page] { return JsonValue::string(page.word().text); }));
+    node.addMember("warning", StateNode::readOnly([&page] { return JsonValue::number(page.word().warning ? 1 : 0); }));
+    node.addMember("firstShown", StateNode::readOnly([&page] { return JsonValue::number(page.firstShownRow() + 1); }));
+    node.addMember("footer", StateNode::readOnly([&page] {
+                       JsonValue lines = JsonValue::array();
+                       lines.append(JsonValue::string(optionsFooterLine(page)));
+                       lines.append(JsonValue::string(optionsCloseLine()));
+                       return lines;
+                   }));
     return node;
 }
 
@@ -384,6 +440,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("wantPause", StateNode::readOnly([] { return JsonValue::number(overlaysWantPause() ? 1 : 0); }));
     node.addMember("help", helpState());
     node.addMember("guides", guidesState());
+    node.addMember("options", optionsState());
     node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
     node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
@@ -414,6 +471,7 @@ StateNode buildGameState(Harness& harness) {
     for (const char* name : {"random", "game", "grid", "release", "bonus", "sound"}) root.member(name);
     root.member("volume").set(volumeState(soundBank()));
     root.member("keys").set(keysState());
+    root.member("pad").set(padState());
     for (const char* name : {"menu", "achievements"}) root.member(name);
     root.member("display").set(displayState());
     root.member("frameTimer");

@@ -78,8 +78,17 @@ std::string noise(std::size_t size, unsigned seed) {
 
 StoredSettings settingsVariant(int which) {
     StoredSettings settings;
-    if (which == 0) return StoredSettings{1, true, AutoScale, false, LoudestVolume, LoudestVolume, {}, {}};
-    settings = StoredSettings{4, false, 2, true, 3, 7, {}, {}};
+    settings.guides = false;
+    if (which == 0) {
+        settings.difficulty = 1;
+        return settings;
+    }
+    settings.difficulty = 4;
+    settings.sound = false;
+    settings.scale = 2;
+    settings.fullscreen = true;
+    settings.musicVolume = 3;
+    settings.effectsVolume = 7;
     settings.keys[0] = "space";
     return settings;
 }
