@@ -72,6 +72,14 @@ constexpr std::array<SDLKey, CommandCount> DefaultCommandKeys = {
     SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_m,    SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_DELETE,
 };
 
+constexpr bool everyCommandHasAKey() {
+    for (const SDLKey key : DefaultCommandKeys) {
+        if (key == SDLK_UNKNOWN) return false;
+    }
+    return true;
+}
+static_assert(everyCommandHasAKey(), "each command has its default key in DefaultCommandKeys");
+
 constexpr SDLKey defaultKeyOf(Command command) {
     return command == Command::None ? SDLK_UNKNOWN
                                     : DefaultCommandKeys[static_cast<std::size_t>(commandIndex(command))];

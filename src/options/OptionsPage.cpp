@@ -174,7 +174,8 @@ void OptionsPage::moveRow(int step) {
 void OptionsPage::showTab(int tab) {
     if (tab == static_cast<int>(tab_)) return;
     tab_ = tabAt(tab);
-    row_ = std::min(row_, rowCount() - 1);
+    // A new tab starts at its first row, or stays on the tabs.
+    row_ = std::min(row_, 0);
     firstShown_ = 0;
     word_ = {};
     keepChosenRowShown();

@@ -71,7 +71,7 @@ struct StoredSettings {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
                fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
                effectsVolume == other.effectsVolume && mute == other.mute && guides == other.guides &&
-               reduceFlashes == other.reduceFlashes && keys == other.keys;
+               reduceFlashes == other.reduceFlashes && keys == other.keys && buttons == other.buttons;
     }
     bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };

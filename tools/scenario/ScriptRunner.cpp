@@ -78,7 +78,10 @@ struct ButtonName {
     Uint8 button;
 };
 
-constexpr ButtonName ButtonNames[] = {{"left", SDL_BUTTON_LEFT}, {"right", SDL_BUTTON_RIGHT}};
+constexpr ButtonName ButtonNames[] = {{"left", SDL_BUTTON_LEFT},
+                                      {"right", SDL_BUTTON_RIGHT},
+                                      {"wheelup", SDL_BUTTON_WHEELUP},
+                                      {"wheeldown", SDL_BUTTON_WHEELDOWN}};
 
 // `window ...`: what SDL reports when the window gains or loses the
 // keyboard, the pointer, or its place on the screen.
@@ -183,7 +186,7 @@ Uint8 buttonNamed(const std::string& name) {
     for (const ButtonName& entry : ButtonNames) {
         if (name == entry.name) return entry.button;
     }
-    throw ScriptError("\"" + name + "\" is not a mouse button (left or right)");
+    throw ScriptError("\"" + name + "\" is not a mouse button (left, right, wheelup or wheeldown)");
 }
 
 const WindowChange& windowChangeNamed(const std::string& name) {
