@@ -138,8 +138,11 @@ void redrawWhenExposed(const SDL_Event& event) {
     if (event.type == SDL_VIDEOEXPOSE) presentWholeNextFrame();
 }
 
+// The switch waits for the key to be let go: classic SDL 1.2 never hears
+// the release of a key held while the window turns full screen or back, and
+// takes that key's next press for a repeat it drops.
 bool takeFullscreenCommand(const Input& input) {
     if (input.command != Command::Fullscreen || (!input.isPress() && !input.isRelease())) return false;
-    if (input.isPress()) toggleFullscreen();
+    if (input.isRelease()) toggleFullscreen();
     return true;
 }

@@ -40,6 +40,7 @@ void setDisplayChangedHook(void (*hook)(const DisplayChoice&));
 // goes on to the game as before.
 void redrawWhenExposed(const SDL_Event& event);
 
-// The full-screen command (F11, Alt+Return) switches the display and is not
-// the game's: true when the input was it (its release included), used up.
+// The full-screen command (F11, Alt+Return) switches the display as its key
+// is let go, and is not the game's: true when the input was it (its press
+// or its release), used up.
 bool takeFullscreenCommand(const Input& input);

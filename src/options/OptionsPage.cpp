@@ -17,6 +17,20 @@ constexpr int Later = 1;
 
 OptionsTab tabAt(int index) { return static_cast<OptionsTab>(index); }
 
+// Classic SDL 1.2 never hears the release of a key or button held while
+// the window turns full screen or back: the window changes once it is up.
+bool changesTheWindow(const OptionRow& row) {
+    return row.kind == OptionKind::WindowSize || row.kind == OptionKind::FullScreen;
+}
+
+bool releases(const Input& release, const Input& press) {
+    if (release.kind == InputKind::CommandReleased)
+        return press.kind == InputKind::CommandPressed && press.command == release.command;
+    if (release.kind == InputKind::ButtonReleased)
+        return press.kind == InputKind::ButtonPressed && press.button == release.button;
+    return false;
+}
+
 }  // namespace
 
 bool OptionsPage::pausesGame() const { return open_ && menu().titleMode == 0 && menu().gameOverMode == 0; }
@@ -38,6 +52,7 @@ void OptionsPage::open() {
 
 void OptionsPage::close() {
     stopWaiting();
+    pending_ = {};
     open_ = false;
     pointerSeen_ = false;
 }
@@ -46,11 +61,11 @@ void OptionsPage::close() {
 // and a quit go on to the shell.
 bool OptionsPage::takeWhileOpen(const Input& input) {
     switch (input.kind) {
-        case InputKind::CommandPressed: takeCommand(input.command); return true;
+        case InputKind::CommandPressed: takeCommand(input); return true;
         case InputKind::ButtonPressed: takeButton(input); return true;
         case InputKind::PointerMoved: hover(input.at); return true;
         case InputKind::CommandReleased:
-        case InputKind::ButtonReleased:
+        case InputKind::ButtonReleased: return takeRelease(input);
         case InputKind::KeyCaught:
         case InputKind::PadButtonCaught: return true;
         case InputKind::Window:
@@ -92,18 +107,26 @@ bool OptionsPage::takeWhileWaiting(const Input& input) {
     return false;
 }
 
-void OptionsPage::takeCommand(Command command) {
-    switch (command) {
+bool OptionsPage::takeRelease(const Input& input) {
+    if (!pending_.waiting || !releases(input, pending_.asking)) return true;
+    pending_.waiting = false;
+    if (pending_.row != row_) return true;
+    setWord(changeRow(*chosenRow(), pending_.step));
+    return true;
+}
+
+void OptionsPage::takeCommand(const Input& input) {
+    switch (input.command) {
         case Command::Options:
         case Command::Menu: close(); break;
         case Command::Up: moveRow(Earlier); break;
         case Command::Down: moveRow(Later); break;
-        case Command::Left: row_ == TabsRow ? stepTab(Earlier) : stepRow(Earlier); break;
-        case Command::Right: row_ == TabsRow ? stepTab(Later) : stepRow(Later); break;
+        case Command::Left: row_ == TabsRow ? stepTab(Earlier) : stepRow(Earlier, input); break;
+        case Command::Right: row_ == TabsRow ? stepTab(Later) : stepRow(Later, input); break;
         case Command::PagePrevious: stepTab(Earlier); break;
         case Command::PageNext: stepTab(Later); break;
         case Command::Release:
-        case Command::Action: activateRow(); break;
+        case Command::Action: activateRow(input); break;
         case Command::BackToDefault: {
             const OptionRow* row = chosenRow();
             if (row != nullptr && row->kind == OptionKind::Command) setWord(commandToDefaults(row->command));
@@ -119,7 +142,7 @@ void OptionsPage::takeButton(const Input& input) {
     pointer_ = input.at;
     pointerSeen_ = true;
     switch (input.button) {
-        case SDL_BUTTON_LEFT: takeClick(input.at); break;
+        case SDL_BUTTON_LEFT: takeClick(input); break;
         case SDL_BUTTON_RIGHT: close(); break;
         case SDL_BUTTON_WHEELUP: moveRow(Earlier); break;
         case SDL_BUTTON_WHEELDOWN: moveRow(Later); break;
@@ -127,22 +150,22 @@ void OptionsPage::takeButton(const Input& input) {
     }
 }
 
-void OptionsPage::takeClick(PointerPosition at) {
-    const OptionsHit hit = optionsHitAt(at.x, at.y, tab_, firstShown_);
+void OptionsPage::takeClick(const Input& input) {
+    const OptionsHit hit = optionsHitAt(input.at.x, input.at.y, tab_, firstShown_);
     switch (hit.spot) {
         case OptionsSpot::Nothing: return;
         case OptionsSpot::Tab: showTab(hit.index); return;
         case OptionsSpot::Row:
             row_ = hit.index;
-            activateRow();
+            activateRow(input);
             return;
         case OptionsSpot::StepDown:
             row_ = hit.index;
-            stepRow(Earlier);
+            stepRow(Earlier, input);
             return;
         case OptionsSpot::StepUp:
             row_ = hit.index;
-            stepRow(Later);
+            stepRow(Later, input);
             return;
         case OptionsSpot::LevelBar: {
             row_ = hit.index;
@@ -185,16 +208,22 @@ void OptionsPage::stepTab(int step) { showTab((static_cast<int>(tab_) + step + O
 
 // Return, or a click on a row: a command's row waits for its new key, a
 // switch turns, a choice moves on.
-void OptionsPage::activateRow() {
+void OptionsPage::activateRow(const Input& asking) {
     const OptionRow* row = chosenRow();
     if (row == nullptr) return stepTab(Later);
     if (row->kind == OptionKind::Command) return startWaiting();
-    setWord(changeRow(*row, Later));
+    changeChosenRow(Later, asking);
 }
 
-void OptionsPage::stepRow(int step) {
+void OptionsPage::stepRow(int step, const Input& asking) {
     const OptionRow* row = chosenRow();
-    if (row != nullptr && rowSteps(*row)) setWord(changeRow(*row, step));
+    if (row != nullptr && rowSteps(*row)) changeChosenRow(step, asking);
+}
+
+void OptionsPage::changeChosenRow(int step, const Input& asking) {
+    const OptionRow& row = *chosenRow();
+    if (!changesTheWindow(row)) return setWord(changeRow(row, step));
+    pending_ = PendingChange{true, row_, step, asking};
 }
 
 void OptionsPage::startWaiting() {

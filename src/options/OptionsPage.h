@@ -39,15 +39,18 @@ private:
     void close();
     bool takeWhileOpen(const Input& input);
     bool takeWhileWaiting(const Input& input);
-    void takeCommand(Command command);
+    void takeCommand(const Input& input);
     void takeButton(const Input& input);
-    void takeClick(PointerPosition at);
+    void takeClick(const Input& input);
     void hover(PointerPosition at);
     void moveRow(int step);
     void showTab(int tab);
     void stepTab(int step);
-    void activateRow();
-    void stepRow(int step);
+    void activateRow(const Input& asking);
+    void stepRow(int step, const Input& asking);
+    // The window's rows act as the key or button that asked is let go.
+    void changeChosenRow(int step, const Input& asking);
+    bool takeRelease(const Input& input);
     void startWaiting();
     void stopWaiting();
     void setWord(const OptionWord& word) { word_ = word; }
@@ -63,6 +66,14 @@ private:
     OptionWord word_;
     bool pointerSeen_ = false;
     PointerPosition pointer_{0, 0};
+    // A change of the window waiting for the release of what asked for it.
+    struct PendingChange {
+        bool waiting = false;
+        int row = 0;
+        int step = 0;
+        Input asking;
+    };
+    PendingChange pending_;
 };
 
 // The program's options, in the overlay stack.

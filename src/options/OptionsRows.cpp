@@ -96,13 +96,14 @@ void stepEffects(int step) {
     bank.play(EffectsSample);
 }
 
-// The factors the window row offers: the screen's fit first, then each
-// whole factor that fits, and the one chosen now if it is larger.
+// The factors the window row offers, smallest first: each whole factor
+// that fits (and the one chosen now, if it is larger), then the screen's fit.
 std::vector<int> windowScales() {
-    std::vector<int> scales{AutoScale};
+    std::vector<int> scales;
     const int largest = windowControl.largestScale != nullptr ? windowControl.largestScale() : LargestScale;
     const int chosen = windowControl.chosen != nullptr ? windowControl.chosen().scale : AutoScale;
     for (int scale = SmallestScale; scale <= std::max(largest, chosen); ++scale) scales.push_back(scale);
+    scales.push_back(AutoScale);
     return scales;
 }
 

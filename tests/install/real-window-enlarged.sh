@@ -3,7 +3,7 @@
 # screen: the window takes factor 3 (1194 by 1674), every game pixel is a
 # 3 x 3 block and the window shrunk by 3 is the frame a window of factor 1
 # shows; F11 turns it into a full screen with the frame centred on black, and
-# F11 again gives the window back where it was. The last switch is kept for
+# F11 again gives the window back where it was, as often as it is pressed. The last switch is kept for
 # the next run; --window wins over it for one run. With "openbox" a window
 # manager runs too, as on a desktop; without, nothing but the game and SDL
 # place the windows.
@@ -81,6 +81,11 @@ windowed() {
         [ "$("$probe" place "$window")" = "$windowed_place" ]
 }
 eventually windowed || fail "back from full screen the window is $("$probe" size "$window") at $("$probe" place "$window") (was at $windowed_place) showing $("$probe" pixel "$window" 300 300)"
+# A third F11 is heard as the first was: the switch back lost no release.
+xdotool key F11
+eventually in_full_screen || fail "a third F11 did not switch to full screen again"
+xdotool key F11
+eventually windowed || fail "a fourth F11 did not give the window back"
 close_game
 [ "$(unpacked_count)" -eq 0 ] || fail "unpacked files were left in $player"
 
