@@ -2,7 +2,7 @@
 // The first joystick as the game's commands: the d-pad or the left stick are
 // the arrows, each button the command the player's pad bindings give it
 // (input/PadBindings.h: by default 0 is Release, 1 Focus, 2 Action, 3 Call,
-// 6 First steps and 7 Menu). Held buttons and
+// 4 Options, 6 First steps and 7 Menu). Held buttons and
 // directions are held commands, so every rule of a held key holds for the
 // pad as it is. The input stage keeps the one reader of the pad.
 #include "input/Commands.h"

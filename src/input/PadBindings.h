@@ -1,8 +1,8 @@
 #pragma once
 // The first pad's buttons the player chose for the game's commands
 // (settings.ini's [pad]), and the command each button stands for. By
-// default button 0 is Release, 1 Focus, 2 Action, 3 Call, 6 (back) First
-// steps and 7 (start) Menu; the d-pad and the stick are always the arrows.
+// default button 0 is Release, 1 Focus, 2 Action, 3 Call, 4 (the left
+// shoulder) Options, 6 (back) First steps and 7 (start) Menu; the d-pad and the stick are always the arrows.
 // A default button whose command moved to another button no longer does
 // anything, unless it was chosen for another command.
 #include "input/Commands.h"

@@ -46,8 +46,8 @@ TEST(GamepadInput, ButtonsPressAndReleaseTheirCommands) {
         Uint8 button;
         Command key;
     };
-    const Case cases[] = {{0, Command::Release}, {1, Command::Focus},    {2, Command::Action},
-                          {3, Command::Call},    {6, Command::Tutorial}, {7, Command::Menu}};
+    const Case cases[] = {{0, Command::Release}, {1, Command::Focus},    {2, Command::Action}, {3, Command::Call},
+                          {4, Command::Options}, {6, Command::Tutorial}, {7, Command::Menu}};
     for (const Case& c : cases) {
         GamepadInput pad;
         EXPECT_EQ(pad.translate(button(c.button, true)), (Keys{{c.key, true}})) << int(c.button);
@@ -60,8 +60,8 @@ TEST(GamepadInput, OtherButtonsJoysticksAndEventsAreNoCommands) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
-    const SDL_Event ignored[] = {button(4, true),
-                                 button(5, true),
+    const SDL_Event ignored[] = {button(5, true),
+                                 button(8, true),
                                  button(0, true, 1),
                                  stick(0, -32768, 1),
                                  stick(2, 32767),

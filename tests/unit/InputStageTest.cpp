@@ -165,29 +165,29 @@ TEST(PadBindings, AChosenButtonIsItsCommandAndASharedOneIsRefused) {
     const auto slot = [](KeyCommand command) { return static_cast<std::size_t>(keyCommandIndex(command)); };
     PadButtons chosen = noChosenButtons();
     PadBindings::Lines lines{};
-    chosen[slot(KeyCommand::Release)] = 4;
+    chosen[slot(KeyCommand::Release)] = 5;
     lines[slot(KeyCommand::Release)] = 2;
     chosen[slot(KeyCommand::Pause)] = 2;  // Action's
     lines[slot(KeyCommand::Pause)] = 3;
-    chosen[slot(KeyCommand::Help)] = 4;  // Release's new one, on a later line
+    chosen[slot(KeyCommand::Help)] = 5;  // Release's new one, on a later line
     lines[slot(KeyCommand::Help)] = 4;
     std::vector<std::string> warnings;
     PadBindings pad;
     const PadButtons held = pad.choose(chosen, lines, "settings.ini", warnings);
-    EXPECT_EQ(pad.commandOfButton(4), Command::Release);
+    EXPECT_EQ(pad.commandOfButton(5), Command::Release);
     EXPECT_EQ(pad.commandOfButton(0), Command::None);
     EXPECT_EQ(pad.commandOfButton(2), Command::Action);
     EXPECT_EQ(pad.buttonFor(KeyCommand::Pause), NoPadButton);
     EXPECT_EQ(pad.buttonFor(KeyCommand::Help), NoPadButton);
-    EXPECT_EQ(held[slot(KeyCommand::Release)], 4);
+    EXPECT_EQ(held[slot(KeyCommand::Release)], 5);
     EXPECT_EQ(held[slot(KeyCommand::Pause)], DefaultPadButton);
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "settings.ini:3: button 2 is action's already; pause keeps no button",
-                            "settings.ini:4: button 4 is release's already; help keeps no button",
+                            "settings.ini:4: button 5 is release's already; help keeps no button",
                         }));
 
     playerPadBindings().choose(chosen, lines, "settings.ini", warnings);
-    const std::vector<Input> press = readEvent(padButton(4, true));
+    const std::vector<Input> press = readEvent(padButton(5, true));
     ASSERT_EQ(press.size(), 1u);
     EXPECT_TRUE(press.front().pressed(Command::Release));
     EXPECT_TRUE(readEvent(padButton(0, true)).empty());
