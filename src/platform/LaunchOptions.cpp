@@ -68,12 +68,13 @@ std::string paddedTo(const std::string& text, std::size_t width) {
 // The commands of settings.ini's [keys] section, from their one table.
 std::string chosenKeysHelp() {
     std::string text =
-        "Keys of your choice: a [keys] section at the end of settings.ini moves a\n"
-        "command to another key, one \"command = key\" line each, the key named as SDL\n"
+        "Keys of your choice: chosen in the options (o), or in a [keys] section at the\n"
+        "end of settings.ini, one \"command = key\" line each, the key named as SDL\n"
         "names it (w, space, tab, left ctrl, right shift, f9, [0] for the keypad's 0).\n"
         "The command's default key then does nothing. A name SDL does not know, F11,\n"
         "a volume key, or a key two commands share is refused with a warning, and\n"
-        "that command keeps its default key. The gamepad plays as the default keys.\n"
+        "that command keeps its default key. A [pad] section chooses the pad's\n"
+        "buttons alike, one \"command = button\" line each (0 to 31).\n"
         "  command   default  what it does\n";
     for (const KeyCommandName& command : KeyCommandNames)
         text += "  " + paddedTo(command.name, CommandColumn) + paddedTo(command.defaultKey, DefaultKeyColumn) +
@@ -120,12 +121,16 @@ std::string helpText() {
            "  [ and ]                music softer and louder (10 steps)\n"
            "  m                      music off and on\n"
            "  h or ?                 how to play: pages turned with Left and Right\n"
+           "  t                      First steps: eight short lessons on the real board\n"
+           "  g                      show or hide the guides: the board's marks\n"
+           "  o                      the options: keys, pad buttons, sound, window,\n"
+           "                         guides, calm flashes (Delete: a key's default)\n"
            "  hold Tab (in a game)   the game's scores: round, points and target, total,\n"
            "                         level and the best score\n"
            "  Tab (title, game over) the ten best games: Up and Down choose one, Return\n"
            "                         watches its replay, Tab or Escape closes\n"
            "  gamepad                d-pad or left stick: arrows; buttons 0 1 2 3: Return r e q;\n"
-           "                         start (button 7): Escape\n"
+           "                         4 (left shoulder): o; back (6): t; start (7): Escape\n"
            "\n"
            "When the window loses the focus during a game, the menu opens and the game\n"
            "pauses until the window has the focus back. At game over a card shows the\n"
@@ -134,9 +139,11 @@ std::string helpText() {
            "\n" +
            chosenKeysHelp() +
            "\n"
-           "Files: the best score, the awards record and the game's scratch files\n"
-           "are kept in $XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the\n"
-           "sound, the volumes, the scale, fullscreen and the keys in\n"
+           "Files: the best score, the awards record, the best games (best-games.txt),\n"
+           "the lessons done (lessons.txt) and the game's scratch files are kept in\n"
+           "$XDG_DATA_HOME/vorn (~/.local/share/vorn); the difficulty, the sound, the\n"
+           "volumes, the mute, the scale, fullscreen, the guides, calm flashes, the keys\n"
+           "and the pad's buttons in\n"
            "$XDG_CONFIG_HOME/vorn/settings.ini (~/.config/vorn/settings.ini). Every\n"
            "game is recorded in $XDG_DATA_HOME/vorn/replays (~/.local/share/vorn/replays),\n"
            "which keeps the last 20 games and the best one; watch one with --replay FILE.\n"
