@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$here/../.."
 cd "$here"
-for script in screenshots.scn first-steps.scn; do
+for script in screenshots.scn first-steps.scn options.scn; do
     "$top/build/vorn-scenario" --data "$top/build/data" "$script"
 done
 for picture in *.bmp; do
