@@ -1,7 +1,8 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
 // the desktop's runner draws it, enlarged by the largest whole factor, and
 // Return starts a game, a hidden tab pauses it, the sound plays, full screen
-// comes and goes by the page's button and F11, and a setting and the best
+// comes and goes by the page's button and F11, the options work as on the
+// desktop but leave the canvas's size to the page, and a setting and the best
 // score written survive a reload of the page, where the game reads the score.
 //
 //   node page-test.js CHROMIUM PAGE_FOLDER TITLE.bmp
@@ -199,6 +200,36 @@ async function checkFullScreen(page) {
   await settled(`document.fullscreenElement === null`);
 }
 
+// The options over the title: the page's keys work them as the desktop's
+// do, the window's size is the page's (its row changes nothing), and a key
+// chosen there is kept in the settings file at once.
+const OptionsKey = ["KeyO", "o", 79];
+const LeastChangeForOptions = 0.3;
+async function checkOptions(page, title) {
+  const canvasWidth = `document.getElementById("vorn-canvas").style.width`;
+  const widthBefore = await page.evaluate(canvasWidth);
+  await page.press(...OptionsKey);
+  await sleep(ShowMs);
+  const shown = 1 - sameFraction(await canvasPixels(page), title);
+  check(shown >= LeastChangeForOptions, `o shows the options (${(shown * 100).toFixed(1)}% of the pixels changed)`);
+  // The display tab: Left and Right on the window's size leave the canvas be.
+  await page.press("PageDown", "PageDown", 34);
+  await page.press("PageDown", "PageDown", 34);
+  await page.press("ArrowLeft", "ArrowLeft", 37);
+  await sleep(ShowMs);
+  check((await page.evaluate(canvasWidth)) === widthBefore, "the window's size in the options leaves the page's canvas as it is");
+  // The controls tab, its first row: Up on "k".
+  await page.press("PageDown", "PageDown", 34);
+  await page.press("Enter", "Enter", 13);
+  await page.press("KeyK", "k", 75);
+  const kept = await page.waitFor(`${PlayerFiles}.some((path) => path.endsWith("settings.ini") &&
+    Module.FS.readFile(path, { encoding: "utf8" }).includes("\\nup = k\\n"))`);
+  check(kept, "a key chosen in the options is kept in the settings file");
+  await page.press("Delete", "Delete", 46);
+  await page.press(...OptionsKey);
+  await sleep(ShowMs);
+}
+
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder));
   const browser = new Browser(chromium);
@@ -216,6 +247,7 @@ async function main() {
     const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
     check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
     await checkFullScreen(page);
+    await checkOptions(page, title);
 
     await page.press("Enter", "Enter", 13);
     await checkGameStarts(page, title, "Return");
@@ -239,7 +271,8 @@ async function main() {
 
     // A volume key writes the settings file; the page keeps it across a reload.
     await page.press("Minus", "-", 189);
-    const written = await page.waitFor(`${PlayerFiles}.length > 0`);
+    const written = await page.waitFor(`${PlayerFiles}.some((path) => path.endsWith("settings.ini") &&
+      Module.FS.readFile(path, { encoding: "utf8" }).includes("\\neffects_volume = 9\\n"))`);
     check(written, "a volume key writes the settings file");
     if (!written) return;
     // A best score, written where and as the game writes it.
@@ -250,7 +283,8 @@ async function main() {
     await page.reloadAndWaitForStart({}, `typeof Module.FS !== "undefined"`);
     const after = await page.evaluate(`${PlayerFiles}.map((path) => [path, Module.FS.readFile(path, { encoding: "utf8" })])`);
     check(JSON.stringify(after) === JSON.stringify(before),
-          `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})`);
+          `the player's files survive a reload (${before.map((entry) => entry[0]).join(", ")})` +
+          (JSON.stringify(after) === JSON.stringify(before) ? "" : `: ${JSON.stringify(before)} then ${JSON.stringify(after)}`));
 
     // The gamepad's first button is Return, as on the desktop: as the page
     // hands it on from the browser's Gamepad API.
