@@ -128,6 +128,11 @@ int largestFittingScale() {
     return fittingScale(desktop.width, desktop.height);
 }
 
+void setDesktopSize(const int width, const int height) {
+    readDesktop();
+    desktop = Size{width, height};
+}
+
 DisplayChoice currentDisplayChoice() { return chosen; }
 
 FramePlacement currentPlacement() { return placement; }

@@ -26,6 +26,11 @@ bool chooseDisplay(const DisplayChoice& choice);
 // AutoScale gives); LargestScale when the desktop's size is not known.
 int largestFittingScale();
 
+// The desktop's size taken as given instead of as the video driver reports
+// it, so that headless scripts see one screen on every machine and library;
+// 0 x 0 stands for a desktop of unknown size.
+void setDesktopSize(int width, int height);
+
 // What the player chose (the scale as chosen, AutoScale included).
 DisplayChoice currentDisplayChoice();
 

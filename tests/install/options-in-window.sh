@@ -73,6 +73,5 @@ for _ in $(seq 1 50); do shows_page && break; sleep 0.1; done
 shows_page || fail "k, chosen for the help, did not show it"
 
 "$probe" close "$window"
-timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not end after the close request"
-wait "$game" || fail "the game ended with an error"
+wait_for_game_end
 echo "options in a real window: sharp, the window's size and full screen kept, a key chosen that works"

@@ -3,6 +3,7 @@
 #include "ScenarioFiles.h"
 
 #include "app/BuildSingletons.h"
+#include "app/Display.h"
 #include "app/Shell.h"
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
@@ -89,7 +90,10 @@ bool startHeadlessSession(const SessionOptions& options, const char* programName
     constructSingletons();
     soundBank().setListener(&harness.sounds);
     // A window of factor 1, whatever the machine's desktop: every script
-    // sees the game's own pixels unless it asks for another factor.
+    // sees the game's own pixels unless it asks for another factor. The
+    // dummy drivers name different desktops (classic SDL 1.2 none,
+    // sdl12-compat 1024 x 768); every script sees one of unknown size.
     startShell(DisplayChoice{SmallestScale, false});
+    setDesktopSize(0, 0);
     return true;
 }
