@@ -7,6 +7,7 @@
 #include "overlay/ScoreOverlays.h"
 #include "overlay/SignOverlays.h"
 #include "overlay/TitleHint.h"
+#include "overlay/TitleKeyLine.h"
 
 #include <algorithm>
 
@@ -113,6 +114,7 @@ void startOverlays() {
     loadOverlayFonts();
     overlayStack().add(guideLayer(), OverlayLayer::Guides);
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
+    overlayStack().add(titleKeyLine(), OverlayLayer::TitleHint);
     addScoreOverlays(overlayStack());
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
     addSignOverlays(overlayStack());

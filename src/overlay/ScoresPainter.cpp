@@ -2,7 +2,7 @@
 
 #include "board/DifficultyNames.h"
 #include "board/Geometry.h"
-#include "input/KeyBindings.h"
+#include "overlay/KeyLabel.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
@@ -106,8 +106,8 @@ void drawTableFooter(SDL_Surface* target, const TableView& view) {
     const std::uint16_t noticeColour =
         view.notice == TableNotice::Watching ? overlaycolour::Lit : overlaycolour::Warning;
     drawCentredOverlayText(target, CentreX, noticeTop(), noticeText(view), noticeColour, FontStyle::Bold);
-    drawCentredOverlayText(target, CentreX, TableFooterTop, "UP, DOWN: CHOOSE    RETURN: WATCH", overlaycolour::Text);
-    drawCentredOverlayText(target, CentreX, TableFooterTop + rowHeight(), scoresKeyLabel() + " OR ESCAPE CLOSES",
+    drawCentredOverlayText(target, CentreX, TableFooterTop, bestGamesChoosingKeys(), overlaycolour::Text);
+    drawCentredOverlayText(target, CentreX, TableFooterTop + rowHeight(), bestGamesClosingKeys(),
                            overlaycolour::TextDim);
 }
 
@@ -121,12 +121,18 @@ std::string bestGameDay(std::int64_t secondsSince1970) {
     return std::strftime(day, sizeof day, "%Y-%m-%d", &local) > 0 ? day : "?";
 }
 
-std::string scoresKeyLabel() { return upper(nameOfKey(keyFor(KeyCommand::Scores))); }
+std::string scoresKeyLabel() { return keyLabel(KeyCommand::Scores); }
 
 std::string gameOverNewGameKeys() {
-    return upper(nameOfKey(keyFor(KeyCommand::Right))) + ", THEN " + upper(nameOfKey(keyFor(KeyCommand::Release))) +
-           ": NEW GAME";
+    return keyLabel(KeyCommand::Right) + ", THEN " + keyLabel(KeyCommand::Release) + ": NEW GAME";
 }
+
+std::string bestGamesChoosingKeys() {
+    return keyLabel(KeyCommand::Up) + ", " + keyLabel(KeyCommand::Down) + ": CHOOSE    " +
+           keyLabel(KeyCommand::Release) + ": WATCH";
+}
+
+std::string bestGamesClosingKeys() { return scoresKeyLabel() + " OR " + keyLabel(KeyCommand::Menu) + " CLOSES"; }
 
 void paintScoreNumbers(SDL_Surface* presented, const ScoreNumbers& numbers) {
     drawOverlayPanel(presented, NumbersPanel);

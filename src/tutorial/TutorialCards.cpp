@@ -263,6 +263,13 @@ void paintResultCard(SDL_Surface* presented, const Tutorial& tutorial) {
 
 std::string lessonListExit(bool inLesson) { return inLesson ? "Leave First steps" : "Back"; }
 
+std::string lessonListChoosingKeys() {
+    return keyWords({KeyCommand::Up, KeyCommand::Down}, ", ") + ": choose   " + key(KeyCommand::Release) +
+           " or a click: play";
+}
+
+std::string lessonListLeavingKeys() { return key(KeyCommand::Menu) + " or " + key(KeyCommand::Tutorial) + ": back"; }
+
 void paintLessonList(SDL_Surface* presented, const Tutorial& tutorial) {
     const bool inLesson = lessonGameInProgress();
     const int rows = lessonCount() + 1;
@@ -295,12 +302,9 @@ void paintLessonList(SDL_Surface* presented, const Tutorial& tutorial) {
             drawOverlayText(presented, right - overlayTextWidth(done), y, done, overlaycolour::Lit);
         }
     }
-    drawCentredOverlayText(presented, ScreenWidth / 2, footerTop,
-                           "Up, Down: choose   " + key(KeyCommand::Release) + " or a click: play",
-                           overlaycolour::TextDim);
+    drawCentredOverlayText(presented, ScreenWidth / 2, footerTop, lessonListChoosingKeys(), overlaycolour::TextDim);
     drawCentredOverlayText(presented, ScreenWidth / 2, footerTop + lineHeight(FontStyle::Regular),
-                           key(KeyCommand::Menu) + " or " + key(KeyCommand::Tutorial) + ": back",
-                           overlaycolour::TextDim);
+                           lessonListLeavingKeys(), overlaycolour::TextDim);
 }
 
 int lessonRowAt(int x, int y) {

@@ -25,11 +25,14 @@
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/ScoreOverlay.h"
+#include "overlay/ScoresPainter.h"
 #include "overlay/SettingsPlates.h"
 #include "overlay/TitleHint.h"
+#include "overlay/TitleKeyLine.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/GameFields.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialCards.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -246,6 +249,12 @@ StateNode keysState() {
     return node;
 }
 
+JsonValue wordList(const std::vector<std::string>& words) {
+    JsonValue list = JsonValue::array();
+    for (const std::string& word : words) list.append(JsonValue::string(word));
+    return list;
+}
+
 // The words of the rows of one kind on the help's page shown: the labels of
 // its key rows, or the words of its text rows.
 JsonValue helpRowWords(HelpRowKind kind) {
@@ -309,6 +318,9 @@ StateNode bestGamesState(const Harness& harness) {
                    StateNode::readOnly([&table] { return JsonValue::string(tableNoticeName(table.notice())); }));
     node.addMember("reason", StateNode::readOnly([&table] { return JsonValue::string(table.reason()); }));
     node.addMember("watched", StateNode::readOnly([&harness] { return fileLog(harness.watchRequests); }));
+    node.addMember("keys", StateNode::readOnly([] {
+                       return wordList({bestGamesChoosingKeys(), bestGamesClosingKeys()});
+                   }));
     return node;
 }
 
@@ -316,6 +328,7 @@ StateNode gameOverCardState() {
     StateNode node = StateNode::record();
     node.addMember("open", shownFlag([] { return gameOverCard().shown(); }));
     node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
+    node.addMember("keys", StateNode::readOnly([] { return JsonValue::string(gameOverNewGameKeys()); }));
     return node;
 }
 
@@ -374,6 +387,13 @@ StateNode tutorialState() {
                        return done;
                    }));
     node.addMember("lessonGame", value([] { return JsonValue::number(lessonGameInProgress() ? 1 : 0); }));
+    node.addMember(
+        "instruction", value([] {
+            const Tutorial& firstSteps = tutorial();
+            if (firstSteps.state() != TutorialState::Playing) return JsonValue::string("");
+            return JsonValue::string(lessons()[static_cast<std::size_t>(firstSteps.lessonIndex())].instruction());
+        }));
+    node.addMember("listKeys", value([] { return wordList({lessonListChoosingKeys(), lessonListLeavingKeys()}); }));
     return node;
 }
 
@@ -387,6 +407,9 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
     node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
+    node.addMember("titleKeys",
+                   StateNode::readOnly([] { return JsonValue::string(titleKeysChosen() ? titleKeyLineText() : ""); }));
+    node.addMember("replayEnd", StateNode::readOnly([] { return JsonValue::string(replayEndHint()); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));

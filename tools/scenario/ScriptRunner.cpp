@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "gfx/Pixels.h"
 #include "gfx/Present.h"
+#include "gfx/Rgb565.h"
 #include "gfx/SurfaceHandle.h"
 #include "input/KeyBindings.h"
 #include "platform/TextSpaces.h"
@@ -395,6 +396,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
         {"expect-shown-pixel", &ScriptRunner::expectShownPixelCommand, false},
         {"expect-frame-pixel", &ScriptRunner::expectFramePixelCommand, false},
+        {"expect-shown-changes", &ScriptRunner::expectShownChangesCommand, false},
         {"expect-file", &ScriptRunner::expectFileCommand, true},
         {"write-file", &ScriptRunner::writeFileCommand, false},
         {"remove-file", &ScriptRunner::removeFileCommand, false},
@@ -767,6 +769,42 @@ void ScriptRunner::expectFramePixelCommand(LineReader& line) {
     if (where.x >= screen->w || where.y >= screen->h) throw ScriptError("the frame's point lies outside the window");
     SurfaceHandle scratch;
     expectColour(line, windowWithoutOverlays(scratch), where);
+}
+
+namespace {
+
+// How many pixels of the box the shown image holds otherwise than the game's
+// frame: what is shown over the frame there, or shown in its place.
+int changedPixels(const SDL_Surface* shown, const SDL_Surface* frame, Rect box) {
+    int changed = 0;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const auto* shownRow =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+        const auto* frameRow =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch);
+        for (int x = box.x; x < box.x + box.w; ++x) changed += shownRow[x] != frameRow[x] ? 1 : 0;
+    }
+    return changed;
+}
+
+}  // namespace
+
+// `expect-shown-changes X Y W H OP N`: the pixels of the box, in the game's
+// own pixels, where the shown image is not the game's frame, counted.
+void ScriptRunner::expectShownChangesCommand(LineReader& line) {
+    const SDL_Surface* shown = lastPresentedImage();
+    const SDL_Surface* frame = game().backBuffer.get();
+    if (shown == nullptr) throw ScriptError("no frame has been presented yet");
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const int w = static_cast<int>(line.requireWhole("the width", 1, ScreenWidth - x));
+    const int h = static_cast<int>(line.requireWhole("the height", 1, ScreenHeight - y));
+    const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
+    const JsonValue expected = parseJsonArgument(line.rest("the count"));
+    if (!expected.isNumber()) throw ScriptError("the count must be a number");
+    if (!rgb565::isRgb565(shown) || !rgb565::isRgb565(frame)) throw ScriptError("the images are not the game's format");
+    const JsonValue actual = JsonValue::number(changedPixels(shown, frame, makeRect(x, y, w, h)));
+    if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
 }
 
 void ScriptRunner::expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where) {

@@ -127,6 +127,7 @@ private:
     void expectShownPixelCommand(LineReader& line);
     void expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where);
     void expectFramePixelCommand(LineReader& line);
+    void expectShownChangesCommand(LineReader& line);
     void soundsCommand(LineReader& line);
     void dumpCommand(LineReader& line);
 
