@@ -397,6 +397,30 @@ StateNode tutorialState() {
     return node;
 }
 
+// The flash meter's figures so far (flash-meter start); 0 everywhere, and
+// measuring 0, while none runs.
+StateNode flashMeterState(const Harness& harness) {
+    StateNode node = StateNode::record();
+    using Figure = double (*)(const FlashFigures&);
+    const std::pair<const char*, Figure> figures[] = {
+        {"frames", [](const FlashFigures& f) { return static_cast<double>(f.frames); }},
+        {"flashesPerSecond", [](const FlashFigures& f) { return static_cast<double>(f.flashesPerSecond); }},
+        {"redFlashesPerSecond", [](const FlashFigures& f) { return static_cast<double>(f.redFlashesPerSecond); }},
+        {"largestArea", [](const FlashFigures& f) { return f.largestArea; }},
+        {"swing", [](const FlashFigures& f) { return f.swing; }},
+        {"overLimitArea", [](const FlashFigures& f) { return f.overLimitArea; }},
+        {"largestFrameChange", [](const FlashFigures& f) { return f.largestFrameChange; }},
+    };
+    node.addMember("measuring", StateNode::readOnly(
+                                    [&harness] { return JsonValue::number(harness.flashMeter.has_value() ? 1 : 0); }));
+    for (const auto& [name, figure] : figures) {
+        node.addMember(name, StateNode::readOnly([&harness, figure = figure] {
+                           return JsonValue::number(harness.flashMeter ? figure(harness.flashMeter->figures()) : 0);
+                       }));
+    }
+    return node;
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState(const Harness& harness) {
     StateNode node = StateNode::record();
@@ -442,6 +466,7 @@ StateNode buildGameState(Harness& harness) {
     root.member("frameTimer");
     root.member("overlays").set(overlayState(harness));
     root.member("tutorial").set(tutorialState());
+    root.member("flashMeter").set(flashMeterState(harness));
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.
     root.member("paused").set(StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));

@@ -412,6 +412,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
+        {"flash-meter", &ScriptRunner::flashMeterCommand, false},
         {"include", &ScriptRunner::includeCommand, true},
     };
     for (const Command& command : commands) {
@@ -435,9 +436,35 @@ void ScriptRunner::runLine(const std::string& text) {
 
 // ---- Time and passes -------------------------------------------------------
 
+namespace {
+
+// The colours of an image the player is shown, row by row.
+std::vector<ShownColour> shownColours(const SDL_Surface* image) {
+    std::vector<ShownColour> colours;
+    colours.reserve(static_cast<std::size_t>(image->w) * static_cast<std::size_t>(image->h));
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch);
+        for (int x = 0; x < image->w; ++x) {
+            const rgb565::Rgb888 c = rgb565::widenedColour(row[x]);
+            colours.push_back(ShownColour{c.r, c.g, c.b});
+        }
+    }
+    return colours;
+}
+
+}  // namespace
+
+void ScriptRunner::measureShownImage() {
+    const SDL_Surface* shown = lastPresentedImage();
+    if (!harness_.flashMeter || shown == nullptr || !rgb565::isRgb565(shown)) return;
+    harness_.flashMeter->addFrame(harness_.clock.now, shownColours(shown));
+}
+
 void ScriptRunner::runPass() {
     const PassResult result = runMainLoopPass();
     if (result.composedFrame) ++harness_.frames;
+    if (result.composedFrame) measureShownImage();
     if (result.composedFrame && checksums_.active()) {
         const std::string mismatch = checksums_.frameComposed(game().backBuffer.get());
         if (!mismatch.empty()) throw ExpectFailure("frame-checksums: " + mismatch);
@@ -695,6 +722,20 @@ void ScriptRunner::scaleCommand(LineReader& line) {
     line.requireEnd();
     if (!openWindow(DisplayChoice{scale, false}))
         throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+// `flash-meter start`: the flashes of the images shown after each frame from
+// the next one on, counted afresh (the state's flashMeter); `stop` ends it.
+void ScriptRunner::flashMeterCommand(LineReader& line) {
+    const std::string action = line.requireWord("start or stop");
+    line.requireEnd();
+    if (action == "start") {
+        harness_.flashMeter.emplace(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+    } else if (action == "stop") {
+        harness_.flashMeter.reset();
+    } else {
+        throw ScriptError("flash-meter takes start or stop, not \"" + action + "\"");
+    }
 }
 
 // ---- State -----------------------------------------------------------------
