@@ -1,6 +1,7 @@
 #include "overlay/OverlayStack.h"
 
 #include "base/Singletons.h"
+#include "overlay/CalmFlashes.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
@@ -112,6 +113,8 @@ OverlayStack& overlayStack() {
 
 void startOverlays() {
     loadOverlayFonts();
+    overlayStack().add(calmFlashes(), OverlayLayer::CalmFlashes);
+    setFlashWatch(&calmFlashes());
     overlayStack().add(guideLayer(), OverlayLayer::Guides);
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
     overlayStack().add(titleKeyLine(), OverlayLayer::TitleHint);

@@ -7,6 +7,7 @@
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/GameTap.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "grid/TileGrid.h"
 #include "input/InputStage.h"
@@ -14,6 +15,7 @@
 #include "input/RulesDoor.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
+#include "overlay/CalmFlashes.h"
 #include "overlay/CreditsWords.h"
 #include "overlay/GameOverCard.h"
 #include "overlay/GameOverWords.h"
@@ -434,6 +436,11 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("titleKeys",
                    StateNode::readOnly([] { return JsonValue::string(titleKeysChosen() ? titleKeyLineText() : ""); }));
     node.addMember("replayEnd", StateNode::readOnly([] { return JsonValue::string(replayEndHint()); }));
+    node.addMember("calmFlashes", shownFlag([] { return calmFlashes().shown(); }));
+    node.addMember("calmFrames", StateNode::readOnly([] {
+                       return JsonValue::number(static_cast<double>(calmFlashes().calmFrames()));
+                   }));
+    node.addMember("flashesReduced", StateNode::readOnly([] { return JsonValue::number(flashesReduced() ? 1 : 0); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));

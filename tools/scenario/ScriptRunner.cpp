@@ -6,6 +6,7 @@
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "base/Random.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
@@ -412,6 +413,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
+        {"reduce-flashes", &ScriptRunner::reduceFlashesCommand, false},
         {"flash-meter", &ScriptRunner::flashMeterCommand, false},
         {"include", &ScriptRunner::includeCommand, true},
     };
@@ -722,6 +724,17 @@ void ScriptRunner::scaleCommand(LineReader& line) {
     line.requireEnd();
     if (!openWindow(DisplayChoice{scale, false}))
         throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+// ---- The player's choices of the options page --------------------------------
+
+// `reduce-flashes on|off`: as the player's switch of calm flashes, for this
+// run (the settings file is left as it is).
+void ScriptRunner::reduceFlashesCommand(LineReader& line) {
+    const std::string choice = line.requireWord("on or off");
+    if (choice != "on" && choice != "off") throw ScriptError("reduce-flashes takes on or off, not \"" + choice + "\"");
+    line.requireEnd();
+    setFlashesReduced(choice == "on");
 }
 
 // `flash-meter start`: the flashes of the images shown after each frame from
