@@ -20,16 +20,16 @@ constexpr int RowGap = 4;
 // The numbers stand over the grid's upper half, clear of the columns' balls.
 constexpr Rect NumbersPanel = makeRect(CentreX - 120, 110, 240, 176);
 // The card stands over the dead columns, above the game-over picture.
-constexpr Rect CardPanel = makeRect(CentreX - 130, 16, 260, 136);
+constexpr Rect CardPanel = makeRect(CentreX - 150, 16, 300, 164);
 // The table covers the board, as the help does.
 constexpr Rect TablePanel = makeRect(8, 8, ScreenWidth - 16, ScreenHeight - 16);
 
 // Right edges of the table's number columns, left edges of its words.
-constexpr int RankRight = TablePanel.x + 40;
-constexpr int TotalRight = TablePanel.x + 118;
-constexpr int RoundsRight = TablePanel.x + 184;
-constexpr int LevelLeft = TablePanel.x + 200;
-constexpr int DayLeft = TablePanel.x + 276;
+constexpr int RankRight = TablePanel.x + 30;
+constexpr int TotalRight = TablePanel.x + 100;
+constexpr int RoundsRight = TablePanel.x + 178;
+constexpr int LevelLeft = TablePanel.x + 194;
+constexpr int DayLeft = TablePanel.x + 280;
 constexpr int TableTitleTop = TablePanel.y + 14;
 constexpr int HeaderTop = TableTitleTop + 44;
 constexpr int FirstRowTop = HeaderTop + 26;

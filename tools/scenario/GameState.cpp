@@ -257,12 +257,14 @@ JsonValue wordList(const std::vector<std::string>& words) {
     return list;
 }
 
-// The words of the rows of one kind on the help's page shown: the labels of
-// its key rows, or the words of its text rows.
+// The words of the rows of one kind on the help's page shown: the keys its
+// key rows name, or the words of its text rows.
 JsonValue helpRowWords(HelpRowKind kind) {
     JsonValue words = JsonValue::array();
     for (const HelpRow& row : helpPage(helpOverlay().page()).rows) {
-        if (row.kind == kind) words.append(JsonValue::string(kind == HelpRowKind::Key ? row.label : row.text));
+        const std::string& said = kind == HelpRowKind::Key ? row.label : row.text;
+        // A key row with no key goes on with the row above it.
+        if (row.kind == kind && !said.empty()) words.append(JsonValue::string(said));
     }
     return words;
 }
