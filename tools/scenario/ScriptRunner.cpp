@@ -465,8 +465,10 @@ void ScriptRunner::measureShownImage() {
 
 void ScriptRunner::runPass() {
     const PassResult result = runMainLoopPass();
-    if (result.composedFrame) ++harness_.frames;
-    if (result.composedFrame) measureShownImage();
+    if (result.composedFrame) {
+        ++harness_.frames;
+        measureShownImage();
+    }
     if (result.composedFrame && checksums_.active()) {
         const std::string mismatch = checksums_.frameComposed(game().backBuffer.get());
         if (!mismatch.empty()) throw ExpectFailure("frame-checksums: " + mismatch);
