@@ -1,8 +1,6 @@
 #pragma once
 #include "base/Clock.h"
-
-// The game draws 30 frames a second.
-constexpr int FramesPerSecond = 30;
+#include "base/FrameRate.h"
 
 // Decides when the next frame may be drawn. A late frame is not made up for:
 // the next one is always due one interval after the due one was noticed.

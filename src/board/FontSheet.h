@@ -26,15 +26,18 @@ constexpr int LargestLevel = 63;
 
 }  // namespace fontsheet
 
-// The three fonts: body text, its bold, and the titles.
-enum class FontStyle { Regular, Bold, Title };
-constexpr int FontStyleCount = 3;
-constexpr std::array<FontStyle, FontStyleCount> FontStyles{FontStyle::Regular, FontStyle::Bold, FontStyle::Title};
+// The fonts: text to be read (help, cards, signs, hints) and its bold, the
+// titles, and the board's own small lettering and its bold, for the tags
+// that stand on the board and the words put right on its pictures, which
+// keep the size of the pictures' lettering.
+enum class FontStyle { Regular, Bold, Title, Small, SmallBold };
+constexpr int FontStyleCount = 5;
+constexpr std::array<FontStyle, FontStyleCount> FontStyles{FontStyle::Regular, FontStyle::Bold, FontStyle::Title,
+                                                           FontStyle::Small, FontStyle::SmallBold};
 
 constexpr std::array<const char*, FontStyleCount> FontSheetPaths{
-    "sprites/overlay/font.bmp",
-    "sprites/overlay/fontbold.bmp",
-    "sprites/overlay/fonttitle.bmp",
+    "sprites/overlay/font.bmp",      "sprites/overlay/fontbold.bmp",      "sprites/overlay/fonttitle.bmp",
+    "sprites/overlay/fontsmall.bmp", "sprites/overlay/fontsmallbold.bmp",
 };
 
 constexpr const char* fontSheetPath(FontStyle style) { return FontSheetPaths[static_cast<int>(style)]; }

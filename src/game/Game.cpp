@@ -4,6 +4,7 @@
 #include "achievements/AchievementScreen.h"
 #include "audio/SoundBank.h"
 #include "base/AssetList.h"
+#include "base/FlashWatch.h"
 #include "base/Focus.h"
 #include "base/GameTap.h"
 #include "base/Pointer.h"
@@ -43,7 +44,6 @@ constexpr int StartPace = 10;
 constexpr int StartRoundTarget = 16;
 constexpr int RoundTargetStep = 32;
 constexpr Ticks TitleEffectDelayMs = 8000;
-constexpr Ticks FlashLengthMs = 1300;
 constexpr Ticks FocusHighlightLengthMs = 380;
 
 constexpr int CursorMarkerInset = 4;
@@ -237,11 +237,15 @@ void Game::drawFlash() {
     noiseRed += randomRange(0, NoiseStepLimit);
     noiseGreen += randomRange(0, NoiseStepLimit);
     noiseBlue += randomRange(0, NoiseStepLimit);
-    if (menu().titleMode) {
+    // The watcher (calm flashes) only reads the frame on either side of the shift.
+    const bool title = menu().titleMode != 0;
+    flashAboutToShift(backBuffer.get(), title ? FlashKind::TitleDisc : FlashKind::RoundEnd);
+    if (title) {
         tintDisc(backBuffer.get(), TitleDiscX, TitleDiscY, TitleDiscRadius, noiseRed, noiseGreen, noiseBlue);
     } else {
         tintBrightPixels(backBuffer.get(), screenRect, noiseRed, noiseGreen, noiseBlue);
     }
+    flashShifted(backBuffer.get());
 }
 
 void Game::drawMouseCursor() {

@@ -77,6 +77,10 @@ extern int noiseBlue;
 extern Ticks titleEffectStart;
 extern std::uint8_t introMusicStarted;
 
+// The round's flash lasts this long from its first frame (its last frame,
+// the first at or past the end, still draws it).
+constexpr Ticks FlashLengthMs = 1300;
+
 // Overlay states: 0 off, 1 asked for, 2 showing.
 constexpr int OverlayOff = 0;
 constexpr int OverlayAsked = 1;

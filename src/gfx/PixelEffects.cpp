@@ -197,6 +197,12 @@ void tintBrightPixels(SDL_Surface* surface, Rect wanted, int dr, int dg, int db)
     });
 }
 
+bool isBrightPixel565(std::uint16_t pixel) {
+    return rgb565::widened<5>(rgb565::red(pixel)) > BrightThreshold ||
+           rgb565::widened<6>(rgb565::green(pixel)) > BrightThreshold ||
+           rgb565::widened<5>(rgb565::blue(pixel)) > BrightThreshold;
+}
+
 void tintDisc(SDL_Surface* surface, int cx, int cy, int radius, int dr, int dg, int db) {
     if (radius < 0) return;
     if (rgb565::isRgb565(surface)) {

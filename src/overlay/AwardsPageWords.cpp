@@ -63,7 +63,7 @@ void lockEntry(SDL_Surface* page, int entry) {
         }
     }
     drawCentredOverlayText(page, (box.left + box.right + 1) / 2, box.top + LockedTextTop, LockedText,
-                           overlaycolour::TextDim, FontStyle::Bold);
+                           overlaycolour::TextDim, FontStyle::SmallBold);
 }
 
 // The page's picture with the words put right, in a copy of its own.

@@ -29,13 +29,14 @@ constexpr int GlassColumn = BackLeft - 20;
 constexpr std::string_view Schemes[] = {"https://", "http://"};
 
 void letterRightAligned(SDL_Surface* panel, int right, int y, const std::string& text) {
-    letterLikeThePicture(panel, right - overlayTextWidth(text), y, text, overlaycolour::TextDim, GlassColumn);
+    letterLikeThePicture(panel, right - overlayTextWidth(text, PictureLettering), y, text, overlaycolour::TextDim,
+                         GlassColumn);
 }
 
 bool letterFacts(SDL_Surface* panel) {
     if (panel->w < FactsRight || panel->h < FactsTop + 2 * FactsLineStep) return false;
     const CreditsFacts facts = creditsFacts();
-    const std::string home = shownHome(facts.home, HomeWidth, overlayFont(FontStyle::Regular));
+    const std::string home = shownHome(facts.home, HomeWidth, overlayFont(PictureLettering));
     letterLikeThePicture(panel, HomeLeft, HomeTop, home, overlaycolour::Text, GlassColumn);
     letterRightAligned(panel, FactsRight, FactsTop, facts.version);
     letterRightAligned(panel, FactsRight, FactsTop + FactsLineStep, facts.licence);

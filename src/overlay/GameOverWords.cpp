@@ -28,7 +28,7 @@ bool reword(SDL_Surface* picture) {
     fillWithRowGlass(picture, makeRect(GlassFromColumn, GameOverNoteTop, GlassToColumn - GlassFromColumn, NoteRows),
                      GlassColumn);
     const std::string note = gameOverNoteText();
-    const int left = ScreenWidth / 2 - overlayTextWidth(note) / 2;
+    const int left = ScreenWidth / 2 - overlayTextWidth(note, PictureLettering) / 2;
     letterLikeThePicture(picture, left, NoteTextTop, note, overlaycolour::Text, GlassColumn);
     return true;
 }

@@ -225,9 +225,11 @@ void GuideLayer::paintWords(SDL_Surface* presented) const {
         !release.exitOpen(release.selectedColumn))
         paintWordTag(presented, columnCentreX(release.selectedColumn), ClosedWordY, "closed", overlaycolour::Warning);
     for (int column = 1; column < ReleaseColumns - 1; ++column)
-        drawCentredOverlayText(presented, columnCentreX(column), DrainWordTop, DrainWord, overlaycolour::TextDim);
+        drawCentredOverlayText(presented, columnCentreX(column), DrainWordTop, DrainWord, overlaycolour::TextDim,
+                               FontStyle::Small);
     drawCentredOverlayText(presented, ScreenWidth / 2, ScoreWordsY,
-                           guideScoreText(g.roundPoints, g.roundTarget, g.totalScore), overlaycolour::TextDim);
+                           guideScoreText(g.roundPoints, g.roundTarget, g.totalScore), overlaycolour::TextDim,
+                           FontStyle::Small);
     for (const GuideMark& mark : marks_) {
         const bool good = mark.kind == BoardEventKind::Scored;
         paintWordTag(presented, mark.x, mark.y, mark.word, good ? overlaycolour::Lit : overlaycolour::Warning);

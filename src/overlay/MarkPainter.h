@@ -53,6 +53,6 @@ private:
 // ("FULL"). Kept inside the screen. Painted after any MarkPainter on the
 // same target is gone (the text draws through its own lock).
 void paintWordTag(SDL_Surface* target, int centreX, int centreY, std::string_view word, std::uint16_t colour,
-                  FontStyle style = FontStyle::Bold);
+                  FontStyle style = FontStyle::SmallBold);
 // The tag's box for that word there, as paintWordTag lays it.
-Rect wordTagBox(int centreX, int centreY, std::string_view word, FontStyle style = FontStyle::Bold);
+Rect wordTagBox(int centreX, int centreY, std::string_view word, FontStyle style = FontStyle::SmallBold);

@@ -1,12 +1,14 @@
 #include "overlay/OverlayStack.h"
 
 #include "base/Singletons.h"
+#include "overlay/CalmFlashes.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayText.h"
 #include "overlay/ScoreOverlays.h"
 #include "overlay/SignOverlays.h"
 #include "overlay/TitleHint.h"
+#include "overlay/TitleKeyLine.h"
 
 #include <algorithm>
 
@@ -111,8 +113,11 @@ OverlayStack& overlayStack() {
 
 void startOverlays() {
     loadOverlayFonts();
+    overlayStack().add(calmFlashes(), OverlayLayer::CalmFlashes);
+    setFlashWatch(&calmFlashes());
     overlayStack().add(guideLayer(), OverlayLayer::Guides);
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
+    overlayStack().add(titleKeyLine(), OverlayLayer::TitleHint);
     addScoreOverlays(overlayStack());
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
     addSignOverlays(overlayStack());

@@ -12,6 +12,9 @@
 // Where an overlay is drawn, bottom first: an overlay of a later layer is
 // drawn over those before it and is offered each event before them.
 enum class OverlayLayer {
+    // The round's flash and the title's disc shown calmly, in place of the
+    // frame's own shifted colours: under everything else shown over it.
+    CalmFlashes,
     // The pictures' words and plates put right, under every mark.
     PictureWords,
     Guides,

@@ -35,11 +35,14 @@ SurfaceHandle pictureAsDrawn(const SDL_Surface* picture);
 // glass behind a picture's words is one colour across each row.
 void fillWithRowGlass(SDL_Surface* picture, Rect area, int glassColumn);
 
+// The lettering of the game's pictures, which words put right on them keep.
+constexpr FontStyle PictureLettering = FontStyle::Small;
+
 // Text as a picture letters its own: the shadow in the glass's colour (read
 // at glassColumn on the text's top row) taken towards the shade, then the
 // words in colour.
 void letterLikeThePicture(SDL_Surface* picture, int x, int y, std::string_view text, std::uint16_t colour,
-                          int glassColumn, FontStyle style = FontStyle::Regular);
+                          int glassColumn, FontStyle style = PictureLettering);
 
 // Paints corrected over presented where presented still shows drawn (a
 // picture as drawn, above), the two laid with their top-left corner at

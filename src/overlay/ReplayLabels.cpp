@@ -1,6 +1,7 @@
 #include "overlay/ReplayLabels.h"
 
 #include "board/Geometry.h"
+#include "overlay/KeyLabel.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
@@ -34,24 +35,26 @@ std::string replayLabelText(const ReplayView& view) {
     return text;
 }
 
+std::string replayEndHint() { return keyWord(KeyCommand::Menu) + " closes the window"; }
+
 namespace {
 
 constexpr const char* EndTitle = "END OF THE REPLAY";
-constexpr const char* EndHint = "Escape closes the window";
 constexpr int EndPadding = 12;
 constexpr int EndLineGap = 4;
 
 // The game stands still on its last recorded frame: the sign says so.
 void paintEndSign(SDL_Surface* presented) {
+    const std::string endHint = replayEndHint();
     const int titleHeight = overlayLineHeight(FontStyle::Title);
     const int width =
-        std::max(overlayTextWidth(EndTitle, FontStyle::Title), overlayTextWidth(EndHint)) + 2 * EndPadding;
+        std::max(overlayTextWidth(EndTitle, FontStyle::Title), overlayTextWidth(endHint)) + 2 * EndPadding;
     const int height = titleHeight + EndLineGap + overlayLineHeight() + 2 * EndPadding;
     const int top = ScreenHeight / 2 - height / 2;
     drawOverlayPanel(presented, makeRect(ScreenWidth / 2 - width / 2, top, width, height));
     drawCentredOverlayText(presented, ScreenWidth / 2, top + EndPadding, EndTitle, overlaycolour::Lit,
                            FontStyle::Title);
-    drawCentredOverlayText(presented, ScreenWidth / 2, top + EndPadding + titleHeight + EndLineGap, EndHint,
+    drawCentredOverlayText(presented, ScreenWidth / 2, top + EndPadding + titleHeight + EndLineGap, endHint,
                            overlaycolour::Text);
 }
 

@@ -24,6 +24,10 @@ std::string minutesAndSeconds(Ticks ms);
 // when so, or "ENDED" once played out.
 std::string replayLabelText(const ReplayView& view);
 
+// The line of the sign at the end, naming the player's menu key: "Escape
+// closes the window".
+std::string replayEndHint();
+
 class ReplayLabels : public Overlay {
 public:
     bool shown() const override { return view_.has_value(); }

@@ -2,7 +2,7 @@
 
 #include "board/DifficultyNames.h"
 #include "board/Geometry.h"
-#include "input/KeyBindings.h"
+#include "overlay/KeyLabel.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/OverlayPanel.h"
 #include "overlay/OverlayText.h"
@@ -20,16 +20,16 @@ constexpr int RowGap = 4;
 // The numbers stand over the grid's upper half, clear of the columns' balls.
 constexpr Rect NumbersPanel = makeRect(CentreX - 120, 110, 240, 176);
 // The card stands over the dead columns, above the game-over picture.
-constexpr Rect CardPanel = makeRect(CentreX - 130, 16, 260, 136);
+constexpr Rect CardPanel = makeRect(CentreX - 150, 16, 300, 164);
 // The table covers the board, as the help does.
 constexpr Rect TablePanel = makeRect(8, 8, ScreenWidth - 16, ScreenHeight - 16);
 
 // Right edges of the table's number columns, left edges of its words.
-constexpr int RankRight = TablePanel.x + 40;
-constexpr int TotalRight = TablePanel.x + 118;
-constexpr int RoundsRight = TablePanel.x + 184;
-constexpr int LevelLeft = TablePanel.x + 200;
-constexpr int DayLeft = TablePanel.x + 276;
+constexpr int RankRight = TablePanel.x + 30;
+constexpr int TotalRight = TablePanel.x + 100;
+constexpr int RoundsRight = TablePanel.x + 178;
+constexpr int LevelLeft = TablePanel.x + 194;
+constexpr int DayLeft = TablePanel.x + 280;
 constexpr int TableTitleTop = TablePanel.y + 14;
 constexpr int HeaderTop = TableTitleTop + 44;
 constexpr int FirstRowTop = HeaderTop + 26;
@@ -106,8 +106,8 @@ void drawTableFooter(SDL_Surface* target, const TableView& view) {
     const std::uint16_t noticeColour =
         view.notice == TableNotice::Watching ? overlaycolour::Lit : overlaycolour::Warning;
     drawCentredOverlayText(target, CentreX, noticeTop(), noticeText(view), noticeColour, FontStyle::Bold);
-    drawCentredOverlayText(target, CentreX, TableFooterTop, "UP, DOWN: CHOOSE    RETURN: WATCH", overlaycolour::Text);
-    drawCentredOverlayText(target, CentreX, TableFooterTop + rowHeight(), scoresKeyLabel() + " OR ESCAPE CLOSES",
+    drawCentredOverlayText(target, CentreX, TableFooterTop, bestGamesChoosingKeys(), overlaycolour::Text);
+    drawCentredOverlayText(target, CentreX, TableFooterTop + rowHeight(), bestGamesClosingKeys(),
                            overlaycolour::TextDim);
 }
 
@@ -121,12 +121,18 @@ std::string bestGameDay(std::int64_t secondsSince1970) {
     return std::strftime(day, sizeof day, "%Y-%m-%d", &local) > 0 ? day : "?";
 }
 
-std::string scoresKeyLabel() { return upper(nameOfKey(keyFor(KeyCommand::Scores))); }
+std::string scoresKeyLabel() { return keyLabel(KeyCommand::Scores); }
 
 std::string gameOverNewGameKeys() {
-    return upper(nameOfKey(keyFor(KeyCommand::Right))) + ", THEN " + upper(nameOfKey(keyFor(KeyCommand::Release))) +
-           ": NEW GAME";
+    return keyLabel(KeyCommand::Right) + ", THEN " + keyLabel(KeyCommand::Release) + ": NEW GAME";
 }
+
+std::string bestGamesChoosingKeys() {
+    return keyLabel(KeyCommand::Up) + ", " + keyLabel(KeyCommand::Down) + ": CHOOSE    " +
+           keyLabel(KeyCommand::Release) + ": WATCH";
+}
+
+std::string bestGamesClosingKeys() { return scoresKeyLabel() + " OR " + keyLabel(KeyCommand::Menu) + " CLOSES"; }
 
 void paintScoreNumbers(SDL_Surface* presented, const ScoreNumbers& numbers) {
     drawOverlayPanel(presented, NumbersPanel);

@@ -46,3 +46,8 @@ std::string scoresKeyLabel();
 // The keys that start a new game from the game-over menu, which opens with no
 // item chosen: "RIGHT, THEN RETURN: NEW GAME".
 std::string gameOverNewGameKeys();
+
+// The best games' footer, naming the player's keys: "UP, DOWN: CHOOSE
+// RETURN: WATCH", then "TAB OR ESCAPE CLOSES".
+std::string bestGamesChoosingKeys();
+std::string bestGamesClosingKeys();

@@ -7,8 +7,10 @@
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
+#include "base/ShellState.h"
 #include "gfx/Present.h"
 #include "input/InputStage.h"
+#include "input/KeyBindings.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/ReplayLabels.h"
 #include "platform/GameFolder.h"
@@ -32,17 +34,26 @@ constexpr Uint32 HeldWaitMs = 100;
 
 using Controls = ReplayViewing::Controls;
 
-StoredSettings keptDisplaySettings() {
+std::string playerSettingsPath() { return settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
+
+// The player's settings, read and never written: the viewer is shown as the
+// player chose (its window, its flashes) and answers the player's keys.
+StoredSettings keptViewerSettings() {
     std::vector<std::string> warnings;
-    const StoredSettings kept =
-        readSettingsFile(settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), warnings);
+    const StoredSettings kept = readSettingsFile(playerSettingsPath(), warnings);
     for (const std::string& warning : warnings) printMessage(warning);
     return kept;
 }
 
-// The viewer's commands steer the replay; none of them reaches the game:
-// the pause command pauses (Space too: the viewer's own, which no command
-// of the game's holds), Right switches the speed, the menu command ends. A
+// SDL names its keys only once its video has started: after the window opens.
+void takePlayerKeys(StoredSettings& kept) {
+    for (const std::string& warning : bindKeysOf(playerKeyBindings(), kept, playerSettingsPath()))
+        printMessage(warning);
+}
+
+// The viewer's commands steer the replay, on the player's keys; none of them
+// reaches the game: the pause command pauses (Space too, while the player
+// gave it to no command), Right switches the speed, the menu command ends. A
 // pause or a change of speed shows in the labels at once.
 void takeViewerInput(const Input& input, Controls& controls) {
     if (input.kind == InputKind::Quit) controls.ended = true;
@@ -61,7 +72,9 @@ void takeViewerInput(const Input& input, Controls& controls) {
 }
 
 void handleViewerEvent(const SDL_Event& event, Controls& controls) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE) controls.paused = !controls.paused;
+    const bool spaceIsFree = playerKeyBindings().commandOfKey(SDLK_SPACE) == Command::None;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE && spaceIsFree)
+        controls.paused = !controls.paused;
     for (const Input& input : readEvent(event)) takeViewerInput(input, controls);
 }
 
@@ -117,7 +130,10 @@ bool ReplayViewing::start(const LaunchOptions& options, const char* argv0, std::
         return false;
     }
     replaceAchievementRecord(replay_.achievementRecord);
-    startShell(startingDisplayChoice(options, keptDisplaySettings()));
+    StoredSettings kept = keptViewerSettings();
+    startShell(startingDisplayChoice(options, kept));
+    takePlayerKeys(kept);
+    setFlashesReduced(kept.reduceFlashes);
     SDL_WM_SetCaption(replayWindowTitle(options.replayFile).c_str(), nullptr);
     // Starting the window sets the frame timer going; the game goes on from
     // the moment it was recorded at.

@@ -23,9 +23,11 @@ constexpr int Padding = 6;
 constexpr int LineGap = 1;
 
 // The lesson's card: across the screen, over the bonus bar or the grid's middle.
-constexpr int CardLeft = 4;
+constexpr int CardLeft = 2;
 constexpr int CardWidth = ScreenWidth - 2 * CardLeft;
 constexpr int CardMiddleTop = 236;
+// The least room between the card's heading and the key to the lessons beside it.
+constexpr int HeadingKeyGap = 6;
 
 // The offer, the card after a lesson and the list, over the middle.
 constexpr int PanelLeft = 22;
@@ -215,20 +217,26 @@ void paintLessonMarks(SDL_Surface* presented, const Lesson& lesson) {
 void paintLessonCard(SDL_Surface* presented, const Tutorial& tutorial) {
     const Lesson& lesson = lessons()[static_cast<std::size_t>(tutorial.lessonIndex())];
     const int width = CardWidth - 2 * Padding;
+    const std::string heading = lessonHeading(tutorial.lessonIndex());
+    const std::string lessonsKey = capitals(key(KeyCommand::Tutorial)) + ": LESSONS";
+    // The way to the list stands beside the heading, or under the card's words
+    // when the two would meet.
+    const bool keyBeside =
+        overlayTextWidth(heading, FontStyle::Bold) + HeadingKeyGap + overlayTextWidth(lessonsKey) <= width;
     std::vector<TextLine> lines;
     addWrapped(lines, lesson.instruction(), width, overlaycolour::Text);
     const std::string hint = tutorial.hint();
     if (hint.empty()) addWrapped(lines, lesson.rule, width, overlaycolour::TextDim);
     else addWrapped(lines, hint, width, overlaycolour::Lit);
-    const int height = lineHeight(FontStyle::Bold) + textHeight(lines) + 2 * Padding;
+    const int keyBelow = keyBeside ? 0 : lineHeight(FontStyle::Regular);
+    const int height = lineHeight(FontStyle::Bold) + textHeight(lines) + keyBelow + 2 * Padding;
     const int top = lesson.place == CardPlace::Bottom ? ScreenHeight - height : CardMiddleTop;
     drawOverlayPanel(presented, makeRect(CardLeft, top, CardWidth, height));
     const int x = CardLeft + Padding;
-    drawOverlayText(presented, x, top + Padding, lessonHeading(tutorial.lessonIndex()), overlaycolour::Lit,
-                    FontStyle::Bold);
-    const std::string lessonsKey = capitals(key(KeyCommand::Tutorial)) + ": LESSONS";
+    drawOverlayText(presented, x, top + Padding, heading, overlaycolour::Lit, FontStyle::Bold);
     const int keyX = CardLeft + CardWidth - Padding - overlayTextWidth(lessonsKey);
-    drawOverlayText(presented, keyX, top + Padding, lessonsKey, overlaycolour::TextDim);
+    const int keyY = keyBeside ? top + Padding : top + height - Padding - lineHeight(FontStyle::Regular);
+    drawOverlayText(presented, keyX, keyY, lessonsKey, overlaycolour::TextDim);
     drawLines(presented, x, top + Padding + lineHeight(FontStyle::Bold), lines);
 }
 
@@ -263,6 +271,13 @@ void paintResultCard(SDL_Surface* presented, const Tutorial& tutorial) {
 
 std::string lessonListExit(bool inLesson) { return inLesson ? "Leave First steps" : "Back"; }
 
+std::string lessonListChoosingKeys() {
+    return keyWords({KeyCommand::Up, KeyCommand::Down}, ", ") + ": choose   " + key(KeyCommand::Release) +
+           " or a click: play";
+}
+
+std::string lessonListLeavingKeys() { return key(KeyCommand::Menu) + " or " + key(KeyCommand::Tutorial) + ": back"; }
+
 void paintLessonList(SDL_Surface* presented, const Tutorial& tutorial) {
     const bool inLesson = lessonGameInProgress();
     const int rows = lessonCount() + 1;
@@ -295,12 +310,9 @@ void paintLessonList(SDL_Surface* presented, const Tutorial& tutorial) {
             drawOverlayText(presented, right - overlayTextWidth(done), y, done, overlaycolour::Lit);
         }
     }
-    drawCentredOverlayText(presented, ScreenWidth / 2, footerTop,
-                           "Up, Down: choose   " + key(KeyCommand::Release) + " or a click: play",
-                           overlaycolour::TextDim);
+    drawCentredOverlayText(presented, ScreenWidth / 2, footerTop, lessonListChoosingKeys(), overlaycolour::TextDim);
     drawCentredOverlayText(presented, ScreenWidth / 2, footerTop + lineHeight(FontStyle::Regular),
-                           key(KeyCommand::Menu) + " or " + key(KeyCommand::Tutorial) + ": back",
-                           overlaycolour::TextDim);
+                           lessonListLeavingKeys(), overlaycolour::TextDim);
 }
 
 int lessonRowAt(int x, int y) {

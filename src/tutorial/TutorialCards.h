@@ -22,3 +22,8 @@ int lessonRowAt(int x, int y);
 std::string lessonListExit(bool inLesson);
 std::string resultWaysOn(bool won, bool last);
 std::string resultOtherWays();
+
+// The list's footer, naming the player's keys: "Up, Down: choose   Return or
+// a click: play", then "Escape or T: back".
+std::string lessonListChoosingKeys();
+std::string lessonListLeavingKeys();

@@ -6,8 +6,12 @@ find_program(NODE node REQUIRED)
 set(WEB_RUNNER ${NODE} --no-experimental-fetch $<TARGET_FILE:vorn-scenario>)
 set(TEST_FOLDER ${CMAKE_SOURCE_DIR}/tests)
 
-add_test(NAME web/scenario/golden/golden-run
-         COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} ${TEST_FOLDER}/scenarios/golden/golden-run.scn)
+# The same checksums with calm flashes, and a round's flash shown calmly:
+# the calm image is made in WebAssembly too, and never enters the frame.
+foreach(script golden/golden-run golden/golden-run-with-flashes-reduced scoring/round-end-flash-shown-calmly-when-asked)
+  add_test(NAME web/scenario/${script}
+           COMMAND ${WEB_RUNNER} --data ${VORN_DATA_DIR} ${TEST_FOLDER}/scenarios/${script}.scn)
+endforeach()
 file(GLOB REPLAYS CONFIGURE_DEPENDS ${TEST_FOLDER}/replays/*.vrnreplay)
 foreach(replay ${REPLAYS})
   get_filename_component(name ${replay} NAME_WE)

@@ -192,6 +192,46 @@ void FrameFlash(benchmark::State& state) {
 }
 BENCHMARK(FrameFlash);
 
+// The same two effects shown calmly: the frame kept on either side of its
+// shift, the overlays told of the frame as the shell tells them, and the
+// calm light painted on the presented copy. Compare with FrameFlash and
+// FrameTitleWithDisc.
+template <typename Setup>
+void composeCalmFrames(benchmark::State& state, Setup setup, bool movingBalls) {
+    setFlashesReduced(true);
+    setup();
+    int frames = 0;
+    for (auto _ : state) {
+        if (movingBalls && ++frames % FramesBetweenRestores == 0) {
+            state.PauseTiming();
+            restoreBalls();
+            state.ResumeTiming();
+        }
+        advanceOneFrame();
+        game().composeFrame();
+        overlayStack().frameComposed();
+        showFrame();
+    }
+    setFlashesReduced(false);
+}
+
+void FrameFlashShownCalmly(benchmark::State& state) {
+    composeCalmFrames(
+        state,
+        [] {
+            startPlayWithBalls();
+            showFlash();
+        },
+        true);
+}
+BENCHMARK(FrameFlashShownCalmly);
+
+void FrameTitleWithDiscShownCalmly(benchmark::State& state) {
+    composeCalmFrames(
+        state, [] { showTitle(true); }, false);
+}
+BENCHMARK(FrameTitleWithDiscShownCalmly);
+
 void FrameMenuOverBoard(benchmark::State& state) {
     composeFrames(
         state,

@@ -10,12 +10,14 @@
 #include "app/FrameTimer.h"
 #include "base/GameTap.h"
 #include "base/Random.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "bonus/BonusBar.h"
 #include "game/Game.h"
 #include "gfx/Present.h"
 #include "input/RulesDoor.h"
 #include "menu/Menu.h"
+#include "overlay/CalmFlashes.h"
 #include "overlay/OverlayColours.h"
 #include "overlay/ReplayLabels.h"
 #include "replay/GameSnapshot.h"
@@ -309,4 +311,35 @@ TEST(ReplayViewer, LabelsOverTheFramesLeaveTheFrameChecksAlone) {
     EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
     EXPECT_EQ(framesLabelled, player.framesPlayed());
     EXPECT_EQ(replayLabelText(view).rfind("REPLAY 0:00 / ", 0), 0u);
+}
+
+// A recorded game watched with calm flashes plays frame for frame as it was
+// recorded, every frame of its round ends' flashes shown calmly: the frame
+// checks are made on the game's own frame, which the calm image never enters.
+TEST(ReplayViewer, CalmFlashesLeaveTheFrameChecksAlone) {
+    const Replay replay = corpusReplay();
+    ReplayPlayer player(replay);
+    std::string problem;
+    ASSERT_TRUE(player.begin(problem)) << problem;
+    int flashFrames = 0;
+    int framesShownCalm = 0;
+    int framesSeen = 0;
+    int flashStateBefore = game().flashState;
+    setFlashesReduced(true);
+    setGameTap(&player);
+    while (player.playPass() == ReplayState::Playing) {
+        if (player.framesPlayed() == framesSeen) continue;
+        framesSeen = player.framesPlayed();
+        // A frame draws the flash while it shows, its last frame included.
+        const bool flashDrawn = game().flashState == OverlayShowing || flashStateBefore == OverlayShowing;
+        flashStateBefore = game().flashState;
+        flashFrames += flashDrawn ? 1 : 0;
+        if (calmFlashes().shown() && lastPresentedImage() != game().backBuffer.get()) ++framesShownCalm;
+    }
+    setGameTap(nullptr);
+    setFlashesReduced(false);
+    EXPECT_TRUE(player.endedAsRecorded()) << describeReplayEnd(player, replay);
+    // Three whole flashes of 41 frames, and the start of a fourth.
+    EXPECT_GT(flashFrames, 3 * 41);
+    EXPECT_EQ(framesShownCalm, flashFrames);
 }

@@ -2,7 +2,8 @@
 # A game played in a real window under Xvfb by input, recorded as every game
 # is, then watched with --replay: the window plays it back to the recorded
 # end, every frame's check matching, with the same final score and frames as
-# the headless checker finds; watching leaves the player's files as they were.
+# the headless checker finds; watching leaves the player's files as they were,
+# and the viewer answers the keys the player chose.
 #
 #   replay-in-window.sh BUILD_DIR PROBE
 set -euo pipefail
@@ -74,4 +75,15 @@ case "$watched" in
 esac
 checksums "$player" > "$scratch/after"
 diff -u "$scratch/before" "$scratch/after" || fail "watching changed the player's files"
+
+# The viewer answers the player's keys: with the menu's command on
+# Backspace, Escape no longer ends the viewing and Backspace does.
+mkdir -p "$HOME/.config/vorn"
+printf '[keys]\nmenu = backspace\n' > "$HOME/.config/vorn/settings.ini"
+open_window --replay "$kept"
+xdotool key Escape
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "Escape ended a viewing whose menu key is Backspace"
+xdotool key BackSpace
+wait_for_game_end 60
 echo "replay in a real window: $watched"

@@ -17,11 +17,11 @@ cd "$scratch"
 
 start_xvfb 3840x2160
 
-# The signs' frames are drawn in the cabinet's neon. Game pixel (199, 247)
+# The signs' frames are drawn in the cabinet's neon. Game pixel (199, 246)
 # is on the top edge of the PAUSED sign, (199, 96) on the volume level's:
-# in the window of factor 3 at (597, 741) and (597, 288).
+# in the window of factor 3 at (597, 738) and (597, 288).
 neon=$("$probe" colour 0xB31F)
-paused_edge="597 741"
+paused_edge="597 738"
 level_edge="597 288"
 
 start_game_at_factor_three

@@ -147,8 +147,22 @@ TEST(OverlayFont, ASheetTooSmallOrMissingGivesAFontThatDrawsNothing) {
     }
 }
 
+// The rows a letter inks at least half of a pixel of, drawn alone.
+int inkedRows(const OverlayFont& font, char letter) {
+    SurfaceHandle target = groundOf(40, 40);
+    font.draw(target.get(), 10, 0, std::string(1, letter), White);
+    constexpr std::uint16_t HalfInk = rgb565::packed(16, 32, 16);
+    int rows = 0;
+    for (int y = 0; y < 40; ++y) {
+        bool inked = false;
+        for (int x = 0; x < 40; ++x)
+            inked = inked || rgb565::green(pixel(target.get(), x, y)) >= rgb565::green(HalfInk);
+        rows += inked ? 1 : 0;
+    }
+    return rows;
+}
+
 TEST(OverlayFont, TheGeneratedSheetsHoldEveryPrintableCharacter) {
-    int regularHeight = 0;
     for (const FontStyle style : FontStyles) {
         const OverlayFont font = OverlayFont::load(dataPath(fontSheetPath(style)).c_str());
         ASSERT_TRUE(font.hasLetters()) << fontSheetPath(style);
@@ -156,12 +170,24 @@ TEST(OverlayFont, TheGeneratedSheetsHoldEveryPrintableCharacter) {
             EXPECT_GT(font.width(std::string(1, static_cast<char>(code))), 0) << fontSheetPath(style) << " " << code;
         }
         EXPECT_LT(font.width("i"), font.width("W"));
-        if (style == FontStyle::Regular) regularHeight = font.lineHeight();
     }
-    // Legible at one game pixel a screen pixel, and titles larger still.
-    EXPECT_GE(regularHeight, 12);
-    EXPECT_LE(regularHeight, 16);
-    EXPECT_GT(OverlayFont::load(dataPath(fontSheetPath(FontStyle::Title)).c_str()).lineHeight(), regularHeight);
+}
+
+// Text to be read stands large enough at one game pixel a screen pixel (a
+// 1080p desktop): capitals of 10 pixels and small letters of 8, a quarter
+// and a fifth of a degree at 60 cm from a 24-inch screen. Its lines still
+// fit the frame's panels; titles stand larger, and the board's own small
+// lettering, kept at its pictures' size, smaller.
+TEST(OverlayFont, TextToBeReadStandsLargeEnough) {
+    const auto font = [](FontStyle style) { return OverlayFont::load(dataPath(fontSheetPath(style)).c_str()); };
+    for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        EXPECT_GE(inkedRows(font(style), 'H'), 10) << fontSheetPath(style);
+        EXPECT_GE(inkedRows(font(style), 'x'), 8) << fontSheetPath(style);
+        EXPECT_LE(font(style).lineHeight(), 18) << fontSheetPath(style);
+    }
+    EXPECT_GT(inkedRows(font(FontStyle::Title), 'H'), inkedRows(font(FontStyle::Regular), 'H'));
+    EXPECT_LT(font(FontStyle::Small).lineHeight(), font(FontStyle::Regular).lineHeight());
+    EXPECT_LT(font(FontStyle::SmallBold).lineHeight(), font(FontStyle::Bold).lineHeight());
 }
 
 TEST(OverlayFont, AGeneratedLetterInksOnlyItsOwnCell) {

@@ -284,3 +284,21 @@ TEST(ClippedRect, KeepsThePartInsideOrNothing) {
 }
 
 }  // namespace
+
+// The calm flashes light exactly the pixels the round's flash shifts: every
+// 16-bit value, shifted by one step of each component, changes if and only
+// if the predicate calls it bright.
+TEST(TintBrightPixels, ShiftsExactlyThePixelsTheBrightTestNames) {
+    SurfaceHandle every(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0));
+    auto* pixels = static_cast<std::uint16_t*>(every->pixels);
+    const int pitch = every->pitch / 2;
+    for (int value = 0; value < 1 << 16; ++value)
+        pixels[(value / 256) * pitch + value % 256] = static_cast<std::uint16_t>(value);
+    tintBrightPixels(every.get(), makeRect(0, 0, 256, 256), 8, 4, 8);
+    int disagreements = 0;
+    for (int value = 0; value < 1 << 16; ++value) {
+        const bool shifted = pixels[(value / 256) * pitch + value % 256] != value;
+        disagreements += shifted != isBrightPixel565(static_cast<std::uint16_t>(value)) ? 1 : 0;
+    }
+    EXPECT_EQ(disagreements, 0);
+}

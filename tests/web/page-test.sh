@@ -6,7 +6,8 @@ set -euo pipefail
 runner="$1" data="$2" page="$3" chromium="$4"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# Two frames in, the title is whole.
-printf 'frames 2\nscreenshot %s/title.bmp\n' "$scratch" > "$scratch/title.scn"
+# Two frames in, the title is whole, with what a new player sees over it:
+# the hint and the offer of First steps.
+printf 'lessons-file lessons.txt\nframes 2\nscreenshot-shown %s/title.bmp\n' "$scratch" > "$scratch/title.scn"
 "$runner" --data "$data" "$scratch/title.scn"
 exec node "$(dirname "$0")/page-test.js" "$chromium" "$page" "$scratch/title.bmp"

@@ -16,14 +16,23 @@ using namespace fontsheet;
 // One green step of a 16-bit pixel on the 0..255 scale.
 constexpr int LevelStep = 4;
 
-// Body text legible at one game pixel a screen pixel, and a larger title.
+// Text to be read: at one game pixel a screen pixel (the window's factor on
+// a 1080p desktop) its capitals stand 10 pixels and its small letters 8,
+// about a quarter and a fifth of a degree at 60 cm from a 24-inch screen.
+// The titles larger; the board's small lettering at the pictures' own size.
+constexpr int ReadingSize = 14;
+constexpr int TitleSize = 18;
+constexpr int SmallSize = 11;
+
 TextStyle textStyleOf(FontStyle style) {
     switch (style) {
-        case FontStyle::Regular: return TextStyle{Face::Sans, 11};
-        case FontStyle::Bold: return TextStyle{Face::SansBold, 11};
-        case FontStyle::Title: return TextStyle{Face::SansBold, 18};
+        case FontStyle::Regular: return TextStyle{Face::Sans, ReadingSize};
+        case FontStyle::Bold: return TextStyle{Face::SansBold, ReadingSize};
+        case FontStyle::Title: return TextStyle{Face::SansBold, TitleSize};
+        case FontStyle::Small: return TextStyle{Face::Sans, SmallSize};
+        case FontStyle::SmallBold: return TextStyle{Face::SansBold, SmallSize};
     }
-    return TextStyle{Face::Sans, 11};
+    return TextStyle{Face::Sans, ReadingSize};
 }
 
 [[noreturn]] void fail(const std::string& what) {

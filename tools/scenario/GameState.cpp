@@ -7,6 +7,7 @@
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/GameTap.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "grid/TileGrid.h"
 #include "input/InputStage.h"
@@ -17,6 +18,7 @@
 #include "options/OptionsPainter.h"
 #include "overlay/AwardsPageWords.h"
 #include "overlay/BestGamesOverlay.h"
+#include "overlay/CalmFlashes.h"
 #include "overlay/CreditsWords.h"
 #include "overlay/GameOverCard.h"
 #include "overlay/GameOverWords.h"
@@ -28,11 +30,14 @@
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
 #include "overlay/ScoreOverlay.h"
+#include "overlay/ScoresPainter.h"
 #include "overlay/SettingsPlates.h"
 #include "overlay/TitleHint.h"
+#include "overlay/TitleKeyLine.h"
 #include "overlay/VolumeLevel.h"
 #include "replay/GameFields.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialCards.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -302,12 +307,20 @@ StateNode optionsState() {
     return node;
 }
 
-// The words of the rows of one kind on the help's page shown: the labels of
-// its key rows, or the words of its text rows.
+JsonValue wordList(const std::vector<std::string>& words) {
+    JsonValue list = JsonValue::array();
+    for (const std::string& word : words) list.append(JsonValue::string(word));
+    return list;
+}
+
+// The words of the rows of one kind on the help's page shown: the keys its
+// key rows name, or the words of its text rows.
 JsonValue helpRowWords(HelpRowKind kind) {
     JsonValue words = JsonValue::array();
     for (const HelpRow& row : helpPage(helpOverlay().page()).rows) {
-        if (row.kind == kind) words.append(JsonValue::string(kind == HelpRowKind::Key ? row.label : row.text));
+        const std::string& said = kind == HelpRowKind::Key ? row.label : row.text;
+        // A key row with no key goes on with the row above it.
+        if (row.kind == kind && !said.empty()) words.append(JsonValue::string(said));
     }
     return words;
 }
@@ -365,6 +378,9 @@ StateNode bestGamesState(const Harness& harness) {
                    StateNode::readOnly([&table] { return JsonValue::string(tableNoticeName(table.notice())); }));
     node.addMember("reason", StateNode::readOnly([&table] { return JsonValue::string(table.reason()); }));
     node.addMember("watched", StateNode::readOnly([&harness] { return fileLog(harness.watchRequests); }));
+    node.addMember("keys", StateNode::readOnly([] {
+                       return wordList({bestGamesChoosingKeys(), bestGamesClosingKeys()});
+                   }));
     return node;
 }
 
@@ -372,6 +388,7 @@ StateNode gameOverCardState() {
     StateNode node = StateNode::record();
     node.addMember("open", shownFlag([] { return gameOverCard().shown(); }));
     node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
+    node.addMember("keys", StateNode::readOnly([] { return JsonValue::string(gameOverNewGameKeys()); }));
     return node;
 }
 
@@ -430,6 +447,37 @@ StateNode tutorialState() {
                        return done;
                    }));
     node.addMember("lessonGame", value([] { return JsonValue::number(lessonGameInProgress() ? 1 : 0); }));
+    node.addMember(
+        "instruction", value([] {
+            const Tutorial& firstSteps = tutorial();
+            if (firstSteps.state() != TutorialState::Playing) return JsonValue::string("");
+            return JsonValue::string(lessons()[static_cast<std::size_t>(firstSteps.lessonIndex())].instruction());
+        }));
+    node.addMember("listKeys", value([] { return wordList({lessonListChoosingKeys(), lessonListLeavingKeys()}); }));
+    return node;
+}
+
+// The flash meter's figures so far (flash-meter start); 0 everywhere, and
+// measuring 0, while none runs.
+StateNode flashMeterState(const Harness& harness) {
+    StateNode node = StateNode::record();
+    using Figure = double (*)(const FlashFigures&);
+    const std::pair<const char*, Figure> figures[] = {
+        {"frames", [](const FlashFigures& f) { return static_cast<double>(f.frames); }},
+        {"flashesPerSecond", [](const FlashFigures& f) { return static_cast<double>(f.flashesPerSecond); }},
+        {"redFlashesPerSecond", [](const FlashFigures& f) { return static_cast<double>(f.redFlashesPerSecond); }},
+        {"largestArea", [](const FlashFigures& f) { return f.largestArea; }},
+        {"swing", [](const FlashFigures& f) { return f.swing; }},
+        {"overLimitArea", [](const FlashFigures& f) { return f.overLimitArea; }},
+        {"largestFrameChange", [](const FlashFigures& f) { return f.largestFrameChange; }},
+    };
+    node.addMember("measuring", StateNode::readOnly(
+                                    [&harness] { return JsonValue::number(harness.flashMeter.has_value() ? 1 : 0); }));
+    for (const auto& [name, figure] : figures) {
+        node.addMember(name, StateNode::readOnly([&harness, figure = figure] {
+                           return JsonValue::number(harness.flashMeter ? figure(harness.flashMeter->figures()) : 0);
+                       }));
+    }
     return node;
 }
 
@@ -444,6 +492,14 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("pausedSign", shownFlag([] { return pausedSign().shown(); }));
     node.addMember("pausedHint", StateNode::readOnly([] { return JsonValue::string(pausedSignHint()); }));
     node.addMember("titleHint", StateNode::readOnly([] { return JsonValue::string(titleHintText()); }));
+    node.addMember("titleKeys",
+                   StateNode::readOnly([] { return JsonValue::string(titleKeysChosen() ? titleKeyLineText() : ""); }));
+    node.addMember("replayEnd", StateNode::readOnly([] { return JsonValue::string(replayEndHint()); }));
+    node.addMember("calmFlashes", shownFlag([] { return calmFlashes().shown(); }));
+    node.addMember("calmFrames", StateNode::readOnly([] {
+                       return JsonValue::number(static_cast<double>(calmFlashes().calmFrames()));
+                   }));
+    node.addMember("flashesReduced", StateNode::readOnly([] { return JsonValue::number(flashesReduced() ? 1 : 0); }));
     node.addMember("volumeLevel", shownFlag([] { return volumeLevel().shown(); }));
     node.addMember("awardsPage", shownFlag([] { return awardsPageWords().shown(); }));
     node.addMember("gameOverWords", shownFlag([] { return gameOverWords().shown(); }));
@@ -477,6 +533,7 @@ StateNode buildGameState(Harness& harness) {
     root.member("frameTimer");
     root.member("overlays").set(overlayState(harness));
     root.member("tutorial").set(tutorialState());
+    root.member("flashMeter").set(flashMeterState(harness));
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.
     root.member("paused").set(StateNode::readOnly([] { return JsonValue::number(gamePaused() ? 1 : 0); }));

@@ -3,11 +3,14 @@
 // the script says so, a mouse that sits where the script puts it, and an ear
 // on the sound bank. They live in static storage so that the game's own
 // exit handlers, which run after main returns, still find them.
+#include "FlashMeter.h"
+
 #include "audio/SoundBank.h"
 #include "base/Clock.h"
 #include "base/Pointer.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,4 +67,7 @@ struct Harness {
     // The replays the table of the best games asked to watch, in order: the
     // runner notes them instead of opening a window.
     std::vector<std::string> watchRequests;
+    // `flash-meter start`: the flashes of every image shown after a frame
+    // composed from then on.
+    std::optional<FlashMeter> flashMeter;
 };

@@ -6,10 +6,12 @@
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
 #include "base/Random.h"
+#include "base/ShellState.h"
 #include "base/Singletons.h"
 #include "game/Game.h"
 #include "gfx/Pixels.h"
 #include "gfx/Present.h"
+#include "gfx/Rgb565.h"
 #include "gfx/SurfaceHandle.h"
 #include "input/KeyBindings.h"
 #include "platform/TextSpaces.h"
@@ -398,6 +400,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"expect-pixel", &ScriptRunner::expectPixelCommand, false},
         {"expect-shown-pixel", &ScriptRunner::expectShownPixelCommand, false},
         {"expect-frame-pixel", &ScriptRunner::expectFramePixelCommand, false},
+        {"expect-shown-changes", &ScriptRunner::expectShownChangesCommand, false},
         {"expect-file", &ScriptRunner::expectFileCommand, true},
         {"write-file", &ScriptRunner::writeFileCommand, false},
         {"remove-file", &ScriptRunner::removeFileCommand, false},
@@ -413,6 +416,8 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
+        {"reduce-flashes", &ScriptRunner::reduceFlashesCommand, false},
+        {"flash-meter", &ScriptRunner::flashMeterCommand, false},
         {"include", &ScriptRunner::includeCommand, true},
     };
     for (const Command& command : commands) {
@@ -436,9 +441,37 @@ void ScriptRunner::runLine(const std::string& text) {
 
 // ---- Time and passes -------------------------------------------------------
 
+namespace {
+
+// The colours of an image the player is shown, row by row.
+std::vector<ShownColour> shownColours(const SDL_Surface* image) {
+    std::vector<ShownColour> colours;
+    colours.reserve(static_cast<std::size_t>(image->w) * static_cast<std::size_t>(image->h));
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch);
+        for (int x = 0; x < image->w; ++x) {
+            const rgb565::Rgb888 c = rgb565::widenedColour(row[x]);
+            colours.push_back(ShownColour{c.r, c.g, c.b});
+        }
+    }
+    return colours;
+}
+
+}  // namespace
+
+void ScriptRunner::measureShownImage() {
+    const SDL_Surface* shown = lastPresentedImage();
+    if (!harness_.flashMeter || shown == nullptr || !rgb565::isRgb565(shown)) return;
+    harness_.flashMeter->addFrame(harness_.clock.now, shownColours(shown));
+}
+
 void ScriptRunner::runPass() {
     const PassResult result = runMainLoopPass();
-    if (result.composedFrame) ++harness_.frames;
+    if (result.composedFrame) {
+        ++harness_.frames;
+        measureShownImage();
+    }
     if (result.composedFrame && checksums_.active()) {
         const std::string mismatch = checksums_.frameComposed(game().backBuffer.get());
         if (!mismatch.empty()) throw ExpectFailure("frame-checksums: " + mismatch);
@@ -698,6 +731,31 @@ void ScriptRunner::scaleCommand(LineReader& line) {
         throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
 }
 
+// ---- The player's choices of the options page --------------------------------
+
+// `reduce-flashes on|off`: as the player's switch of calm flashes, for this
+// run (the settings file is left as it is).
+void ScriptRunner::reduceFlashesCommand(LineReader& line) {
+    const std::string choice = line.requireWord("on or off");
+    if (choice != "on" && choice != "off") throw ScriptError("reduce-flashes takes on or off, not \"" + choice + "\"");
+    line.requireEnd();
+    setFlashesReduced(choice == "on");
+}
+
+// `flash-meter start`: the flashes of the images shown after each frame from
+// the next one on, counted afresh (the state's flashMeter); `stop` ends it.
+void ScriptRunner::flashMeterCommand(LineReader& line) {
+    const std::string action = line.requireWord("start or stop");
+    line.requireEnd();
+    if (action == "start") {
+        harness_.flashMeter.emplace(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+    } else if (action == "stop") {
+        harness_.flashMeter.reset();
+    } else {
+        throw ScriptError("flash-meter takes start or stop, not \"" + action + "\"");
+    }
+}
+
 // ---- State -----------------------------------------------------------------
 
 void ScriptRunner::setCommand(LineReader& line) {
@@ -770,6 +828,42 @@ void ScriptRunner::expectFramePixelCommand(LineReader& line) {
     if (where.x >= screen->w || where.y >= screen->h) throw ScriptError("the frame's point lies outside the window");
     SurfaceHandle scratch;
     expectColour(line, windowWithoutOverlays(scratch), where);
+}
+
+namespace {
+
+// How many pixels of the box the shown image holds otherwise than the game's
+// frame: what is shown over the frame there, or shown in its place.
+int changedPixels(const SDL_Surface* shown, const SDL_Surface* frame, Rect box) {
+    int changed = 0;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const auto* shownRow =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+        const auto* frameRow =
+            reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch);
+        for (int x = box.x; x < box.x + box.w; ++x) changed += shownRow[x] != frameRow[x] ? 1 : 0;
+    }
+    return changed;
+}
+
+}  // namespace
+
+// `expect-shown-changes X Y W H OP N`: the pixels of the box, in the game's
+// own pixels, where the shown image is not the game's frame, counted.
+void ScriptRunner::expectShownChangesCommand(LineReader& line) {
+    const SDL_Surface* shown = lastPresentedImage();
+    const SDL_Surface* frame = game().backBuffer.get();
+    if (shown == nullptr) throw ScriptError("no frame has been presented yet");
+    const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
+    const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
+    const int w = static_cast<int>(line.requireWhole("the width", 1, ScreenWidth - x));
+    const int h = static_cast<int>(line.requireWhole("the height", 1, ScreenHeight - y));
+    const Comparison comparison = comparisonNamed(line.requireWord("the comparison"));
+    const JsonValue expected = parseJsonArgument(line.rest("the count"));
+    if (!expected.isNumber()) throw ScriptError("the count must be a number");
+    if (!rgb565::isRgb565(shown) || !rgb565::isRgb565(frame)) throw ScriptError("the images are not the game's format");
+    const JsonValue actual = JsonValue::number(changedPixels(shown, frame, makeRect(x, y, w, h)));
+    if (!holds(comparison, actual, expected)) failExpect(formatJson(actual));
 }
 
 void ScriptRunner::expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where) {

@@ -91,6 +91,8 @@ private:
     void passCommand(LineReader& line);
     void advanceAndPass();
     void runPass();
+    // Gives the image shown after a frame to the flash meter, while one runs.
+    void measureShownImage();
 
     // Input events; `queue` sends them without a pass.
     void keyCommand(LineReader& line);
@@ -119,6 +121,8 @@ private:
 
     // The window's factor.
     void scaleCommand(LineReader& line);
+    void reduceFlashesCommand(LineReader& line);
+    void flashMeterCommand(LineReader& line);
 
     // State.
     void setCommand(LineReader& line);
@@ -127,6 +131,7 @@ private:
     void expectShownPixelCommand(LineReader& line);
     void expectColour(LineReader& line, SDL_Surface* surface, PointerPosition where);
     void expectFramePixelCommand(LineReader& line);
+    void expectShownChangesCommand(LineReader& line);
     void soundsCommand(LineReader& line);
     void dumpCommand(LineReader& line);
 
