@@ -10,8 +10,13 @@ struct DefaultButton {
 };
 
 constexpr DefaultButton DefaultButtons[] = {
-    {KeyCommand::Release, 0}, {KeyCommand::Focus, 1},    {KeyCommand::Action, 2}, {KeyCommand::Call, 3},
-    {KeyCommand::Options, 4}, {KeyCommand::Tutorial, 6}, {KeyCommand::Menu, 7},
+    {KeyCommand::Release, 0},
+    {KeyCommand::Focus, 1},
+    {KeyCommand::Action, 2},
+    {KeyCommand::Call, 3},
+    {KeyCommand::Options, 4},
+    {KeyCommand::Tutorial, PadBackButton},
+    {KeyCommand::Menu, PadStartButton},
 };
 
 std::size_t slotOf(int index) { return static_cast<std::size_t>(index); }

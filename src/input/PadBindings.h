@@ -14,6 +14,9 @@
 #include <vector>
 
 constexpr int PadButtonCount = LargestPadButton + 1;
+// The buttons most pads mark back and start.
+constexpr int PadBackButton = 6;
+constexpr int PadStartButton = 7;
 // No button: a command the pad does not give.
 constexpr int NoPadButton = -1;
 

@@ -321,6 +321,6 @@ OptionWord resetControls() {
 std::string keyNameOf(KeyCommand command) { return keyWord(command); }
 
 std::string buttonNameOf(KeyCommand command) {
-    const int button = playerPadBindings().buttonFor(command);
-    return button == NoPadButton ? "None" : "Button " + std::to_string(button);
+    const std::string word = padButtonWord(command);
+    return word.empty() ? "None" : word;
 }

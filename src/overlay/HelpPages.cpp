@@ -1,9 +1,11 @@
 #include "overlay/HelpPages.h"
 
 #include "input/Commands.h"
+#include "input/PadBindings.h"
 
 #include "overlay/KeyLabel.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -179,6 +181,7 @@ HelpPage moreKeysPage() {
             key(keyWord(KeyCommand::Guides), "the guides: marks on the board"),
             key("", "that show what it does"),
             key(keyWord(KeyCommand::Tutorial), "First steps: short lessons"),
+            key(keyWord(KeyCommand::Options), "options: keys, sound, screen"),
             heading("Sound and screen"),
             key(keyWordOf(defaultKeyOf(Command::EffectsDown)) + " and " + keyWordOf(defaultKeyOf(Command::EffectsUp)),
                 "effects softer and louder"),
@@ -211,22 +214,54 @@ HelpPage mousePage() {
                     }};
 }
 
-// The pad plays as the game's own keys, whatever keys the player chose, so
-// its buttons are named by what they do.
+// What each command's pad button does, in the page's words; a command
+// the player gave no button is left out.
+struct PadButtonWords {
+    KeyCommand command;
+    std::vector<std::string> lines;
+};
+
+std::vector<PadButtonWords> padButtonWords() {
+    return {
+        {KeyCommand::Up, {"moves up"}},
+        {KeyCommand::Down, {"moves down"}},
+        {KeyCommand::Left, {"moves left"}},
+        {KeyCommand::Right, {"moves right"}},
+        {KeyCommand::Release, {"held, lets a column's balls fall", "chooses in the menu"}},
+        {KeyCommand::Focus, {"moves the focus"}},
+        {KeyCommand::Action, {"held, the stick slides tiles", "pressed, lets a stack fall", "or uses a bonus"}},
+        {KeyCommand::Call, {"calls a ball"}},
+        {KeyCommand::Menu, {"opens and closes the menu"}},
+        {KeyCommand::Tutorial, {"First steps, as " + keyWord(KeyCommand::Tutorial) + " does"}},
+        {KeyCommand::Options, {"the options, as " + keyWord(KeyCommand::Options) + " does"}},
+        {KeyCommand::Pause, {"pauses the game, and goes on"}},
+        {KeyCommand::Help, {"this help"}},
+        {KeyCommand::Scores, {"held in a game: its scores"}},
+        {KeyCommand::Guides, {"the guides on the board"}},
+        {KeyCommand::Bonus1, {"uses the bonus in slot 1"}},
+        {KeyCommand::Bonus2, {"uses the bonus in slot 2"}},
+        {KeyCommand::Bonus3, {"uses the bonus in slot 3"}},
+        {KeyCommand::Bonus4, {"uses the bonus in slot 4"}},
+        {KeyCommand::Bonus5, {"uses the bonus in slot 5"}},
+        {KeyCommand::Bonus6, {"uses the bonus in slot 6"}},
+    };
+}
+
+// The pad's buttons as the player chose them, in the buttons' order (the
+// d-pad and the stick are always the arrows).
 HelpPage gamepadPage() {
-    return HelpPage{"GAMEPAD",
-                    {
-                        key("D-pad, stick", "move as the arrows do"),
-                        key("Button 0", "held, lets a column's balls fall"),
-                        key("", "chooses in the menu"),
-                        key("Button 1", "moves the focus"),
-                        key("Button 2", "held, the stick slides tiles"),
-                        key("", "pressed, lets a stack fall"),
-                        key("", "or uses a bonus"),
-                        key("Button 3", "calls a ball"),
-                        key("Start", "opens and closes the menu"),
-                        key("Back (6)", "First steps, as " + keyWord(KeyCommand::Tutorial) + " does"),
-                    }};
+    std::vector<PadButtonWords> buttons = padButtonWords();
+    const auto buttonOf = [](const PadButtonWords& words) { return playerPadBindings().buttonFor(words.command); };
+    std::stable_sort(buttons.begin(), buttons.end(), [&buttonOf](const PadButtonWords& a, const PadButtonWords& b) {
+        return buttonOf(a) < buttonOf(b);
+    });
+    HelpPage page{"GAMEPAD", {key("D-pad, stick", "move as the arrows do")}};
+    for (const PadButtonWords& button : buttons) {
+        if (buttonOf(button) == NoPadButton) continue;
+        for (std::size_t line = 0; line < button.lines.size(); ++line)
+            page.rows.push_back(key(line == 0 ? padButtonWord(button.command) : "", button.lines[line]));
+    }
+    return page;
 }
 
 HelpPage firstBonusPage() {

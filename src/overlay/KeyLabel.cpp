@@ -1,6 +1,7 @@
 #include "overlay/KeyLabel.h"
 
 #include "input/KeyBindings.h"
+#include "input/PadBindings.h"
 
 #include <cctype>
 
@@ -55,4 +56,12 @@ std::string bonusKeysWord() {
         inARow = inARow && keyFor(BonusCommands[slot]) == first + static_cast<int>(slot);
     if (!inARow) return keyWords(BonusCommands, ", ");
     return keyWord(BonusCommands.front()) + " .. " + keyWord(BonusCommands.back());
+}
+
+std::string padButtonWord(const KeyCommand command) {
+    const int button = playerPadBindings().buttonFor(command);
+    if (button == NoPadButton) return "";
+    if (button == PadStartButton) return "Start";
+    if (button == PadBackButton) return "Back (6)";
+    return "Button " + std::to_string(button);
 }

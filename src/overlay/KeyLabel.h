@@ -33,3 +33,7 @@ std::string arrowKeysWord();
 // The six bonus slots' keys: "F1 .. F6" while they follow one another on the
 // keyboard, first to last, else each named.
 std::string bonusKeysWord();
+
+// The pad's button the player chose for the command ("Button 2", "Start"
+// for 7, "Back (6)"); empty when the command has none.
+std::string padButtonWord(KeyCommand command);

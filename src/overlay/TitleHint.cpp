@@ -30,6 +30,7 @@ const std::vector<TitleHintEntry>& titleHintEntries() {
     static const std::vector<TitleHintEntry> entries = {
         {KeyCommand::Tutorial, "FIRST STEPS"},
         {KeyCommand::Help, "HOW TO PLAY"},
+        {KeyCommand::Options, "OPTIONS"},
     };
     return entries;
 }
