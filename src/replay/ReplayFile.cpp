@@ -79,11 +79,39 @@ bool readField(Cursor& in, Field& field) {
     return true;
 }
 
-bool readHeaderFields(Cursor& in, ReplayHeader& header) {
-    const std::uint8_t* text = nullptr;
+bool readText(Cursor& in, std::size_t most, std::string& text) {
+    const std::uint8_t* data = nullptr;
     std::size_t length = 0;
-    if (!in.block(MostVersionLength, text, length) || !printableText(text, length)) return false;
-    header.gameVersion.assign(reinterpret_cast<const char*>(text), length);
+    if (!in.block(most, data, length) || !printableText(data, length)) return false;
+    text.assign(reinterpret_cast<const char*>(data), length);
+    return true;
+}
+
+// A flag, then the ticket when the flag is 1.
+bool readTicket(Cursor& in, ReplayHeader& header) {
+    std::uint8_t present = 0;
+    if (!readField(in, present) || present > 1) return false;
+    if (present == 0) return true;
+    TicketDeal deal;
+    if (!readText(in, MostTicketIdLength, deal.ticket.id) || !readField(in, deal.ticket.seed) ||
+        !readField(in, deal.ticket.issued) || !readField(in, deal.dealtAt)) {
+        return false;
+    }
+    header.ticket = deal;
+    return true;
+}
+
+void appendTicket(std::vector<std::uint8_t>& bytes, const std::optional<TicketDeal>& ticket) {
+    appendSigned(bytes, ticket ? 1 : 0);
+    if (!ticket) return;
+    appendBlock(bytes, ticket->ticket.id.data(), ticket->ticket.id.size());
+    appendSigned(bytes, ticket->ticket.seed);
+    appendSigned(bytes, ticket->ticket.issued);
+    appendSigned(bytes, ticket->dealtAt);
+}
+
+bool readHeaderFields(Cursor& in, ReplayHeader& header) {
+    if (!readText(in, MostVersionLength, header.gameVersion)) return false;
     std::uint8_t ending = 0;
     if (!readField(in, header.difficulty) || !readField(in, header.finalScore) || !readField(in, header.rounds) ||
         !readField(in, header.frames) || !readField(in, ending) || !readField(in, header.startedAt) ||
@@ -95,7 +123,7 @@ bool readHeaderFields(Cursor& in, ReplayHeader& header) {
         return false;
     }
     header.ending = static_cast<ReplayEnding>(ending);
-    return true;
+    return header.formatVersion < FirstTicketFormat || readTicket(in, header);
 }
 
 // Everything but the passes, which are the file's last block: passesSize
@@ -220,6 +248,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     appendSigned(bytes, static_cast<std::uint8_t>(header.ending));
     appendSigned(bytes, header.startedAt);
     appendSigned(bytes, header.durationMs);
+    if (header.formatVersion >= FirstTicketFormat) appendTicket(bytes, header.ticket);
     appendUnsigned(bytes, replay.start.size());
     for (const std::int64_t value : replay.start) appendSigned(bytes, value);
     appendBlock(bytes, replay.achievementRecord.data(), replay.achievementRecord.size());
