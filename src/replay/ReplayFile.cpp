@@ -232,7 +232,40 @@ bool gzipped(const std::vector<std::uint8_t>& bytes, std::string& packed) {
     return finished;
 }
 
+// Inflates one gzip stream held in memory, never past the largest replay.
+bool gunzipped(const std::string& packed, std::vector<std::uint8_t>& bytes, std::string& problem) {
+    if (packed.size() < sizeof GzipMagic || std::memcmp(packed.data(), GzipMagic, sizeof GzipMagic) != 0) {
+        problem = "not a Vorn replay";
+        return false;
+    }
+    z_stream stream{};
+    if (inflateInit2(&stream, GzipWindowBits) != Z_OK) {
+        problem = "cannot be read";
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::uint8_t chunk[ReadChunk];
+    int status = Z_OK;
+    while (status == Z_OK && bytes.size() <= MostUnpackedBytes) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_OK || status == Z_STREAM_END) bytes.insert(bytes.end(), chunk, stream.next_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
+    }
+    inflateEnd(&stream);
+    if (bytes.size() > MostUnpackedBytes) problem = "too large to be a Vorn replay";
+    else if (status != Z_STREAM_END) problem = "damaged or truncated";
+    return problem.empty();
+}
+
 }  // namespace
+
+bool readReplayBytes(const std::string& packed, Replay& replay, std::string& problem) {
+    std::vector<std::uint8_t> bytes;
+    return gunzipped(packed, bytes, problem) && decodeReplay(std::move(bytes), replay, problem);
+}
 
 std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     const ReplayHeader& header = replay.header;

@@ -52,6 +52,10 @@ bool saveReplay(const std::string& path, const Replay& replay, std::string& prob
 // with problem saying which, in a few words.
 bool loadReplay(const std::string& path, Replay& replay, std::string& problem);
 
+// A replay handed over whole (a board server's upload): the file's gzip
+// bytes in memory, read under the same limits as a file on disk.
+bool readReplayBytes(const std::string& packed, Replay& replay, std::string& problem);
+
 // The file's bytes before compression, and back; exposed for the tests.
 // Decoding keeps the passes in the bytes given, which it takes.
 std::vector<std::uint8_t> encodeReplay(const Replay& replay);
