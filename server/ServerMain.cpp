@@ -31,7 +31,8 @@ constexpr int ExitFailed = 1;
 
 constexpr const char* Usage =
     "usage: vorn-server [OPTIONS]\n"
-    "  --listen ADDRESS:PORT   where to answer (default 127.0.0.1:8080); plain HTTP only on the loopback\n"
+    "  --listen ADDRESS:PORT   where to answer (default 127.0.0.1:8080; port 0: any free one);\n"
+    "                          plain HTTP only on the loopback\n"
     "  --db URL                sqlite:PATH (default sqlite:vorn-server.sqlite) or postgresql://...\n"
     "  --cert FILE --key FILE  answer HTTPS with this certificate and key (any address)\n"
     "  --behind-proxy          a proxy on the loopback names the client in X-Forwarded-For\n"
@@ -67,7 +68,7 @@ bool splitListen(const std::string& value, Options& options) {
     options.port = std::stoi(value.substr(colon + 1));
     if (options.host.size() > 2 && options.host.front() == '[')
         options.host = options.host.substr(1, options.host.size() - 2);
-    return options.port > 0 && options.port < 65536;
+    return options.port >= 0 && options.port < 65536;
 }
 
 bool takeOption(const std::string& name, const std::string& value, Options& options) {
@@ -168,10 +169,13 @@ int main(int argc, char** argv) {
         Verification verification(store, setup, options.workers);
         Api api(store, verification, clock, options.limits);
         api.install(*server);
-        if (!server->bind_to_port(options.host, options.port))
+        // Port 0: any free one, named in the line below (for the tests).
+        const int port = options.port == 0 ? server->bind_to_any_port(options.host)
+                                           : (server->bind_to_port(options.host, options.port) ? options.port : -1);
+        if (port <= 0)
             throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
         std::printf("vorn-server: listening on %s://%s:%d (%s)\n", options.certificate.empty() ? "http" : "https",
-                    options.host.c_str(), options.port,
+                    options.host.c_str(), port,
                     options.database.rfind("sqlite:", 0) == 0 ? options.database.c_str() : "postgresql");
         std::fflush(stdout);
         server->listen_after_bind();

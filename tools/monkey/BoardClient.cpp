@@ -125,6 +125,11 @@ void playAndCheck(Session& session, const BoardClientOptions& options, GuidedPla
                   int number) {
     const GameTicket ticket = session.takeTicket(options.board);
     const int total = playOneGame(player, ticket, options.gameMinutes);
+    if (!options.send) {
+        std::printf("vorn-monkey: game %d of %d: total %d, kept in %s\n", number, options.games, total,
+                    recorder.lastSaved().c_str());
+        return;
+    }
     const std::string replay = readWhole(recorder.lastSaved());
     const std::int64_t id = session.submit(replay);
     const json verdict = session.verdict(id);

@@ -15,6 +15,8 @@ struct BoardClientOptions {
     std::string board = "all";
     // Minutes of game time the player plays well before it lets the columns fill.
     int gameMinutes = 2;
+    // False: the games are only played and kept (--replays), for a test to send.
+    bool send = true;
 };
 
 // 0 when every game was verified with its total and shown on the board;

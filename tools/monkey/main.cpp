@@ -4,7 +4,7 @@
 //     vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]
 //     vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn
 //     vorn-monkey [--data DIR] [--seed N] --server URL --player-key FILE [--games N] [--game-minutes M]
-//                 [--replays DIR]
+//                 [--unsent] [--replays DIR]
 //
 // The first form plays game after game, tours the menu's pages and mixes in
 // random input, checking the game's invariants after every pass, until both
@@ -53,7 +53,7 @@ constexpr const char* Usage =
     "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]\n"
     "       vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
     "       vorn-monkey [--data DIR] [--seed N] --server URL --player-key FILE [--games N] [--game-minutes M]\n"
-    "                   [--replays DIR]\n"
+    "                   [--unsent] [--replays DIR]\n"
     "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR
     ")\n"
     "  --seed N              the dice of the game and of the monkey (default 1)\n"
@@ -69,7 +69,8 @@ constexpr const char* Usage =
     "  --server URL          play on tickets of the board server at URL, send each game, check its verdict\n"
     "  --player-key FILE     the player's key for --server, as the file's one line\n"
     "  --games N             how many games --server plays (default 1)\n"
-    "  --game-minutes M      minutes of game time each is played well before its columns fill (default 2)\n";
+    "  --game-minutes M      minutes of game time each is played well before its columns fill (default 2)\n"
+    "  --unsent              play on the server's tickets but send nothing: the games stay in --replays\n";
 
 // What a long run must reach per million events.
 constexpr double TargetRoundEnds = 100;
@@ -95,6 +96,10 @@ struct Options {
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--unsent") {
+            options.board.send = false;
+            continue;
+        }
         if (argument == "--trace" || argument == "--require-targets") {
             (argument == "--trace" ? options.trace : options.requireTargets) = true;
             continue;
