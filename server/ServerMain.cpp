@@ -45,7 +45,8 @@ constexpr const char* Usage =
     "  --key-rate N            writes a minute with one key (default 60)\n"
     "  --most-tickets N        unused tickets a player may hold (default 5)\n"
     "  --most-queued N         games waiting to be verified before 503 (default 1000)\n"
-    "  --clock-rate R          the server's clock runs R times as fast (tests of long games only)\n";
+    "  --clock-rate R          the server's clock runs R times as fast (tests of long games only),\n"
+    "  --clock-origin SECONDS  from this moment (seconds since 1970; default: the server's start)\n";
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -58,6 +59,7 @@ struct Options {
     int workers = 1;
     int threads = 32;
     double clockRate = 1;
+    std::int64_t clockOrigin = 0;
     ApiLimits limits;
 };
 
@@ -81,6 +83,7 @@ bool takeOption(const std::string& name, const std::string& value, Options& opti
     else if (name == "--workers") options.workers = std::stoi(value);
     else if (name == "--threads") options.threads = std::stoi(value);
     else if (name == "--clock-rate") options.clockRate = std::stod(value);
+    else if (name == "--clock-origin") options.clockOrigin = std::stoll(value);
     else if (name == "--address-rate") options.limits.requestsPerAddress = std::stoi(value);
     else if (name == "--key-rate") options.limits.writesPerKey = std::stoi(value);
     else if (name == "--most-tickets") options.limits.ticketsOutstanding = std::stoi(value);
@@ -161,7 +164,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     try {
         Store store(openDatabase(options.database));
-        const ServerClock clock(options.clockRate);
+        const ServerClock clock(options.clockRate, options.clockOrigin);
         const VerifierSetup setup{options.verifier.empty() ? verifierBeside(argv[0]) : options.verifier, options.data};
         std::unique_ptr<httplib::Server> server = makeServer(options);
         if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be read");

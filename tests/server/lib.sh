@@ -29,6 +29,9 @@ cleanup() {
     [ -n "$scratch" ] && [ -z "${VORN_KEEP_SCRATCH:-}" ] && rm -rf "$scratch"
 }
 
+# Every server of a test counts a fast clock from the same moment.
+readonly ClockOrigin=$(date +%s)
+
 make_scratch() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorn-server-test-XXXXXX")
     chmod 755 "$scratch"
@@ -52,7 +55,7 @@ listening_or_gone() { grep -q "listening on" "$2" || ! kill -0 "$1" 2> /dev/null
 start_server() {
     local name=$1
     shift
-    "$build/vorn-server" --listen 127.0.0.1:0 --data "$build/data" "$@" \
+    "$build/vorn-server" --listen 127.0.0.1:0 --data "$build/data" --clock-origin "$ClockOrigin" "$@" \
         > "$scratch/$name.out" 2>> "$scratch/$name.log" &
     local pid=$!
     server_pids+=("$pid")
@@ -110,3 +113,12 @@ game_status() {
 }
 
 game_done() { [ "$(game_status "$1" "$2")" != queued ]; }
+
+# send_game URL KEY_FILE REPLAY: the game's id when the server took it
+# (202), else nothing (a server that is down included).
+send_game() {
+    local answer
+    answer=$(curl -s -m 10 -X POST -H "Authorization: Bearer $(cat "$2")" \
+        -H "Content-Type: application/octet-stream" --data-binary "@$3" "$1/api/v1/games") || true
+    sed -n 's/.*"id":\([0-9]*\),"status":"queued".*/\1/p' <<< "$answer"
+}
