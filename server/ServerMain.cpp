@@ -21,13 +21,16 @@
 #include <thread>
 
 #ifndef VORN_DATA_DIR
-#define VORN_DATA_DIR "/usr/share/games/vorn"
+#define VORN_DATA_DIR "data"
 #endif
 
 namespace {
 
 constexpr int ExitUsage = 2;
 constexpr int ExitFailed = 1;
+// Where the package puts the verifier and the game's data, from the server's folder.
+constexpr const char* InstalledVerifier = "../libexec/vorn-server/vorn-verify";
+constexpr const char* InstalledData = "../share/games/vorn";
 
 constexpr const char* Usage =
     "usage: vorn-server [OPTIONS]\n"
@@ -36,8 +39,7 @@ constexpr const char* Usage =
     "  --db URL                sqlite:PATH (default sqlite:vorn-server.sqlite) or postgresql://...\n"
     "  --cert FILE --key FILE  answer HTTPS with this certificate and key (any address)\n"
     "  --behind-proxy          a proxy on the loopback names the client in X-Forwarded-For\n"
-    "  --data DIR              the game's data, for verifying (default " VORN_DATA_DIR
-    ")\n"
+    "  --data DIR              the game's data, for verifying (default: the installed game's)\n"
     "  --verifier PROGRAM      the program that plays a game (default: vorn-verify beside this one)\n"
     "  --workers N             games verified at once (default 1)\n"
     "  --threads N             requests answered at once (default 32)\n"
@@ -54,7 +56,7 @@ struct Options {
     std::string database = "sqlite:vorn-server.sqlite";
     std::string certificate;
     std::string privateKey;
-    std::string data = VORN_DATA_DIR;
+    std::string data;
     std::string verifier;
     int workers = 1;
     int threads = 32;
@@ -110,10 +112,23 @@ bool loopbackHost(const std::string& host) {
     return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-std::string verifierBeside(const char* program) {
+// The server's own folder: installed, its verifier and the game's data lie
+// at fixed places from it (as the game finds its data), in a build beside it.
+std::filesystem::path ownFolder(const char* program) {
     std::error_code ignored;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    return ((self.empty() ? std::filesystem::path(program) : self).parent_path() / "vorn-verify").string();
+    return (self.empty() ? std::filesystem::path(program) : self).parent_path();
+}
+
+std::string defaultVerifier(const char* program) {
+    const std::filesystem::path folder = ownFolder(program);
+    const std::filesystem::path beside = folder / "vorn-verify";
+    return std::filesystem::exists(beside) ? beside.string() : (folder / InstalledVerifier).lexically_normal().string();
+}
+
+std::string defaultData(const char* program) {
+    const std::filesystem::path installed = (ownFolder(program) / InstalledData).lexically_normal();
+    return std::filesystem::exists(installed) ? installed.string() : VORN_DATA_DIR;
 }
 
 std::unique_ptr<httplib::Server> makeServer(const Options& options) {
@@ -165,7 +180,8 @@ int main(int argc, char** argv) {
     try {
         Store store(openDatabase(options.database));
         const ServerClock clock(options.clockRate, options.clockOrigin);
-        const VerifierSetup setup{options.verifier.empty() ? verifierBeside(argv[0]) : options.verifier, options.data};
+        const VerifierSetup setup{options.verifier.empty() ? defaultVerifier(argv[0]) : options.verifier,
+                                  options.data.empty() ? defaultData(argv[0]) : options.data};
         std::unique_ptr<httplib::Server> server = makeServer(options);
         if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be read");
         stopOnSignals(*server);
