@@ -28,6 +28,8 @@ namespace {
 
 constexpr int ExitUsage = 2;
 constexpr int ExitFailed = 1;
+constexpr std::size_t KeepAliveRequests = 100000;
+constexpr time_t KeepAliveSeconds = 30;
 // Where the package puts the verifier and the game's data, from the server's folder.
 constexpr const char* InstalledVerifier = "../libexec/vorn-server/vorn-verify";
 constexpr const char* InstalledData = "../share/games/vorn";
@@ -43,6 +45,7 @@ constexpr const char* Usage =
     "  --verifier PROGRAM      the program that plays a game (default: vorn-verify beside this one)\n"
     "  --workers N             games verified at once (default 1)\n"
     "  --threads N             requests answered at once (default 32)\n"
+    "  --db-connections N      connections to the database at most (default 16, and one a worker)\n"
     "  --address-rate N        requests a minute from one address (default 600)\n"
     "  --key-rate N            writes a minute with one key (default 60)\n"
     "  --most-tickets N        unused tickets a player may hold (default 5)\n"
@@ -60,6 +63,7 @@ struct Options {
     std::string verifier;
     int workers = 1;
     int threads = 32;
+    int connections = 16;
     double clockRate = 1;
     std::int64_t clockOrigin = 0;
     ApiLimits limits;
@@ -84,6 +88,7 @@ bool takeOption(const std::string& name, const std::string& value, Options& opti
     else if (name == "--verifier") options.verifier = value;
     else if (name == "--workers") options.workers = std::stoi(value);
     else if (name == "--threads") options.threads = std::stoi(value);
+    else if (name == "--db-connections") options.connections = std::stoi(value);
     else if (name == "--clock-rate") options.clockRate = std::stod(value);
     else if (name == "--clock-origin") options.clockOrigin = std::stoll(value);
     else if (name == "--address-rate") options.limits.requestsPerAddress = std::stoi(value);
@@ -104,7 +109,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     } catch (const std::exception&) {
         return false;
     }
-    return options.workers >= 0 && options.threads > 0 && options.clockRate > 0 &&
+    return options.workers >= 0 && options.threads > 0 && options.connections > 0 && options.clockRate > 0 &&
            options.certificate.empty() == options.privateKey.empty();
 }
 
@@ -138,7 +143,12 @@ std::unique_ptr<httplib::Server> makeServer(const Options& options) {
     const int threads = options.threads;
     server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server->set_payload_max_length(boardapi::MostReplayBytes);
-    server->set_keep_alive_max_count(1000);
+    // Headers and body leave in two writes: Nagle would hold the body back for an acknowledgement.
+    server->set_tcp_nodelay(true);
+    // A reader keeps its connection: httplib listens with a short backlog,
+    // and reconnecting readers would wait on it.
+    server->set_keep_alive_max_count(KeepAliveRequests);
+    server->set_keep_alive_timeout(KeepAliveSeconds);
     // The log names the request and its answer; never a header, so never a key.
     server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         std::fprintf(stderr, "vorn-server: %s %s %s %d\n", request.remote_addr.c_str(), request.method.c_str(),
@@ -178,7 +188,8 @@ int main(int argc, char** argv) {
     }
     signal(SIGPIPE, SIG_IGN);
     try {
-        Store store(openDatabase(options.database));
+        // Each worker holds a connection while it verifies (PostgreSQL's claim).
+        Store store(openDatabase(options.database), options.connections + options.workers);
         const ServerClock clock(options.clockRate, options.clockOrigin);
         const VerifierSetup setup{options.verifier.empty() ? defaultVerifier(argv[0]) : options.verifier,
                                   options.data.empty() ? defaultData(argv[0]) : options.data};

@@ -31,10 +31,33 @@ const std::vector<std::vector<std::string>> Migrations{
 };
 
 // A board's order: the higher total first, of equal totals the earlier game.
+// The entries are found and skipped in the board's own index before their
+// players' names are joined, so that a page deep in a board skips cheaply.
 constexpr const char* BoardColumns =
-    "SELECT e.total, e.rounds, e.difficulty, e.played_at, e.game, p.name FROM board_entries e "
-    "JOIN players p ON p.id = e.player WHERE e.board = $1 AND e.scope = $2 "
-    "ORDER BY e.total DESC, e.played_at, e.game LIMIT $3 OFFSET $4";
+    "SELECT e.total, e.rounds, e.difficulty, e.played_at, e.game, p.name FROM (SELECT * FROM board_entries "
+    "WHERE board = $1 AND scope = $2 ORDER BY total DESC, played_at, game LIMIT $3 OFFSET $4) e "
+    "JOIN players p ON p.id = e.player ORDER BY e.total DESC, e.played_at, e.game";
+
+// Around one entry (total $3, played at $4, game $5): the $6 just before it,
+// read backwards from where its total starts in the board's index, and it
+// with the $6 after it, read on from there: neither skips the board above.
+constexpr const char* EntriesJustBefore =
+    "SELECT e.total, e.rounds, e.difficulty, e.played_at, e.game, p.name FROM (SELECT * FROM board_entries "
+    "WHERE board = $1 AND scope = $2 AND total >= $3 AND (total > $3 OR played_at < $4 OR "
+    "(played_at = $4 AND game < $5)) ORDER BY total, played_at DESC, game DESC LIMIT $6) e "
+    "JOIN players p ON p.id = e.player ORDER BY e.total DESC, e.played_at, e.game";
+constexpr const char* EntriesFromOne =
+    "SELECT e.total, e.rounds, e.difficulty, e.played_at, e.game, p.name FROM (SELECT * FROM board_entries "
+    "WHERE board = $1 AND scope = $2 AND total <= $3 AND (total < $3 OR played_at > $4 OR "
+    "(played_at = $4 AND game >= $5)) ORDER BY total DESC, played_at, game LIMIT $6) e "
+    "JOIN players p ON p.id = e.player ORDER BY e.total DESC, e.played_at, e.game";
+
+// The entries before one (total $3, played at $4, game $5): two ranges of
+// the board's index, the higher totals and the earlier of the same total.
+constexpr const char* EntriesBefore =
+    "SELECT (SELECT count(*) FROM board_entries WHERE board = $1 AND scope = $2 AND total > $3) + "
+    "(SELECT count(*) FROM board_entries WHERE board = $1 AND scope = $2 AND total = $3 AND "
+    "(played_at < $4 OR (played_at = $4 AND game < $5)))";
 
 constexpr const char* UpsertEntry =
     "INSERT INTO board_entries (board, scope, player, total, rounds, difficulty, played_at, game) "
@@ -80,27 +103,39 @@ std::string bytesOfHex(const std::string& text) {
 
 }  // namespace
 
-Store::Store(std::unique_ptr<SqlDatabase> database) : database_(std::move(database)) {
+Store::Store(std::unique_ptr<SqlDatabase> database, int mostConnections)
+    : database_(std::move(database)), mostConnections_(mostConnections) {
     migrate();
     // A SQLite file has one server: claims its last run left are void.
     if (!dialect().claimsInTransaction) lease()->run("UPDATE games SET claimed = 0 WHERE claimed = 1");
 }
 
 Store::Lease Store::lease() {
-    {
-        const std::lock_guard<std::mutex> hold(poolLock_);
-        if (!idle_.empty()) {
-            std::unique_ptr<SqlConnection> connection = std::move(idle_.back());
-            idle_.pop_back();
-            return Lease(*this, std::move(connection));
-        }
+    std::unique_lock<std::mutex> hold(poolLock_);
+    connectionFreed_.wait(hold, [this] { return !idle_.empty() || open_ < mostConnections_; });
+    if (!idle_.empty()) {
+        std::unique_ptr<SqlConnection> connection = std::move(idle_.back());
+        idle_.pop_back();
+        return Lease(*this, std::move(connection));
     }
-    return Lease(*this, database_->connect());
+    ++open_;
+    hold.unlock();
+    try {
+        return Lease(*this, database_->connect());
+    } catch (...) {
+        giveBack(nullptr);
+        throw;
+    }
 }
 
+// nullptr: a connection that could not be opened, or was lost.
 void Store::giveBack(std::unique_ptr<SqlConnection> connection) {
-    const std::lock_guard<std::mutex> hold(poolLock_);
-    idle_.push_back(std::move(connection));
+    {
+        const std::lock_guard<std::mutex> hold(poolLock_);
+        if (connection) idle_.push_back(std::move(connection));
+        else --open_;
+    }
+    connectionFreed_.notify_one();
 }
 
 void Store::migrate() {
@@ -243,21 +278,26 @@ std::vector<BoardEntry> Store::entriesFrom(SqlRows rows, std::int64_t firstRank)
 
 std::vector<BoardEntry> Store::board(const BoardRequest& request) {
     Lease connection = lease();
-    std::int64_t offset = 0;
-    if (request.around) {
-        const SqlRows own = connection->run(
-            "SELECT total, played_at, game FROM board_entries WHERE board = $1 AND scope = $2 AND player = $3",
-            {request.board, request.scope, *request.around});
-        if (own.empty()) return {};
-        const std::int64_t better = wholeField(connection->run(
-            "SELECT count(*) FROM board_entries WHERE board = $1 AND scope = $2 AND (total > $3 OR "
-            "(total = $3 AND (played_at < $4 OR (played_at = $4 AND game < $5))))",
-            {request.board, request.scope, wholeField(own[0][0]), wholeField(own[0][1]), wholeField(own[0][2])})[0][0]);
-        offset = std::max<std::int64_t>(0, better - request.limit / 2);
+    if (!request.around) {
+        return entriesFrom(connection->run(BoardColumns, {request.board, request.scope,
+                                                          static_cast<std::int64_t>(request.limit), std::int64_t{0}}),
+                           1);
     }
-    return entriesFrom(
-        connection->run(BoardColumns, {request.board, request.scope, static_cast<std::int64_t>(request.limit), offset}),
-        offset + 1);
+    const SqlRows own = connection->run(
+        "SELECT total, played_at, game FROM board_entries WHERE board = $1 AND scope = $2 AND player = $3",
+        {request.board, request.scope, *request.around});
+    if (own.empty()) return {};
+    const std::int64_t total = wholeField(own[0][0]);
+    const std::int64_t playedAt = wholeField(own[0][1]);
+    const std::int64_t game = wholeField(own[0][2]);
+    const std::int64_t before =
+        wholeField(connection->run(EntriesBefore, {request.board, request.scope, total, playedAt, game})[0][0]);
+    const std::int64_t side = request.limit / 2;
+    SqlRows rows = connection->run(EntriesJustBefore, {request.board, request.scope, total, playedAt, game, side});
+    const std::int64_t firstRank = before - static_cast<std::int64_t>(rows.size()) + 1;
+    for (SqlRow& row : connection->run(EntriesFromOne, {request.board, request.scope, total, playedAt, game, side + 1}))
+        rows.push_back(std::move(row));
+    return entriesFrom(std::move(rows), firstRank);
 }
 
 GameClaim::GameClaim(Store& store, std::unique_ptr<SqlConnection> connection, QueuedGame game)

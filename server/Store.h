@@ -5,6 +5,7 @@
 // numbered migrations when it opens.
 #include "Sql.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -101,8 +102,9 @@ struct BoardRequest {
 
 class Store {
 public:
-    // Opens the database and migrates its schema; throws SqlError.
-    explicit Store(std::unique_ptr<SqlDatabase> database);
+    // Opens the database and migrates its schema; throws SqlError. At most
+    // `mostConnections` are open at once; a request waits for one to be free.
+    Store(std::unique_ptr<SqlDatabase> database, int mostConnections);
 
     // The new player's id; nothing when the name is taken (in any case).
     std::optional<std::int64_t> addPlayer(const std::string& name, const std::string& keyHash, std::int64_t now);
@@ -130,7 +132,10 @@ private:
     std::vector<BoardEntry> entriesFrom(SqlRows rows, std::int64_t firstRank);
 
     std::unique_ptr<SqlDatabase> database_;
+    const int mostConnections_;
+    int open_ = 0;
     std::mutex poolLock_;
+    std::condition_variable connectionFreed_;
     std::vector<std::unique_ptr<SqlConnection>> idle_;
 };
 

@@ -308,6 +308,26 @@ TEST(Games, AGameOnItsTicketIsVerifiedAndShownOnItsBoards) {
     EXPECT_TRUE(otherLevel.at("entries").empty()) << otherLevel.dump();
 }
 
+// The player's neighbours are the board's own entries at their ranks, the
+// player's among them, one entry a player.
+TEST(Boards, AroundAPlayerAreTheEntriesOfTheWholeBoard) {
+    Server& server = mainServer();
+    const Player ann = server.newPlayer(uniqueName("Mid"));
+    for (int game = 0; game < 2; ++game) server.verdict(server.submit(ann, fileOf(playOnTicket(server.ticket(ann)))));
+    const json whole = server.board("all?limit=" + std::to_string(boardapi::MostBoardLimit)).at("entries");
+    const json around = server.board("all?around=" + ann.name).at("entries");
+    ASSERT_FALSE(around.empty());
+    int mine = 0;
+    for (const json& entry : around) {
+        const std::size_t at = entry.at("rank").get<std::size_t>() - 1;
+        ASSERT_LT(at, whole.size());
+        EXPECT_EQ(entry, whole[at]);
+        mine += entry.at("player") == ann.name ? 1 : 0;
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_LE(around.size(), 2u * boardapi::AroundNeighbours + 1);
+}
+
 TEST(Boards, NamesAndQueriesOutsideTheirRulesAreRefused) {
     Server& server = mainServer();
     struct Case {
