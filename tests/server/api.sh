@@ -5,7 +5,8 @@
 # played headless at full speed are not younger than their tickets; one on
 # the real clock; one on which every ticket expires at once; one of small
 # limits without workers), then the guided monkey's games on the first, each
-# verified with the total it reached; no key is ever in a log.
+# verified with the total it reached; plain HTTP refused off the loopback and
+# HTTPS served with a certificate; no key is ever in a log.
 #
 #   api.sh BUILD_DIR sqlite|postgresql
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,6 +45,16 @@ new_player "$fast_url" Monkey "$scratch/monkey.key"
 cat "$scratch/monkey.out"
 [ "$(grep -c ' verified, total ' "$scratch/monkey.out")" -eq "$MonkeyGames" ] || fail "not every monkey game verified"
 
+# Plain HTTP on the loopback only; HTTPS anywhere, given a certificate.
+! "$build/vorn-server" --listen 0.0.0.0:0 --db "sqlite:$scratch/open.sqlite" 2> "$scratch/open.err" ||
+    fail "plain HTTP was served off the loopback"
+grep -q "plain HTTP only on the loopback" "$scratch/open.err" || fail "no word why: $(cat "$scratch/open.err")"
+openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout "$scratch/tls.key" \
+    -out "$scratch/tls.pem" 2> /dev/null
+start_server tls --db "$(database tls)" --cert "$scratch/tls.pem" --key "$scratch/tls.key"
+[[ "$tls_url" == https://* ]] || fail "the server with a certificate answers $tls_url"
+curl -sf --cacert "$scratch/tls.pem" "$tls_url/" | grep -q "<table>" || fail "no page over HTTPS"
+
 secret=$(cut -d. -f2 "$scratch/monkey.key")
 ! grep -rqF "$secret" "$scratch"/*.log || fail "a key is in a server's log"
-echo "server on $store: the API over HTTP, $MonkeyGames games of the monkey verified with their totals"
+echo "server on $store: the API over HTTP (and HTTPS given a certificate), $MonkeyGames games of the monkey verified with their totals"
