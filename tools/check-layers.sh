@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a C++ file includes a header across the allowed direction:
 # the rules never include the shell, the seams never include the rules,
-# nothing in src/ includes the tools; and when two folders of the shell
+# nothing in src/ includes the tools or the board server (server/), which
+# stands above all of src/; and when two folders of the shell
 # include each other, a circle that leaves neither below the other. Prints
 # each such include.
 #
@@ -24,6 +25,10 @@ layers=(
 # Outside src/: a tool named here reaches only these folders of src/; every
 # other tool and test may include anything in src/.
 declare -A toolReach=([tools/assetgen]="board")
+# server/, the board server, is a layer above src/: it reaches every folder of
+# src/ (by folder), its own headers, and the scenario runner's headless start
+# that it verifies games with (by name, from these folders).
+serverNamedFrom=(server tools/scenario)
 
 declare -A layerOf=()
 for index in "${!layers[@]}"; do
@@ -87,15 +92,28 @@ checkToolInclude() {
     [[ " ${toolReach[$tool]} " == *" $folder "* ]] || cross "$file" "$header" "$tool reaches only ${toolReach[$tool]}"
 }
 
+# $1: a file of server/ (relative to ROOT), $2: an include it makes.
+checkServerInclude() {
+    local file="$1" header="$2" folder from
+    folder="$(namedFolder "$header")"
+    if [ -n "$folder" ]; then
+        [ -n "${layerOf[$folder]+known}" ] || cross "$file" "$header" "server/ reaches only the folders of src/"
+        return 0
+    fi
+    for from in "${serverNamedFrom[@]}"; do [ -f "$root/$from/$header" ] && return 0; done
+    cross "$file" "$header" "not a header of ${serverNamedFrom[*]}"
+}
+
 while IFS= read -r -d '' path; do
     file="${path#"$root"/}"
     while IFS= read -r header; do
         case "$file" in
             src/*) checkSourceInclude "$file" "$header" ;;
             tools/*) checkToolInclude "$file" "$header" ;;
+            server/*) checkServerInclude "$file" "$header" ;;
         esac
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$path")
-done < <(find "$root/src" "$root/tools" \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null)
+done < <(find "$root/src" "$root/tools" "$root/server" \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null)
 
 checkCircles
 

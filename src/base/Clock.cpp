@@ -12,6 +12,19 @@ const TimeSource* activeSource = nullptr;
 
 ClockStops stops;
 
+struct CountedWallClock {
+    bool counting = false;
+    std::time_t seconds = 0;
+    Ticks origin = 0;
+};
+CountedWallClock counted;
+
+// Whole seconds of the game's clock since the origin; none before it.
+std::time_t countedWallSeconds() {
+    const std::int32_t elapsed = ticksAfter(currentTicks(), counted.origin);
+    return counted.seconds + (elapsed > 0 ? static_cast<std::time_t>(elapsed / TicksPerSecond) : 0);
+}
+
 Ticks sourceTicks() { return activeSource != nullptr ? activeSource->ticks() : SDL_GetTicks(); }
 
 // The real wall clock, read to the millisecond only when it must be set back:
@@ -33,6 +46,11 @@ Ticks currentTicks() {
 }
 
 std::time_t wallClockSeconds() {
+    if (counted.counting) {
+        const std::time_t live = countedWallSeconds();
+        GameTap* tap = tapInPass();
+        return tap != nullptr ? tap->wallSecondsRead(live) : live;
+    }
     const Ticks behind = stops.stoppedBy(sourceTicks());
     const std::time_t live =
         activeSource != nullptr ? activeSource->wallSecondsBefore(behind) : realWallSecondsBefore(behind);
@@ -41,6 +59,10 @@ std::time_t wallClockSeconds() {
 }
 
 void setTimeSource(const TimeSource* source) { activeSource = source; }
+
+void countWallClockFrom(std::time_t seconds, Ticks origin) { counted = CountedWallClock{true, seconds, origin}; }
+
+void stopCountingWallClock() { counted = CountedWallClock{}; }
 
 void ClockStops::stop(Ticks sourceNow) {
     if (stopped_) return;

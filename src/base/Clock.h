@@ -37,6 +37,13 @@ std::time_t wallClockSeconds();
 // nullptr goes back to the real clocks.
 void setTimeSource(const TimeSource* source);
 
+// A game on a ticket reads its wall clock from the ticket: `seconds` at the
+// tick `origin` of the game's own clock, counted on by that clock (read as
+// the game reads it, so that a replay counts it the same). Stopped, the wall
+// clock is the source's again.
+void countWallClockFrom(std::time_t seconds, Ticks origin);
+void stopCountingWallClock();
+
 // The stretches a clock has stood still, kept in the ticks of the clock
 // underneath, and what that clock reads less them.
 class ClockStops {

@@ -1,5 +1,7 @@
 #include "base/GameTap.h"
 
+#include "base/Ticket.h"
+
 namespace {
 GameTap* activeTap = nullptr;
 bool inPass = false;
@@ -25,9 +27,12 @@ void endTappedPass() {
 void tapNewGameStarted() {
     lessonGame = lessonAsked;
     lessonAsked = false;
-    if (activeTap == nullptr) return;
-    if (lessonGame) activeTap->lessonStarted();
-    else activeTap->newGameStarted();
+    // The game before hears that it ended before the new one takes its luck.
+    if (activeTap != nullptr) {
+        if (lessonGame) activeTap->lessonStarted();
+        else activeTap->newGameStarted();
+    }
+    dealHeldTicket(lessonGame);
 }
 
 void setGameOverListener(void (*listener)()) { gameOverListener = listener; }

@@ -84,6 +84,12 @@ void periodicReseed() {
     randomState.lastReseed = currentTicks();
 }
 
+void startLuckFrom(unsigned seed, Ticks now) {
+    randomState = RandomState{};
+    randomState.lastReseed = now;
+    seedGameRand(seed);
+}
+
 int pickEntropy() {
     const Ticks start = currentTicks();
     for (;;) {

@@ -33,6 +33,11 @@ extern RandomState randomState;
 // Called on every pass of the main loop; cheap until a reseed is due.
 void periodicReseed();
 
+// A game on a ticket starts from luck of its own: the table emptied, the
+// next reseed due at once (from `now`), the generator seeded from `seed`.
+// What the rules then draw and reseed is the same as in any game.
+void startLuckFrom(unsigned seed, Ticks now);
+
 // A non-zero entry of the table, or a fresh rand value when none turns up
 // within 100 ms.
 int pickEntropy();

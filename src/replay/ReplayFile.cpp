@@ -79,11 +79,39 @@ bool readField(Cursor& in, Field& field) {
     return true;
 }
 
-bool readHeaderFields(Cursor& in, ReplayHeader& header) {
-    const std::uint8_t* text = nullptr;
+bool readText(Cursor& in, std::size_t most, std::string& text) {
+    const std::uint8_t* data = nullptr;
     std::size_t length = 0;
-    if (!in.block(MostVersionLength, text, length) || !printableText(text, length)) return false;
-    header.gameVersion.assign(reinterpret_cast<const char*>(text), length);
+    if (!in.block(most, data, length) || !printableText(data, length)) return false;
+    text.assign(reinterpret_cast<const char*>(data), length);
+    return true;
+}
+
+// A flag, then the ticket when the flag is 1.
+bool readTicket(Cursor& in, ReplayHeader& header) {
+    std::uint8_t present = 0;
+    if (!readField(in, present) || present > 1) return false;
+    if (present == 0) return true;
+    TicketDeal deal;
+    if (!readText(in, MostTicketIdLength, deal.ticket.id) || !readField(in, deal.ticket.seed) ||
+        !readField(in, deal.ticket.issued) || !readField(in, deal.dealtAt)) {
+        return false;
+    }
+    header.ticket = deal;
+    return true;
+}
+
+void appendTicket(std::vector<std::uint8_t>& bytes, const std::optional<TicketDeal>& ticket) {
+    appendSigned(bytes, ticket ? 1 : 0);
+    if (!ticket) return;
+    appendBlock(bytes, ticket->ticket.id.data(), ticket->ticket.id.size());
+    appendSigned(bytes, ticket->ticket.seed);
+    appendSigned(bytes, ticket->ticket.issued);
+    appendSigned(bytes, ticket->dealtAt);
+}
+
+bool readHeaderFields(Cursor& in, ReplayHeader& header) {
+    if (!readText(in, MostVersionLength, header.gameVersion)) return false;
     std::uint8_t ending = 0;
     if (!readField(in, header.difficulty) || !readField(in, header.finalScore) || !readField(in, header.rounds) ||
         !readField(in, header.frames) || !readField(in, ending) || !readField(in, header.startedAt) ||
@@ -95,7 +123,7 @@ bool readHeaderFields(Cursor& in, ReplayHeader& header) {
         return false;
     }
     header.ending = static_cast<ReplayEnding>(ending);
-    return true;
+    return header.formatVersion < FirstTicketFormat || readTicket(in, header);
 }
 
 // Everything but the passes, which are the file's last block: passesSize
@@ -204,7 +232,40 @@ bool gzipped(const std::vector<std::uint8_t>& bytes, std::string& packed) {
     return finished;
 }
 
+// Inflates one gzip stream held in memory, never past the largest replay.
+bool gunzipped(const std::string& packed, std::vector<std::uint8_t>& bytes, std::string& problem) {
+    if (packed.size() < sizeof GzipMagic || std::memcmp(packed.data(), GzipMagic, sizeof GzipMagic) != 0) {
+        problem = "not a Vorn replay";
+        return false;
+    }
+    z_stream stream{};
+    if (inflateInit2(&stream, GzipWindowBits) != Z_OK) {
+        problem = "cannot be read";
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::uint8_t chunk[ReadChunk];
+    int status = Z_OK;
+    while (status == Z_OK && bytes.size() <= MostUnpackedBytes) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_OK || status == Z_STREAM_END) bytes.insert(bytes.end(), chunk, stream.next_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
+    }
+    inflateEnd(&stream);
+    if (bytes.size() > MostUnpackedBytes) problem = "too large to be a Vorn replay";
+    else if (status != Z_STREAM_END) problem = "damaged or truncated";
+    return problem.empty();
+}
+
 }  // namespace
+
+bool readReplayBytes(const std::string& packed, Replay& replay, std::string& problem) {
+    std::vector<std::uint8_t> bytes;
+    return gunzipped(packed, bytes, problem) && decodeReplay(std::move(bytes), replay, problem);
+}
 
 std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     const ReplayHeader& header = replay.header;
@@ -220,6 +281,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     appendSigned(bytes, static_cast<std::uint8_t>(header.ending));
     appendSigned(bytes, header.startedAt);
     appendSigned(bytes, header.durationMs);
+    if (header.formatVersion >= FirstTicketFormat) appendTicket(bytes, header.ticket);
     appendUnsigned(bytes, replay.start.size());
     for (const std::int64_t value : replay.start) appendSigned(bytes, value);
     appendBlock(bytes, replay.achievementRecord.data(), replay.achievementRecord.size());

@@ -37,8 +37,16 @@ bool insideFrame(PointerPosition point) {
 
 ReplayPlayer::ReplayPlayer(const Replay& replay) : replay_(replay), reader_(replay.passes) {}
 
+ReplayPlayer::~ReplayPlayer() {
+    if (replay_.header.ticket) stopCountingWallClock();
+}
+
+// A game on a ticket read its wall clock from the ticket, counted by its
+// own clock: the replay counts it again and holds the recording to it.
 bool ReplayPlayer::begin(std::string& problem) {
     if (!restoreSnapshot(replay_.start, problem)) return false;
+    if (const auto& deal = replay_.header.ticket)
+        countWallClockFrom(static_cast<std::time_t>(deal->ticket.issued), deal->dealtAt);
     firstTicks_ = nextPassTicks();
     lastTicks_ = firstTicks_;
     return true;
@@ -105,9 +113,11 @@ Ticks ReplayPlayer::ticksRead(Ticks) {
     return lastTicks_;
 }
 
-std::time_t ReplayPlayer::wallSecondsRead(std::time_t) {
+std::time_t ReplayPlayer::wallSecondsRead(std::time_t live) {
     ReplayItem item;
-    if (nextItem(ReplayOp::Wall, "a wall clock read", item)) lastWall_ = static_cast<std::time_t>(item.value);
+    if (!nextItem(ReplayOp::Wall, "a wall clock read", item)) return lastWall_;
+    lastWall_ = static_cast<std::time_t>(item.value);
+    if (replay_.header.ticket && lastWall_ != live) depart("the wall clock differs from the ticket's");
     return lastWall_;
 }
 

@@ -14,6 +14,10 @@ enum class ReplayState { Playing, Ended, Departed };
 class ReplayPlayer : public GameTap {
 public:
     explicit ReplayPlayer(const Replay& replay);
+    // A game on a ticket counted its wall clock from it; that ends here.
+    ~ReplayPlayer() override;
+    ReplayPlayer(const ReplayPlayer&) = delete;
+    ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
     // Puts the game as it was when the recording started; false, with
     // problem saying why, when the recorded start does not fit this game.

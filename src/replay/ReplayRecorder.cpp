@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementRecord.h"
 #include "base/Singletons.h"
+#include "base/Ticket.h"
 #include "game/Game.h"
 #include "platform/HelperThreads.h"
 #include "platform/Messages.h"
@@ -232,6 +233,7 @@ void ReplayRecorder::beginGame() {
     replay_.header.gameVersion = gameVersion_;
     replay_.header.difficulty = game().difficulty;
     replay_.header.startedAt = dateClock_();
+    replay_.header.ticket = ticketInPlay();
     replay_.start = takeSnapshot();
     replay_.achievementRecord = readAchievementRecordStart();
     writer_.clear();

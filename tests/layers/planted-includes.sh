@@ -33,6 +33,13 @@ cases=(
     "src/app/Shell.cpp+src/overlay/Help.cpp overlay/Stack.h+app/Shell.h fails"
     "src/app/Shell.cpp+src/replay/Play.cpp  replay/Play.h+overlay/Stack.h passes"
     "src/game/Game.cpp+src/menu/Menu.cpp    menu/Menu.h+game/Game.h passes"
+    "server/Api.cpp           game/Game.h          passes"
+    "server/Api.cpp           Store.h              passes"
+    "server/Verify.cpp        Headless.h           passes"
+    "server/Api.cpp           Missing.h            fails"
+    "server/Api.cpp           monkey/Guided.h      fails"
+    "src/game/Game.cpp        server/Store.h       fails"
+    "src/game/Game.cpp        Store.h              fails"
 )
 
 failures=0
@@ -41,6 +48,8 @@ for entry in "${cases[@]}"; do
     rm -rf "${tree:?}"/*
     for folder in app base board game gfx grid input menu overlay platform replay; do mkdir -p "$tree/src/$folder"; done
     touch "$tree/src/grid/Tile.h"
+    mkdir -p "$tree/server" "$tree/tools/scenario"
+    touch "$tree/server/Store.h" "$tree/tools/scenario/Headless.h"
     IFS=+ read -r -a fileList <<<"$files"
     IFS=+ read -r -a headerList <<<"$headers"
     for i in "${!fileList[@]}"; do

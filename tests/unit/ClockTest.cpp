@@ -1,4 +1,5 @@
 // Ticks compared across the wrap of the 32-bit tick count.
+#include "TestSupport.h"
 #include "base/Clock.h"
 
 #include <gtest/gtest.h>
@@ -73,3 +74,28 @@ TEST(ClockStops, HoldAcrossTheWrap) {
 }
 
 }  // namespace
+
+// A ticket's wall clock reads the ticket's moment at the deal and counts on
+// by the game's own clock, whole seconds, its stops left out; stopped, the
+// wall clock is the source's again.
+TEST(CountedWallClock, CountsFromTheTicketByTheGamesClock) {
+    ManualClock clock;
+    clock.now = 10000;
+    countWallClockFrom(1800000000, 9000);
+    struct Case {
+        Ticks now;
+        std::time_t seconds;
+    };
+    for (const Case c : {Case{9000, 1800000000}, Case{9999, 1800000000}, Case{10000, 1800000001},
+                         Case{8000, 1800000000}, Case{9000 + 3600 * 1000, 1800003600}}) {
+        clock.now = c.now;
+        EXPECT_EQ(wallClockSeconds(), c.seconds) << c.now;
+    }
+    clock.now = 20000;
+    stopGameClocks();
+    clock.now = 80000;
+    EXPECT_EQ(wallClockSeconds(), 1800000011);
+    restartGameClocks();
+    stopCountingWallClock();
+    EXPECT_EQ(wallClockSeconds(), clock.wallSeconds() - 60);
+}

@@ -113,3 +113,19 @@ TEST(GameRand, IsTheCLibrarySequenceOnAStateOfItsOwn) {
     for (int i = 0; i < 50; ++i) static_cast<void>(std::rand());
     EXPECT_EQ(gameRand(), first);
 }
+
+// A game on a ticket draws the same from the same seed, whatever the table
+// and the generator held before, and its next reseed is due at the deal.
+TEST_F(WithManualClock, LuckFromASeedForgetsWhatCameBefore) {
+    std::vector<int> draws[2];
+    for (int run = 0; run < 2; ++run) {
+        seedGameRand(run == 0 ? 3 : 99);
+        clock.now = 5000 * run;
+        periodicReseed();
+        startLuckFrom(1234, 700);
+        EXPECT_EQ(randomState.lastReseed, 700u);
+        EXPECT_EQ(randomState.emptyIndex, 0);
+        for (int i = 0; i < 50; ++i) draws[run].push_back(gameRand());
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}

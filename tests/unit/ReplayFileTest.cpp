@@ -224,6 +224,48 @@ TEST(ReplayFile, SavedAndLoadedAsItWas) {
     EXPECT_EQ(fs::directory_iterator(scratch.path)->path().filename(), "game.vrnreplay") << "no temporary file left";
 }
 
+// A game on a ticket keeps it; a game on none, and every replay of the
+// first format, read back with none, and a first-format file is written
+// back byte for byte as it was.
+TEST(ReplayFile, KeepsTheTicketAndReadsTheFirstFormatAsItWas) {
+    Replay onTicket = smallReplay();
+    onTicket.header.ticket = TicketDeal{GameTicket{"0123abcd", 4000000000u, 1800000000}, 0xfffffff0u};
+    Replay read;
+    std::string problem;
+    ASSERT_TRUE(decodeReplay(encodeReplay(onTicket), read, problem)) << problem;
+    ASSERT_TRUE(read.header.ticket.has_value());
+    EXPECT_EQ(read.header.ticket->ticket.id, "0123abcd");
+    EXPECT_EQ(read.header.ticket->ticket.seed, 4000000000u);
+    EXPECT_EQ(read.header.ticket->ticket.issued, 1800000000);
+    EXPECT_EQ(read.header.ticket->dealtAt, 0xfffffff0u);
+    ASSERT_TRUE(decodeReplay(encodeReplay(smallReplay()), read, problem)) << problem;
+    EXPECT_FALSE(read.header.ticket.has_value());
+
+    Replay first = smallReplay();
+    first.header.formatVersion = 1;
+    const std::vector<std::uint8_t> firstBytes = encodeReplay(first);
+    ASSERT_TRUE(decodeReplay(firstBytes, read, problem)) << problem;
+    EXPECT_EQ(read.header.formatVersion, 1);
+    EXPECT_FALSE(read.header.ticket.has_value());
+    EXPECT_EQ(encodeReplay(read), firstBytes);
+    Replay corpus;
+    ASSERT_TRUE(loadReplay(VORN_REPLAY_DIR "/first-achievement-then-its-story.vrnreplay", corpus, problem)) << problem;
+    EXPECT_EQ(corpus.header.formatVersion, 1);
+    EXPECT_FALSE(corpus.header.ticket.has_value());
+}
+
+// A ticket's name of control bytes, or longer than a replay keeps, is damage.
+TEST(ReplayFile, RefusesATicketItCannotKeep) {
+    for (const std::string& id : {std::string("a\nb"), std::string(MostTicketIdLength + 1, 'a')}) {
+        Replay replay = smallReplay();
+        replay.header.ticket = TicketDeal{GameTicket{id, 1, 2}, 3};
+        Replay read;
+        std::string problem;
+        EXPECT_FALSE(decodeReplay(encodeReplay(replay), read, problem));
+        EXPECT_EQ(problem, "damaged or truncated");
+    }
+}
+
 TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
     const ScratchDir scratch;
     const std::vector<std::uint8_t> good = encodeReplay(smallReplay());
@@ -255,7 +297,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
     writeBytes(scratch.file("truncated"), gzipBytes.substr(0, gzipBytes.size() - 9));
     writeBytes(scratch.file("empty"), "");
     const std::vector<Case> cases = {
-        {"newer", "made by a newer Vorn (replay format 2; this one reads format 1)"},
+        {"newer", "made by a newer Vorn (replay format 3; this one reads format 2)"},
         {"format-0", "not a Vorn replay (no Vorn writes replay format 0)"},
         {"no-end", "damaged or truncated"},
         {"longer", "damaged or truncated"},

@@ -343,6 +343,15 @@ bool GuidedPlayer::playUntilTotal(int total, int frameLimit) {
     return true;
 }
 
+bool GuidedPlayer::letColumnsFill(int mostFrames) {
+    for (int frame = 0; frame < mostFrames && !menu().isOpen(); ++frame) {
+        if (tickPassed(currentTicks(), lastAddTick + AddBallGateMs)) channel_.run("key q");
+        channel_.run("frames 1");
+        ++frames_;
+    }
+    return menu().gameOverMode != 0;
+}
+
 void GuidedPlayer::playStep() {
     noteRoundEnds();
     arrangeBoard();

@@ -27,6 +27,10 @@ public:
     // One move of play: arrange the board, let go or throw away some balls,
     // or else let one frame pass.
     void playStep();
+    // Stops playing: calls ball after ball and lets none go, so that the
+    // columns fill and die; true once the game is over, within mostFrames.
+    bool letColumnsFill(int mostFrames);
+    int framesPlayed() const { return frames_; }
     // The board may have been changed by other input: plan it afresh.
     void forgetArrangement() { arrangedValid_ = false; }
     // From a game in play: Escape, the menu's Achievements item, the entry of

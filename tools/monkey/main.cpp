@@ -3,13 +3,17 @@
 //
 //     vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]
 //     vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn
+//     vorn-monkey [--data DIR] [--seed N] --server URL --player-key FILE [--games N] [--game-minutes M]
+//                 [--unsent] [--replays DIR]
 //
 // The first form plays game after game, tours the menu's pages and mixes in
 // random input, checking the game's invariants after every pass, until both
 // goals are reached; then it reports how far it got. The second plays one
 // game from the title until the first achievement is reached, opens its
 // story, and writes every command it gave as a scenario script that replays
-// the same game.
+// the same game. The third plays whole games on a board server's tickets and
+// checks that the server verified each with the total it reached.
+#include "BoardClient.h"
 #include "CommandChannel.h"
 #include "GuidedPlayer.h"
 #include "Monkey.h"
@@ -48,6 +52,8 @@ constexpr long long DefaultEvents = 20000;
 constexpr const char* Usage =
     "usage: vorn-monkey [--data DIR] [--seed N] [--events N] [--game-hours H] [--require-targets] [--replays DIR]\n"
     "       vorn-monkey [--data DIR] [--seed N] [--frames N] [--trace] --record-story FILE.scn\n"
+    "       vorn-monkey [--data DIR] [--seed N] --server URL --player-key FILE [--games N] [--game-minutes M]\n"
+    "                   [--unsent] [--replays DIR]\n"
     "  --data DIR            the asset tree to play on (default " VORN_DATA_DIR
     ")\n"
     "  --seed N              the dice of the game and of the monkey (default 1)\n"
@@ -59,7 +65,12 @@ constexpr const char* Usage =
     "  --trace               print the score and the board's routes every 300 frames\n"
     "  --record-story FILE   play until the first story unlocks, open it, write the game as a scenario\n"
     "  --replays DIR         record every game played, as the game does, into DIR\n"
-    "                        (with the table of its best games, DIR/best-games.txt)\n";
+    "                        (with the table of its best games, DIR/best-games.txt)\n"
+    "  --server URL          play on tickets of the board server at URL, send each game, check its verdict\n"
+    "  --player-key FILE     the player's key for --server, as the file's one line\n"
+    "  --games N             how many games --server plays (default 1)\n"
+    "  --game-minutes M      minutes of game time each is played well before its columns fill (default 2)\n"
+    "  --unsent              play on the server's tickets but send nothing: the games stay in --replays\n";
 
 // What a long run must reach per million events.
 constexpr double TargetRoundEnds = 100;
@@ -79,11 +90,16 @@ struct Options {
     bool trace = false;
     MonkeyGoals goals{DefaultEvents, 0};
     bool requireTargets = false;
+    BoardClientOptions board;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--unsent") {
+            options.board.send = false;
+            continue;
+        }
         if (argument == "--trace" || argument == "--require-targets") {
             (argument == "--trace" ? options.trace : options.requireTargets) = true;
             continue;
@@ -97,9 +113,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (argument == "--replays") options.replayFolder = value;
         else if (argument == "--events") options.goals.events = std::stoll(value);
         else if (argument == "--game-hours") options.goals.gameHours = std::stod(value);
+        else if (argument == "--server") options.board.server = value;
+        else if (argument == "--player-key") options.board.keyFile = value;
+        else if (argument == "--games") options.board.games = std::stoi(value);
+        else if (argument == "--game-minutes") options.board.gameMinutes = std::stoi(value);
         else return false;
     }
-    return true;
+    return options.board.server.empty() == options.board.keyFile.empty();
 }
 
 std::string storyHeader(unsigned seed) {
@@ -193,6 +213,16 @@ private:
     std::array<long long, BonusKindCount> usesBefore_{};
 };
 
+int playForServer(const Options& options, ScriptRunner& runner, ReplayRecorder& recorder) {
+    CommandChannel channel(runner);
+    GuidedPlayer player(channel);
+    channel.run("pass");
+    channel.run("seed " + std::to_string(options.seed));
+    BoardClientOptions board = options.board;
+    board.keyFile = fromLaunchDirectory(board.keyFile);
+    return playOnServer(board, player, recorder);
+}
+
 int playLong(const Options& options, ScriptRunner& runner, ReplayRecorder* recorder) {
     PassWatch watch;
     GameLog games(recorder);
@@ -240,13 +270,18 @@ int main(int argc, char** argv) {
     Harness& harness = sessionHarness();
     const StateNode state = buildGameState(harness);
     ScriptRunner runner("vorn-monkey", launchDirectory(), harness, state);
-    // A recorder as the game has, keeping its replays outside the scratch folder.
-    const std::string replayFolder = fromLaunchDirectory(options.replayFolder);
+    // A recorder as the game has, keeping its replays outside the scratch
+    // folder; a server's games are recorded in it unless kept elsewhere.
+    const bool forServer = !options.board.server.empty();
+    const std::string replayFolder =
+        options.replayFolder.empty() && forServer ? ReplayFolder : fromLaunchDirectory(options.replayFolder);
     static ReplayRecorder recorder(replayFolder, VORN_VERSION, bestGamesFileBeside(replayFolder));
-    if (!options.replayFolder.empty()) setGameTap(&recorder);
+    if (!options.replayFolder.empty() || forServer) setGameTap(&recorder);
     try {
         ReplayRecorder* kept = options.replayFolder.empty() ? nullptr : &recorder;
-        const int result = options.storyScript.empty() ? playLong(options, runner, kept) : recordStory(options, runner);
+        const int result = forServer                     ? playForServer(options, runner, recorder)
+                           : options.storyScript.empty() ? playLong(options, runner, kept)
+                                                         : recordStory(options, runner);
         recorder.finishGame();
         return result;
     } catch (const std::exception& failure) {
