@@ -54,8 +54,14 @@ void Floor(benchmark::State& state) {
 }
 BENCHMARK(Floor);
 
+// Frames as the shell composes them; shown calmly, the overlays are told
+// of each frame as the shell tells them, and paint the calm light.
+enum class Flashes { AsDrawn, Calm };
+
 template <typename Setup>
-void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
+void composeFrames(benchmark::State& state, Setup setup, bool movingBalls, Flashes flashes = Flashes::AsDrawn) {
+    const bool calm = flashes == Flashes::Calm;
+    setFlashesReduced(calm);
     setup();
     int frames = 0;
     for (auto _ : state) {
@@ -66,8 +72,10 @@ void composeFrames(benchmark::State& state, Setup setup, bool movingBalls) {
         }
         advanceOneFrame();
         game().composeFrame();
+        if (calm) overlayStack().frameComposed();
         showFrame();
     }
+    setFlashesReduced(false);
 }
 
 void FrameTitle(benchmark::State& state) {
@@ -193,42 +201,23 @@ void FrameFlash(benchmark::State& state) {
 BENCHMARK(FrameFlash);
 
 // The same two effects shown calmly: the frame kept on either side of its
-// shift, the overlays told of the frame as the shell tells them, and the
-// calm light painted on the presented copy. Compare with FrameFlash and
-// FrameTitleWithDisc.
-template <typename Setup>
-void composeCalmFrames(benchmark::State& state, Setup setup, bool movingBalls) {
-    setFlashesReduced(true);
-    setup();
-    int frames = 0;
-    for (auto _ : state) {
-        if (movingBalls && ++frames % FramesBetweenRestores == 0) {
-            state.PauseTiming();
-            restoreBalls();
-            state.ResumeTiming();
-        }
-        advanceOneFrame();
-        game().composeFrame();
-        overlayStack().frameComposed();
-        showFrame();
-    }
-    setFlashesReduced(false);
-}
+// shift and the calm light painted on the presented copy. Compare with
+// FrameFlash and FrameTitleWithDisc.
 
 void FrameFlashShownCalmly(benchmark::State& state) {
-    composeCalmFrames(
+    composeFrames(
         state,
         [] {
             startPlayWithBalls();
             showFlash();
         },
-        true);
+        true, Flashes::Calm);
 }
 BENCHMARK(FrameFlashShownCalmly);
 
 void FrameTitleWithDiscShownCalmly(benchmark::State& state) {
-    composeCalmFrames(
-        state, [] { showTitle(true); }, false);
+    composeFrames(
+        state, [] { showTitle(true); }, false, Flashes::Calm);
 }
 BENCHMARK(FrameTitleWithDiscShownCalmly);
 

@@ -3,6 +3,7 @@
 // of the game's tables, and a replay that no longer plays the same stops
 // where it departs and says so.
 #include "GameState.h"
+#include "HeadlessEnvironment.h"
 #include "HeadlessSession.h"
 #include "ScriptLines.h"
 #include "ScriptRunner.h"
@@ -38,17 +39,7 @@
 
 namespace {
 
-class HeadlessGame : public ::testing::Environment {
-public:
-    void SetUp() override {
-        SessionOptions options;
-        options.dataDirectory = VORN_DATA_DIR;
-        std::string error;
-        ASSERT_TRUE(startHeadlessSession(options, "vorn-headless-tests", error)) << error;
-    }
-};
-
-const auto* const headlessGame = ::testing::AddGlobalTestEnvironment(new HeadlessGame);
+const auto* const headlessGame = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment("vorn-headless-tests"));
 
 // Where a field sits in the snapshot: the one value that changes with it.
 std::size_t snapshotIndexOf(const std::function<void(int)>& setField) {

@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The headless session is started once for the whole binary (ReplayGameTest.cpp).
+// The headless session is started once for the whole binary (HeadlessEnvironment, in ReplayGameTest.cpp).
 
 const GameTicket Ticket{"t-1", 424242, 1700000000};
 const std::vector<std::string> NewGameFromTheTitle{

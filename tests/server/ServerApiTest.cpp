@@ -7,6 +7,7 @@
 #include "TicketJson.h"
 
 #include "GameState.h"
+#include "HeadlessEnvironment.h"
 #include "HeadlessSession.h"
 #include "ScriptLines.h"
 #include "ScriptRunner.h"
@@ -40,17 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class HeadlessGame : public ::testing::Environment {
-public:
-    void SetUp() override {
-        SessionOptions options;
-        options.dataDirectory = VORN_DATA_DIR;
-        std::string error;
-        ASSERT_TRUE(startHeadlessSession(options, "vorn-server-tests", error)) << error;
-    }
-};
-
-const auto* const headlessGame = ::testing::AddGlobalTestEnvironment(new HeadlessGame);
+const auto* const headlessGame = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment("vorn-server-tests"));
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
