@@ -7,7 +7,7 @@
 // shown: every game pixel stays a crisp square, its edges at most one device
 // pixel soft, and a whole factor is shown exactly. Beside the picture, where
 // the screen has room, stands the row of the page's buttons (web/buttons.js),
-// and over its margin where it has none.
+// and over the picture's top where it has none.
 "use strict";
 
 (function () {
@@ -98,7 +98,9 @@
       buttons.style.width = ColumnThickness + "px";
       buttons.style.height = height + "px";
     } else {
-      place(buttons, left, top + height - RowThickness);
+      // Over the top of the picture, where the release columns' balls wait:
+      // the bonus slots at its foot are the player's to touch.
+      place(buttons, left, top);
       buttons.style.width = width + "px";
       buttons.style.height = RowThickness + "px";
     }
