@@ -218,9 +218,12 @@ async function checkColumnsHeldOpen(page) {
         `a finger holds a column open: in ${held} of ${tries} tries, and a ball fell in ${released}`);
 }
 
-// The menu and the pause, each opened by its button and closed by it again.
+// The menu, the pause, the help and the guides, each opened by its button
+// and closed by it again.
+const ButtonsShown = [["menu", LeastChangeForTheMenu], ["pause", LeastChangeForASign], ["help", LeastChangeForTheMenu],
+  ["guides", LeastChangeForASign]];
 async function checkButtons(page) {
-  for (const [command, least] of [["menu", LeastChangeForTheMenu], ["pause", LeastChangeForASign]]) {
+  for (const [command, least] of ButtonsShown) {
     const before = await whole(page);
     await tapButton(page, command);
     const opened = 1 - sameShare(await whole(page), before);
@@ -253,6 +256,28 @@ async function checkQuitReturnsToTitle(page, title) {
   check(change >= LeastChangeForAGame, `New game after Quit starts a game (${(change * 100).toFixed(1)}% changed)`);
 }
 
+// A player who moved the menu to another key: the MENU button presses that
+// one (the default, Escape, now does nothing) and the menu opens.
+const SettingsFile = "/home/web_user/.config/vorn/settings.ini";
+const MovedMenuKey = { name: "x", sym: 120 };
+async function checkButtonPressesChosenKey(page) {
+  await page.evaluate(`Module.FS.mkdirTree("${SettingsFile.slice(0, SettingsFile.lastIndexOf("/"))}"),
+    Module.FS.writeFile("${SettingsFile}", "[keys]\\nmenu = ${MovedMenuKey.name}\\n")`);
+  await sleep(ShowMs);
+  await page.reloadAndWaitForStart();
+  const key = await page.evaluate(`Module.ccall("vornPageKeyFor", "number", ["string"], ["menu"])`);
+  await sleep(1500);
+  const title = await whole(page);
+  await tapGame(page, menuItem(NewGame, Menu.titleY));
+  await waitForChange(page, title, LeastChangeForAGame);
+  const before = await whole(page);
+  await tapButton(page, "menu");
+  const opened = 1 - sameShare(await whole(page), before);
+  check(key === MovedMenuKey.sym && opened >= LeastChangeForTheMenu,
+        `with the menu on "${MovedMenuKey.name}" the menu button presses it (key ${key}) and opens the menu (${
+          (opened * 100).toFixed(1)}% changed)`);
+}
+
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder));
   const browser = new Browser(chromium);
@@ -279,6 +304,7 @@ async function main() {
     await checkColumnsHeldOpen(page);
     await checkButtons(page);
     await checkQuitReturnsToTitle(page, title);
+    await checkButtonPressesChosenKey(page);
     const zoom = await page.evaluate(`window.visualViewport ? visualViewport.scale : 1`);
     check(zoom === 1, `the page is not zoomed (${zoom})`);
   } finally {
