@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "input/InputStage.h"
 #include "input/RulesDoor.h"
+#include "menu/Menu.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
@@ -64,9 +65,10 @@ EM_JS(void, noteFrameTimes, (double passMs, double shownMs), {
 
 // A page has no program to quit, and a frozen page would be no way to end:
 // the menu's Quit leaves the game in progress (kept as left) for the title,
-// as a new visit finds it, its music included.
+// as a new visit finds it, its music included. On the title it is already there.
 void returnToTitle() {
     quitRequested = 0;
+    if (menu().titleMode != 0 && tutorial().state() == TutorialState::Off) return;
     pageRecorder->finishGame();
     tutorial().leave();
     introMusicStarted = 0;
