@@ -2,7 +2,8 @@
 // large as the window's free area allows beside the buttons (at least 1.6
 // times its size), at least 1000 rows in full screen; the game's pointer is
 // where the mouse points at this fractional size; and at a whole factor the
-// picture on screen is the game's, each pixel an exact square.
+// picture on screen is the game's, each pixel an exact square; and where
+// the window has no room beside the game, the buttons stand over its top.
 //
 //   node fit-test.js CHROMIUM PAGE_FOLDER
 "use strict";
@@ -43,22 +44,20 @@ async function pixelUnder(page, [x, y]) {
   })()`);
 }
 
-// The top-left corner of the game's pointer: the pixels that change with
-// the pointer there and away, and come back with it.
-function pointerCorner(at, away, again) {
-  let corner = null;
-  for (let y = 0; y < Game.height; ++y) {
-    for (let x = 0; x < Game.width; ++x) {
+// The top-left corner of the game's pointer near `near`: the pixels that
+// change with the pointer there and away, and come back with it. (Only
+// near it: the title's stars twinkle.)
+const Near = 12;
+function pointerCorner(at, away, again, near) {
+  for (let y = Math.max(0, near[1] - Near); y <= Math.min(Game.height - 1, near[1] + Near); ++y) {
+    for (let x = Math.max(0, near[0] - Near); x <= Math.min(Game.width - 1, near[0] + Near); ++x) {
       const i = (y * Game.width + x) * 3;
       const moved = [0, 1, 2].some((c) => at.rgb[i + c] !== away.rgb[i + c]);
       const back = [0, 1, 2].every((c) => at.rgb[i + c] === again.rgb[i + c]);
-      if (moved && back && y < Away[1] - 40) {
-        if (corner === null || y < corner[1] || (y === corner[1] && x < corner[0])) corner = [x, y];
-        if (corner[1] < y) return corner;
-      }
+      if (moved && back) return [x, y];
     }
   }
-  return corner;
+  return null;
 }
 
 async function checkPointer(page) {
@@ -74,7 +73,7 @@ async function checkPointer(page) {
     const at = await frameWithMouseAt(page, point);
     const away = await frameWithMouseAt(page, awayPoint);
     const again = await frameWithMouseAt(page, point);
-    const corner = pointerCorner(at, away, again);
+    const corner = pointerCorner(at, away, again, spot);
     if (corner && corner[0] === expected[0] && corner[1] === expected[1]) ++exact;
     seen.push(`${expected} drawn at ${corner}`);
   }
@@ -140,6 +139,20 @@ async function checkWholeFactorExact(page) {
           (alike * 100).toFixed(2)}% of the pixels the game's)`);
 }
 
+// A window just the game's size has no room beside it: the buttons stand
+// over the picture's top, and the game keeps its whole size.
+async function checkButtonsOverTheTop(page) {
+  await page.send("Emulation.setDeviceMetricsOverride", { ...Game, deviceScaleFactor: 1, mobile: false });
+  await page.waitFor(`innerWidth === ${Game.width} && innerHeight === ${Game.height}`);
+  await sleep(ShowMs);
+  const fit = await page.evaluate(PictureFit);
+  const top = await page.evaluate(`document.getElementById("vorn-buttons").getBoundingClientRect().top -
+    document.getElementById("vorn-screen").getBoundingClientRect().top`);
+  check(fit.inside && fit.buttons === "over" && top === 0 && fit.scale === 1,
+        `in a ${Game.width} x ${Game.height} window the game is ${fit.width} x ${fit.height}, the buttons ${
+          fit.buttons} it at its top (${top})`);
+}
+
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder));
   const browser = new Browser(chromium, Desktop.width, Desktop.height);
@@ -177,6 +190,7 @@ async function main() {
     await page.press("F11", "F11", 122);
     await page.waitFor(`document.fullscreenElement === null`);
     await checkWholeFactorExact(page);
+    await checkButtonsOverTheTop(page);
   } finally {
     await browser.close();
     server.close();
