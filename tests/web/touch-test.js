@@ -41,6 +41,7 @@ const LeastChangeForASign = 0.02;
 const LeastTitleMatch = 0.7;
 // A tile moved: the cell it went to shows what its cell showed.
 const LeastTileMatch = 0.85;
+const LeastCellChange = 0.3;
 const MostTileTries = 60;
 const HoldTries = 12;
 const HoldMs = 1200;
@@ -129,10 +130,14 @@ async function checkTileSlides(page) {
   for (const [from, to] of neighbourPairs().slice(0, MostTileTries)) {
     ++tries;
     const before = await canvasBox(page, cellBox(from));
+    const target = await canvasBox(page, cellBox(to));
     await slide(page, from, to);
-    const arrived = sameShare(await canvasBox(page, cellBox(to)), before);
+    const after = await canvasBox(page, cellBox(to));
+    const arrived = sameShare(after, before);
+    // A neighbour of the same kind looks the same without a move.
+    const changed = 1 - sameShare(after, target);
     const left = 1 - sameShare(await canvasBox(page, cellBox(from)), before);
-    if (arrived >= LeastTileMatch && left >= 0.3) {
+    if (arrived >= LeastTileMatch && changed >= LeastCellChange && left >= LeastCellChange) {
       check(true, `a finger slides the tile of cell ${from} into cell ${to} (try ${tries})`);
       return;
     }
@@ -200,22 +205,34 @@ async function holdColumnOpen(page, k) {
   return { held, fell: (await ballPixelsInColumn(page, k)) < waiting };
 }
 
-// A column whose ball cannot fall (no way in below it) keeps it however
-// long it is held open: every try holds its column, and balls fall.
+// Whether a ball let go from column k can fall: the cell below shows a way
+// in at the column's shaft (a track, or an empty slot that takes the ball
+// out of play), not a wall, which is black.
+async function columnOpensBelow(page, k) {
+  const shaft = await canvasBox(page, [ColumnBallX(k) + BallSize / 2, ReleaseLine + 1, 1, 12]);
+  return shaft.rgb.some((value) => value !== 0);
+}
+
+// Every try holds its column open, and from every column with a way in
+// below it a ball falls.
 async function checkColumnsHeldOpen(page) {
   let held = 0;
+  let open = 0;
   let released = 0;
   let tries = 0;
   for (let i = 0; i < HoldTries; ++i) {
     const k = await columnWithABall(page, i % 6);
     if (k < 0) break;
     ++tries;
+    const opens = await columnOpensBelow(page, k);
     const result = await holdColumnOpen(page, k);
     if (result.held) ++held;
-    if (result.fell) ++released;
+    if (opens) ++open;
+    if (opens && result.fell) ++released;
   }
-  check(tries === HoldTries && held === tries && released > 0,
-        `a finger holds a column open: in ${held} of ${tries} tries, and a ball fell in ${released}`);
+  check(tries === HoldTries && held === tries && released === open,
+        `a finger holds a column open: in ${held} of ${tries} tries, and a ball fell in ${released} of the ${
+          open} with a way in below`);
 }
 
 // The menu, the pause, the help and the guides, each opened by its button
