@@ -242,9 +242,8 @@
       const original = FS[change];
       FS[change] = function (...paths) {
         const result = original.apply(this, paths);
-        const touched = paths.filter(ofPlayer);
         if (change === "rename" && ofPlayer(paths[1])) written.add(paths[1]);
-        if (touched.length > 0) soon();
+        if (paths.some(ofPlayer)) soon();
         return result;
       };
     }

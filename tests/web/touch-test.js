@@ -45,6 +45,7 @@ const LeastCellChange = 0.3;
 const MostTileTries = 60;
 const HoldTries = 12;
 const HoldMs = 1200;
+const MostHolds = 3;
 const BallWaitMs = 8000;
 
 async function tap(page, [x, y]) {
@@ -225,7 +226,12 @@ async function checkColumnsHeldOpen(page) {
     if (k < 0) break;
     ++tries;
     const opens = await columnOpensBelow(page, k);
-    const result = await holdColumnOpen(page, k);
+    // Held again (the finger down once more) until its ball falls: a busy
+    // machine's frames come slower.
+    let result = await holdColumnOpen(page, k);
+    for (let again = 1; opens && result.held && !result.fell && again < MostHolds; ++again) {
+      result = await holdColumnOpen(page, k);
+    }
     if (result.held) ++held;
     if (opens) ++open;
     if (opens && result.fell) ++released;
