@@ -1,9 +1,10 @@
 // The page in a 1920 x 1080 desktop window, the most common: the game as
 // large as the window's free area allows beside the buttons (at least 1.6
 // times its size), at least 1000 rows in full screen; the game's pointer is
-// where the mouse points at this fractional size; and at a whole factor the
-// picture on screen is the game's, each pixel an exact square; and where
-// the window has no room beside the game, the buttons stand over its top.
+// where the mouse points at this fractional size, and the picture sharp
+// there; at a whole factor the picture on screen is the game's, each pixel
+// an exact square; and where the window has no room beside the game, the
+// buttons stand over its top.
 //
 //   node fit-test.js CHROMIUM PAGE_FOLDER
 "use strict";
@@ -19,11 +20,15 @@ const LeastFullScreenRows = 1000;
 // A window the game fits twice its size with the buttons beside it.
 const TwiceWindow = { width: 1000, height: 1116 };
 const ShowMs = 300;
+const LeastPixelsKept = 0.95;
+const LeastEdgeBlends = 0.01;
 const Game = { width: 398, height: 558 };
 // Game pixels of the title the pointer is taken to, away from what moves
 // there (the disc, its balls, the menu's highlight).
 const PointerSpots = [[3, 5], [101, 12], [377, 31], [250, 7]];
 const Away = [200, 430];
+// The title menu's New game, in the game's pixels.
+const NewGame = [70, 490];
 
 // The game's own frame when the mouse is at the page's point (x, y).
 async function frameWithMouseAt(page, [x, y]) {
@@ -99,44 +104,109 @@ async function checkEnlargedCopy(page) {
   check(exact !== false, `the enlarged picture is the game's, ${exact} x ${exact} screen pixels to each of its pixels`);
 }
 
-// At a whole factor the screen shows the game's pixels exactly: the page's
-// screenshot of the picture is the game's canvas enlarged.
-async function checkWholeFactorExact(page) {
-  await page.send("Emulation.setDeviceMetricsOverride", { ...TwiceWindow, deviceScaleFactor: 1, mobile: false });
-  await page.waitFor(`innerWidth === ${TwiceWindow.width} && innerHeight === ${TwiceWindow.height}`);
-  await sleep(ShowMs);
-  // The game stands still while paused: the screenshot and the canvas are the same frame.
+// A function of the page: a PNG screenshot (base64) as { width, height,
+// text }, text holding [r, g, b] of every step-th pixel of every step-th row.
+const DecodedShot = `((data, step) => new Promise((resolve) => {
+  const image = new Image();
+  image.onload = () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let text = "";
+    for (let y = 0; y < image.height; y += step) for (let x = 0; x < image.width; x += step) {
+      const i = (y * image.width + x) * 4;
+      text += String.fromCharCode(pixels[i], pixels[i + 1], pixels[i + 2]);
+    }
+    resolve({ width: image.width, height: image.height, text });
+  };
+  image.src = "data:image/png;base64," + data;
+}))`;
+
+// The screen's picture while the game stands still (paused, so that the
+// screenshot and the game's canvas are the same frame): its box, the
+// screenshot decoded (every pixel), and the game's canvas.
+async function stillPicture(page) {
   await page.press("KeyP", "p", 80);
   await sleep(ShowMs);
   const box = await page.evaluate(`JSON.parse(JSON.stringify(document.getElementById("vorn-screen").getBoundingClientRect()))`);
   const shot = await page.send("Page.captureScreenshot", {
     format: "png", clip: { x: box.left, y: box.top, width: box.width, height: box.height, scale: 1 },
   });
+  const decoded = await page.evaluate(`${DecodedShot}("${shot.data}", 1)`);
   const game = await canvasBox(page, [0, 0, Game.width, Game.height]);
-  const same = await page.evaluate(`new Promise((resolve) => {
-    const image = new Image();
-    image.onload = () => {
-      const canvas = document.createElement("canvas");
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      const data = context.getImageData(0, 0, image.width, image.height).data;
-      let text = "";
-      for (let y = 0; y < image.height; y += 2) for (let x = 0; x < image.width; x += 2) {
-        const i = (y * image.width + x) * 4;
-        text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
-      }
-      resolve({ width: image.width, height: image.height, text });
-    };
-    image.src = "data:image/png;base64,${shot.data}";
-  })`);
-  const shown = { rgb: Uint8Array.from(same.text, (c) => c.charCodeAt(0)) };
-  const alike = sameShare(shown, game);
   await page.press("KeyP", "p", 80);
-  check(box.width === Game.width * 2 && same.width === Game.width * 2 && alike === 1,
+  return { box, shot: { ...decoded, rgb: Uint8Array.from(decoded.text, (c) => c.charCodeAt(0)) }, game };
+}
+
+// At a fractional size the picture is sharp and smooth: each game pixel
+// shows its own colour on some screen pixel of its square (a plain smooth
+// enlargement blurs small details away: 81 % do), and its edges are
+// softened, some screen pixels a blend of two game pixels (a plain nearest
+// enlargement makes uneven squares with hard edges, none).
+const alikeColour = (a, b) => Math.abs(a - b) <= 3;
+// The places in the game's pixels (as offsets of [r, g, b]) of the eight
+// around (x, y).
+function neighbours(x, y) {
+  const found = [];
+  for (let dy = -1; dy <= 1; ++dy) {
+    for (let dx = -1; dx <= 1; ++dx) {
+      const nx = x + dx;
+      const ny = y + dy;
+      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < Game.width && ny < Game.height) found.push((ny * Game.width + nx) * 3);
+    }
+  }
+  return found;
+}
+async function checkSharpAtFraction(page) {
+  const { box, shot, game } = await stillPicture(page);
+  const scale = shot.width / Game.width;
+  let kept = 0;
+  let blended = 0;
+  for (let gy = 0; gy < Game.height; ++gy) {
+    for (let gx = 0; gx < Game.width; ++gx) {
+      const g = (gy * Game.width + gx) * 3;
+      let shown = false;
+      for (let y = Math.ceil(gy * scale); y < (gy + 1) * scale && y < shot.height; ++y) {
+        for (let x = Math.ceil(gx * scale); x < (gx + 1) * scale && x < shot.width; ++x) {
+          const i = (y * shot.width + x) * 3;
+          const like = (at) => [0, 1, 2].every((c) => alikeColour(shot.rgb[i + c], game.rgb[at + c]));
+          if (like(g)) shown = true;
+          else if (!neighbours(gx, gy).some(like)) ++blended;
+        }
+      }
+      if (shown) ++kept;
+    }
+  }
+  const keptShare = kept / (Game.width * Game.height);
+  const blendedShare = blended / (shot.width * shot.height);
+  check(keptShare >= LeastPixelsKept && blendedShare >= LeastEdgeBlends,
+        `at ${scale.toFixed(3)}x (${box.width} x ${box.height}) ${(keptShare * 100).toFixed(2)}% of the game's pixels ` +
+        `show their own colour, ${(blendedShare * 100).toFixed(1)}% of the screen's are blends at their edges`);
+}
+
+// At a whole factor the screen shows the game's pixels exactly: the page's
+// screenshot of the picture is the game's canvas enlarged.
+async function checkWholeFactorExact(page) {
+  await page.send("Emulation.setDeviceMetricsOverride", { ...TwiceWindow, deviceScaleFactor: 1, mobile: false });
+  await page.waitFor(`innerWidth === ${TwiceWindow.width} && innerHeight === ${TwiceWindow.height}`);
+  await sleep(ShowMs);
+  const { box, shot, game } = await stillPicture(page);
+  const factor = 2;
+  let same = 0;
+  for (let y = 0; y < shot.height; ++y) {
+    for (let x = 0; x < shot.width; ++x) {
+      const i = (y * shot.width + x) * 3;
+      const g = (Math.floor(y / factor) * Game.width + Math.floor(x / factor)) * 3;
+      if ([0, 1, 2].every((c) => shot.rgb[i + c] === game.rgb[g + c])) ++same;
+    }
+  }
+  const alike = same / (shot.width * shot.height);
+  check(box.width === Game.width * factor && shot.width === Game.width * factor && alike === 1,
         `at twice its size the screen shows the game's pixels exactly (${box.width} x ${box.height}, ${
-          (alike * 100).toFixed(2)}% of the pixels the game's)`);
+          (alike * 100).toFixed(2)}% of the screen's pixels the game's)`);
 }
 
 // A window just the game's size has no room beside it: the buttons stand
@@ -173,6 +243,15 @@ async function main() {
             window.height.toFixed(1)} (${window.scale.toFixed(3)}x), the buttons ${window.buttons}`);
     await checkEnlargedCopy(page);
     await checkPointer(page);
+    // A game, which its pause holds still for the screenshots (the title
+    // moves), by a click on New game: the pointer left the menu's items.
+    const box = await page.evaluate(`JSON.parse(JSON.stringify(document.getElementById("vorn-screen").getBoundingClientRect()))`);
+    const newGame = [box.left + (NewGame[0] * box.width) / Game.width, box.top + (NewGame[1] * box.height) / Game.height];
+    await page.mouse("mouseMoved", ...newGame);
+    await page.mouse("mousePressed", ...newGame, "left");
+    await page.mouse("mouseReleased", ...newGame, "left");
+    await sleep(ShowMs * 3);
+    await checkSharpAtFraction(page);
 
     const button = await page.evaluate(`(() => {
       const box = document.getElementById("vorn-fullscreen").getBoundingClientRect();
