@@ -1,13 +1,13 @@
-// The page around Vorn's WebAssembly build: it enlarges the canvas by the
-// largest whole factor that fits, hands the game the page's keys, mouse and
-// visibility, and says what is happening while it loads.
+// The page around Vorn's WebAssembly build: it hands the game the page's
+// keys, mouse and visibility, and says what is happening while it loads.
+// How the game is shown is web/screen.js's; touch is web/touch.js's, the
+// page's buttons web/buttons.js's.
 "use strict";
 
 (function () {
-  const canvas = document.getElementById("vorn-canvas");
   const status = document.getElementById("vorn-status");
   const stage = document.getElementById("vorn-stage");
-  let factor = 1;
+  const shown = window.vornScreen.canvas;
   let running = false;
 
   // KeyboardEvent.code to SDL 1.2's key numbers.
@@ -32,12 +32,7 @@
   const FullScreenKey = "F11";
 
   function fit() {
-    const full = document.fullscreenElement != null;
-    const width = full ? screen.width : window.innerWidth;
-    const height = full ? screen.height : window.innerHeight;
-    factor = Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
-    canvas.style.width = canvas.width * factor + "px";
-    canvas.style.height = canvas.height * factor + "px";
+    window.vornScreen.fit();
   }
 
   function toggleFullScreen() {
@@ -64,12 +59,9 @@
     Module._vornPageKey(event.type === "keydown" ? 1 : 0, sym, event.type === "keydown" ? typed(event) : 0);
   }
 
-  // The pointer in the game's pixels: the canvas is enlarged by `factor`.
+  // The pointer in the game's pixels.
   function at(event) {
-    const box = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - box.left) / factor);
-    const y = Math.floor((event.clientY - box.top) / factor);
-    return [Math.max(0, Math.min(canvas.width - 1, x)), Math.max(0, Math.min(canvas.height - 1, y))];
+    return window.vornScreen.gamePoint(event.clientX, event.clientY);
   }
 
   function onMouseMove(event) {
@@ -80,7 +72,7 @@
 
   function onMouseButton(event) {
     if (!running) return;
-    canvas.focus();
+    shown.focus();
     const [x, y] = at(event);
     Module._vornPageMouseButton(event.type === "mousedown" ? 1 : 0, event.button + 1, x, y);
     event.preventDefault();
@@ -136,20 +128,18 @@
 
   window.addEventListener("keydown", onKey);
   window.addEventListener("keyup", onKey);
-  canvas.addEventListener("mousemove", onMouseMove);
-  canvas.addEventListener("mousedown", onMouseButton);
-  canvas.addEventListener("mouseup", onMouseButton);
-  canvas.addEventListener("wheel", onWheel, { passive: false });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  shown.addEventListener("mousemove", onMouseMove);
+  shown.addEventListener("mousedown", onMouseButton);
+  shown.addEventListener("mouseup", onMouseButton);
+  shown.addEventListener("wheel", onWheel, { passive: false });
   document.addEventListener("visibilitychange", () => {
     if (running) Module._vornPageFocus(document.hidden ? 0 : 1);
   });
   document.getElementById("vorn-fullscreen").addEventListener("click", toggleFullScreen);
-  window.addEventListener("resize", fit);
-  document.addEventListener("fullscreenchange", fit);
 
   window.vornPage = {
     fit: fit,
+    running: () => running,
     ended: function () {
       running = false;
       status.textContent = replayAsked()
@@ -164,12 +154,15 @@
 
   // The player's files (best score, achievements, settings, best games and
   // their replays) live under the program's home folder; the page keeps them
-  // in IndexedDB and puts them back before the game starts. The links to
-  // the data and the pictures unpacked for a game are the program's own.
+  // in IndexedDB and puts them back before the game starts; each write
+  // reaches the store at once. The links to the data and the pictures
+  // unpacked for a game are the program's own.
   const Home = "/home/web_user";
   const StoreName = "files";
-  const SaveEveryMs = 2000;
   const kept = new Map();
+  // The player's files written since the last save: a file may be written
+  // twice within the clock's millisecond, which its time would not tell.
+  const written = new Set();
 
   function openStore() {
     return new Promise((resolve, reject) => {
@@ -212,11 +205,58 @@
     const now = playerFiles(FS, Home, new Map());
     const store = database.transaction(StoreName, "readwrite").objectStore(StoreName);
     for (const [path, time] of now) {
-      if (kept.get(path) !== time) store.put(FS.readFile(path), path);
+      if (kept.get(path) !== time || written.has(path)) store.put(FS.readFile(path), path);
     }
     for (const path of kept.keys()) if (!now.has(path)) store.delete(path);
     kept.clear();
+    written.clear();
     for (const [path, time] of now) kept.set(path, time);
+  }
+
+  // Each change of a player's file (a file closed after writing, moved or
+  // removed) is saved as soon as the game's call that made it returns: a
+  // reload right after a change keeps it.
+  const WriteAccess = 3; // O_WRONLY | O_RDWR
+  function saveOnEachWrite(FS, save) {
+    let due = false;
+    const soon = () => {
+      if (due) return;
+      due = true;
+      queueMicrotask(() => {
+        due = false;
+        save();
+      });
+    };
+    const ofPlayer = (path) => typeof path === "string" && path.startsWith(Home + "/");
+    const close = FS.close;
+    FS.close = function (stream) {
+      const wrote = stream && (stream.flags & WriteAccess) !== 0 && ofPlayer(stream.path);
+      const result = close.apply(this, arguments);
+      if (wrote) {
+        written.add(stream.path);
+        soon();
+      }
+      return result;
+    };
+    for (const change of ["rename", "unlink", "rmdir"]) {
+      const original = FS[change];
+      FS[change] = function (...paths) {
+        const result = original.apply(this, paths);
+        if (change === "rename" && ofPlayer(paths[1])) written.add(paths[1]);
+        if (paths.some(ofPlayer)) soon();
+        return result;
+      };
+    }
+  }
+
+  // Asks the browser not to clear the player's files when it runs short of
+  // room; its answer is noted for the page's tests.
+  function askToKeepStorage() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(
+      (granted) => (window.vornPage.storageKept = granted),
+      () => (window.vornPage.storageKept = false),
+    );
   }
 
   function keepPlayerFiles() {
@@ -226,7 +266,8 @@
       .then((database) => restoreFiles(Module.FS, database).then(() => database))
       .then((database) => {
         const save = () => saveFiles(Module.FS, database);
-        setInterval(save, SaveEveryMs);
+        saveOnEachWrite(Module.FS, save);
+        askToKeepStorage();
         window.addEventListener("pagehide", save);
         document.addEventListener("visibilitychange", save);
         window.vornPage.saveFiles = save;
@@ -309,7 +350,7 @@
       running = true;
       status.textContent = "";
       fit();
-      canvas.focus();
+      shown.focus();
     },
     onAbort: function (what) {
       running = false;

@@ -12,3 +12,7 @@ for picture in *.bmp; do
     convert "$picture" "${picture%.bmp}.png"
     rm "$picture"
 done
+# The page on a phone, from the browser build (tools/dev web), when there is one.
+if [ -f "$top/build-web/index.html" ]; then
+    node "$here/take-phone.js" chromium "$top/build-web"
+fi

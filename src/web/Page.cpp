@@ -1,10 +1,13 @@
 #include "web/Page.h"
+#include "input/KeyBindings.h"
+#include "platform/KeyCommands.h"
 #include "platform/Messages.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 // SDL's own entry points for the events a video driver reports: they keep
 // its key, modifier and mouse state as a real window's events would, which
@@ -100,6 +103,8 @@ EM_JS(void, putCanvasPixels, (const std::uint8_t* pixels, int width, int height,
     }
     const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     canvas.getContext("2d").putImageData(image, 0, 0, x, y, boxWidth, boxHeight);
+    // The page shows the canvas enlarged (web/screen.js).
+    if (window.vornScreen) window.vornScreen.show(x, y, boxWidth, boxHeight);
     // When the first frame showed, after the page began to load.
     if (window.vornPage && window.vornPage.firstFrameMs === undefined) window.vornPage.firstFrameMs = performance.now();
 });
@@ -170,6 +175,14 @@ EMSCRIPTEN_KEEPALIVE void vornPageGamepadHat(int bits) {
     event.jhat.hat = 0;
     event.jhat.value = static_cast<Uint8>(bits);
     SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE int vornPageKeyFor(const char* command) {
+    if (command == nullptr) return SDLK_UNKNOWN;
+    for (const KeyCommandName& entry : KeyCommandNames) {
+        if (std::strcmp(entry.name, command) == 0) return keyFor(entry.command);
+    }
+    return SDLK_UNKNOWN;
 }
 
 EMSCRIPTEN_KEEPALIVE void vornPageFocus(int shown) {

@@ -36,6 +36,11 @@ void vornPageMouseButton(int down, int button, int x, int y);
 void vornPageGamepadButton(int button, int down);
 void vornPageGamepadAxis(int axis, int value);
 void vornPageGamepadHat(int bits);
+// The key the player presses for the command that settings.ini's [keys]
+// section names so ("menu", "pause"...): the player's choice or the
+// default, for the page's own buttons to press; SDLK_UNKNOWN (0) for a name
+// of no command.
+int vornPageKeyFor(const char* command);
 // The page was shown again (shown != 0) or hidden: the window's focus.
 void vornPageFocus(int shown);
 }

@@ -53,10 +53,13 @@ EM_JS(int, openPageAudio, (int frequency, int channels, int blockFrames), {
     };
     node.connect(context.destination);
     window.vornAudio = { context, node, buffer, peak: 0 };
-    // Browsers let sound start only after the player's first click or key.
+    // Browsers let sound start only after the player's first click, key or
+    // touch (a touch counts once the finger lifts).
     const resume = () => { if (context.state !== "running") context.resume(); };
     window.addEventListener("keydown", resume);
     window.addEventListener("mousedown", resume);
+    window.addEventListener("touchend", resume);
+    window.addEventListener("click", resume);
     return 1;
 });
 

@@ -5,8 +5,10 @@
 #include "app/Shell.h"
 #include "base/GameTap.h"
 #include "base/Singletons.h"
+#include "game/Game.h"
 #include "input/InputStage.h"
 #include "input/RulesDoor.h"
+#include "menu/Menu.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/GameFolder.h"
 #include "platform/LaunchOptions.h"
@@ -18,6 +20,7 @@
 #include "replay/ReplayRecorder.h"
 #include "replay/WatchReplay.h"
 #include "tutorial/FirstStepsStart.h"
+#include "tutorial/Tutorial.h"
 #include "web/Page.h"
 
 #include <emscripten.h>
@@ -60,12 +63,15 @@ EM_JS(void, noteFrameTimes, (double passMs, double shownMs), {
 });
 // clang-format on
 
-void endGame() {
-    emscripten_cancel_main_loop();
+// A page has no program to quit, and a frozen page would be no way to end:
+// the menu's Quit leaves the game in progress (kept as left) for the title,
+// as a new visit finds it, its music included. On the title it is already there.
+void returnToTitle() {
+    quitRequested = 0;
+    if (menu().titleMode != 0 && tutorial().state() == TutorialState::Off) return;
     pageRecorder->finishGame();
-    setGameTap(nullptr);
-    removeUnpackedFiles();
-    tellPageGameEnded();
+    tutorial().leave();
+    introMusicStarted = 0;
 }
 
 // One pass of the main loop for each of the browser's animation frames;
@@ -76,7 +82,7 @@ void runPagePass() {
     const double composed = emscripten_get_now();
     presentToCanvas(screen);
     if (pass.composedFrame) noteFrameTimes(composed - start, emscripten_get_now() - start);
-    if (quitRequested == 1) endGame();
+    if (quitRequested == 1) returnToTitle();
 }
 
 // A recorded game the page was asked to show (page.js passes --replay FILE).

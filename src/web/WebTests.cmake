@@ -30,8 +30,20 @@ if(CHROMIUM AND VORN_DESKTOP_RUNNER)
            COMMAND ${NODE} ${TEST_FOLDER}/web/replay-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER}
                    ${TEST_FOLDER}/replays/game-over-clear-column-plus-column.vrnreplay ${VORN_DESKTOP_RUNNER}
                    ${VORN_DATA_DIR})
+  # A phone played by touch and its buttons; the fit in a 1080p window and
+  # full screen, with the pointer and a whole factor exact; a setting kept
+  # across a reload right after it changed.
+  add_test(NAME web/page/phone-played-by-touch-in-portrait-and-landscape
+           COMMAND ${NODE} ${TEST_FOLDER}/web/touch-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
+  add_test(NAME web/page/fit-to-a-1080p-window-and-full-screen-sharp
+           COMMAND ${NODE} ${TEST_FOLDER}/web/fit-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
+  add_test(NAME web/page/setting-kept-across-a-reload-right-after-it
+           COMMAND ${NODE} ${TEST_FOLDER}/web/kept-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
   set_tests_properties(web/page/title-shown-and-return-starts-a-game
-                       web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES TIMEOUT 240)
+                       web/page/replays-desktop-to-page-and-page-to-desktop
+                       web/page/phone-played-by-touch-in-portrait-and-landscape
+                       web/page/fit-to-a-1080p-window-and-full-screen-sharp
+                       web/page/setting-kept-across-a-reload-right-after-it PROPERTIES TIMEOUT 240)
   # The longest starts first, so that the others run beside it.
   set_tests_properties(web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES COST 1000)
 endif()

@@ -123,11 +123,13 @@ class Browser {
     return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
   }
 
-  // A new tab on url; resolves to a Page.
-  async open(url, onConsole) {
+  // A new tab on url; resolves to a Page. `before` (a function of the page,
+  // awaited) sets the tab up before it goes to url: a phone's screen, say.
+  async open(url, onConsole, before = async () => {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId);
+    await before(page);
     this.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
       if (message.method === "Runtime.consoleAPICalled") {
@@ -206,6 +208,23 @@ class Page {
 
   async mouse(type, x, y, button = "none") {
     await this.send("Input.dispatchMouseEvent", { type, x, y, button, clickCount: button === "none" ? 0 : 1 });
+  }
+
+  // The tab as a phone's screen (or any other): width x height CSS pixels,
+  // `ratio` device pixels to each, touch events on when `touch`.
+  async emulateScreen(width, height, ratio, touch) {
+    await this.send("Emulation.setDeviceMetricsOverride", {
+      width, height, deviceScaleFactor: ratio, mobile: touch,
+      screenWidth: width, screenHeight: height,
+      screenOrientation: width > height ? { type: "landscapePrimary", angle: 90 } : { type: "portraitPrimary", angle: 0 },
+    });
+    await this.send("Emulation.setTouchEmulationEnabled", { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+  }
+
+  // A finger at (x, y) CSS pixels of the page: type is touchStart,
+  // touchMove or touchEnd (whose point list is empty).
+  async touch(type, x, y) {
+    await this.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
   }
 }
 

@@ -1,5 +1,5 @@
 // The page in Debian's headless Chromium: it starts and shows the title as
-// the desktop's runner draws it, enlarged by the largest whole factor, and
+// the desktop's runner draws it, as large as the window allows, and
 // Return starts a game, a hidden tab pauses it, the sound plays, full screen
 // comes and goes by the page's button and F11, the options work as on the
 // desktop but leave the canvas's size to the page, and a setting and the best
@@ -11,10 +11,9 @@
 
 const fs = require("fs");
 const { Browser, serveFolder, sleep, check, reportFailures, runScript, StartMs } = require("./browser.js");
+const { PictureFit } = require("./screen-checks.js");
 
 const [chromium, folder, titleFile] = process.argv.slice(2);
-// The test's window leaves room for the game twice its size.
-const ExpectedFactor = 2;
 // The title moves (its balls, the flickering disc): most of it, not all,
 // is the same at any moment.
 const LeastTitleMatch = 0.8;
@@ -162,21 +161,14 @@ function keyOf({ code, key, keyCode }) {
   return { code, key, windowsVirtualKeyCode: keyCode };
 }
 
-// The canvas's factor: the largest whole one that fits the window, or the
-// screen in full screen.
-const FittingFactor = `(() => {
-  const canvas = document.getElementById("vorn-canvas");
-  const full = document.fullscreenElement != null;
-  const width = full ? screen.width : window.innerWidth;
-  const height = full ? screen.height : window.innerHeight;
-  return Math.max(1, Math.floor(Math.min(width / canvas.width, height / canvas.height)));
-})()`;
-const CanvasFactor = `parseInt(document.getElementById("vorn-canvas").style.width) /
-  document.getElementById("vorn-canvas").width`;
+// The picture fills the free area of the window, or of the screen in full
+// screen, beside the page's buttons.
+const Fits = `(() => { const fit = ${PictureFit}; return fit.inside && fit.apart && fit.fills; })()`;
+const Scale = `${PictureFit}.scale.toFixed(3)`;
 
 // The page's button goes to full screen (a click is the gesture browsers
-// ask for), F11 leaves it and comes back, and the canvas is enlarged by the
-// largest whole factor that fits each time.
+// ask for), F11 leaves it and comes back, and the picture fills what it
+// has each time.
 async function checkFullScreen(page) {
   const button = await page.evaluate(`(() => {
     const box = document.getElementById("vorn-fullscreen").getBoundingClientRect();
@@ -186,14 +178,14 @@ async function checkFullScreen(page) {
   await page.mouse("mousePressed", button[0], button[1], "left");
   await page.mouse("mouseReleased", button[0], button[1], "left");
   // The window's size follows the change a moment later: the factor settles then.
-  const settled = (state) => page.waitFor(`${state} && ${CanvasFactor} === ${FittingFactor}`);
-  const factor = () => page.evaluate(CanvasFactor);
+  const settled = (state) => page.waitFor(`${state} && ${Fits}`);
+  const factor = () => page.evaluate(Scale);
   const full = await settled(`document.fullscreenElement === document.getElementById("vorn-stage")`);
-  check(full, `the page's button goes to full screen (the canvas enlarged ${await factor()} times, ${
+  check(full, `the page's button goes to full screen (the game shown ${await factor()} times its size, ${
     await page.evaluate("screen.width")} x ${await page.evaluate("screen.height")} screen)`);
   await page.press("F11", "F11", 122);
   const left = await settled(`document.fullscreenElement === null`);
-  check(left, `F11 leaves full screen (the canvas enlarged ${await factor()} times)`);
+  check(left, `F11 leaves full screen (the game shown ${await factor()} times its size)`);
   await page.press("F11", "F11", 122);
   check(await settled(`document.fullscreenElement !== null`), "F11 goes to full screen");
   await page.press("F11", "F11", 122);
@@ -206,7 +198,7 @@ async function checkFullScreen(page) {
 const OptionsKey = ["KeyO", "o", 79];
 const LeastChangeForOptions = 0.3;
 async function checkOptions(page, title) {
-  const canvasWidth = `document.getElementById("vorn-canvas").style.width`;
+  const canvasWidth = `document.getElementById("vorn-screen").style.width`;
   const widthBefore = await page.evaluate(canvasWidth);
   await page.press(...OptionsKey);
   await sleep(ShowMs);
@@ -244,8 +236,9 @@ async function main() {
     check(match >= LeastTitleMatch, `the title is the desktop's (${(match * 100).toFixed(1)}% of its pixels alike)`);
     // A figure, not a test: from the start of the page's loading to the first frame.
     console.log(`first frame ${Math.round(await page.evaluate("window.vornPage.firstFrameMs"))} ms after the page began to load`);
-    const width = await page.evaluate(`document.getElementById("vorn-canvas").style.width`);
-    check(width === `${desktop.width * ExpectedFactor}px`, `the canvas is enlarged ${ExpectedFactor} times (${width})`);
+    const fit = await page.evaluate(PictureFit);
+    check(fit.inside && fit.apart && fit.fills, `the game fills the window beside the buttons (${
+      fit.width} x ${fit.height} CSS pixels, ${fit.scale.toFixed(3)}x)`);
     await checkFullScreen(page);
     await checkOptions(page, title);
 

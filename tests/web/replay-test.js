@@ -79,9 +79,8 @@ async function main() {
     await played.press("Escape", "Escape", 27);
     await sleep(KeyGapMs);
     const [left, top, factor] = await played.evaluate(`(() => {
-      const canvas = document.getElementById("vorn-canvas");
-      const box = canvas.getBoundingClientRect();
-      return [box.left, box.top, box.width / canvas.width];
+      const box = document.getElementById("vorn-screen").getBoundingClientRect();
+      return [box.left, box.top, box.width / document.getElementById("vorn-canvas").width];
     })()`);
     const x = left + (QuitButton[0] + 0.5) * factor;
     const y = top + (QuitButton[1] + 0.5) * factor;
@@ -89,8 +88,10 @@ async function main() {
     await sleep(KeyGapMs);
     await played.mouse("mousePressed", x, y, "left");
     await played.mouse("mouseReleased", x, y, "left");
-    const quit = await played.waitFor(`document.getElementById("vorn-status").textContent.startsWith("Vorn has ended")`);
-    check(quit, "a game played by keys is left by a click on QUIT");
+    // QUIT leaves the game for the title, the page playing on.
+    const quit = await played.waitFor(`Module.FS.readdir("${PageReplays}").some((n) => n.endsWith(".vrnreplay"))`);
+    const status = await played.evaluate(`document.getElementById("vorn-status").textContent`);
+    check(quit && status === "", `a game played by keys is left by a click on QUIT, the page going on ("${status}")`);
     const names = quit ? await played.evaluate(`Module.FS.readdir("${PageReplays}").filter((n) => n.endsWith(".vrnreplay"))`) : [];
     check(names.length === 1, `the page recorded the game (${names.join(", ")})`);
     if (names.length === 1) {
