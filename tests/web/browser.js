@@ -251,8 +251,10 @@ class Page {
   async waitFor(expression, ms = StartMs) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
-      // A page still loading may not have what the expression asks for.
-      if (await this.evaluate(expression).catch(() => false)) return true;
+      // A page still loading may not have what the expression asks for, and
+      // one that failed to load may never answer.
+      const answer = this.evaluate(expression).catch(() => false);
+      if (await Promise.race([answer, sleep(Math.max(0, end - Date.now())).then(() => false)])) return true;
       await sleep(100);
     }
     return false;
