@@ -119,18 +119,32 @@
     }));
   }
 
-  // The stream unpacked when it is gzip; as it is when the server already
+  function lostConnection(url, error) {
+    return new Told(`Vorn could not download its file ${url}: the connection failed (${error.message}). ` +
+                    "Check the network connection, then reload the page.");
+  }
+
+  // The next piece of url's answer; a failure to read it is the network's.
+  async function nextPiece(url, reader) {
+    try {
+      return await reader.read();
+    } catch (error) {
+      throw lostConnection(url, error);
+    }
+  }
+
+  // url's answer unpacked when it is gzip; as it is when the server already
   // unpacked it (one that sends .gz files with Content-Encoding: gzip).
-  async function unpacked(body) {
+  async function unpacked(url, body) {
     const reader = body.getReader();
-    const first = await reader.read();
+    const first = await nextPiece(url, reader);
     const head = first.done ? new Uint8Array(0) : first.value;
     const whole = new ReadableStream({
       start(controller) {
         if (head.byteLength > 0) controller.enqueue(head);
       },
       async pull(controller) {
-        const next = await reader.read();
+        const next = await nextPiece(url, reader);
         if (next.done) controller.close();
         else controller.enqueue(next.value);
       },
@@ -150,15 +164,14 @@
     try {
       response = await fetch(url);
     } catch (error) {
-      throw new Told(`Vorn could not download its file ${url}: the connection failed (${error.message}). ` +
-                      "Check the network connection, then reload the page.");
+      throw lostConnection(url, error);
     }
     if (!response.ok) {
       throw new Told(`Vorn cannot start: the server has no file ${url} (${response.status} ${response.statusText}). ` +
                       "Serve the whole folder the page was built in, with every file in it, then reload the page.");
     }
     keepForOffline(url, response.clone());
-    return unpacked(counted(name, response.body));
+    return unpacked(url, counted(name, response.body));
   }
 
   function broken(name, error) {
@@ -166,12 +179,27 @@
                      "Reload the page; if this comes again, build the page again and serve its whole folder.");
   }
 
+  // The whole stream in one buffer, read here rather than by a Response,
+  // which would tell any failure as a TypeError of its own.
   async function bytesOf(name, stream) {
+    const pieces = [];
+    let length = 0;
     try {
-      return await new Response(await stream).arrayBuffer();
+      const reader = (await stream).getReader();
+      for (let next = await reader.read(); !next.done; next = await reader.read()) {
+        pieces.push(next.value);
+        length += next.value.byteLength;
+      }
     } catch (error) {
       throw error instanceof Told ? error : broken(name, error);
     }
+    const whole = new Uint8Array(length);
+    let at = 0;
+    for (const piece of pieces) {
+      whole.set(piece, at);
+      at += piece.byteLength;
+    }
+    return whole.buffer;
   }
 
   // Compiled while it downloads, where the browser can.
@@ -248,7 +276,7 @@
         dataBytes = bytes;
         return runScript(text);
       })
-      .catch(() => {});
+      .catch((error) => fail(error.message));
   }
 
   document.getElementById("vorn-notice-close").addEventListener("click", () => {

@@ -3,12 +3,14 @@
 // be watched (the title starts instead), a browser without WebAssembly, the
 // program's or the data's file missing from the server, the page opened
 // from a file, and a dropped file too large for the page (refused at once,
-// the game going on). Each case in a fresh profile of its own.
+// the game going on), and the connection lost while the data downloads.
+// Each case in a fresh profile of its own.
 //
 //   node failures-test.js CHROMIUM PAGE_FOLDER
 "use strict";
 
 const fs = require("fs");
+const http = require("http");
 const os = require("os");
 const path = require("path");
 const { Browser, servePlainly, sleep, check, reportFailures, runScript } = require("./browser.js");
@@ -62,6 +64,12 @@ const Cases = [
     fatal: /^Vorn cannot start: the server has no file vorn\.data\.gz \(404 File not found\)\. Serve the whole folder/,
   },
   {
+    what: "the connection lost while the data downloads",
+    // Served by serveCut, not by Python's server.
+    cut: true,
+    fatal: /^Vorn could not download its file vorn\.data\.gz: the connection failed \(.+\)\. Check the network connection, then reload the page\.$/,
+  },
+  {
     what: "the page opened from a file",
     file: "whole/index.html",
     fatal: /^Vorn cannot start from a file opened in the browser: .* Open this page through a web server, for example python3 -m http\.server in its folder, then http:\/\/localhost:8000\/ in the browser\.$/,
@@ -80,6 +88,30 @@ const Cases = [
   },
 ];
 
+// The data cut off after this many bytes, the connection closed.
+const CutAfterBytes = 300 * 1000;
+const CutFile = "vorn.data.gz";
+
+// A server of `folder` that sends the first bytes of the data and then
+// closes the connection, as a network lost midway would; resolves to its
+// address.
+function serveCut(folder) {
+  const server = http.createServer((request, response) => {
+    const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1));
+    const file = path.join(folder, path.basename(name));
+    if (!fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const bytes = fs.readFileSync(file);
+    response.writeHead(200, { "Content-Length": bytes.length, "Content-Type": name.endsWith(".html") ? "text/html" : "" });
+    if (name !== CutFile) return response.end(bytes);
+    response.write(bytes.subarray(0, CutAfterBytes), () => response.socket.destroy());
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` })));
+}
+
 // The one message the page shows, once it has settled.
 async function messageOf(page, expected) {
   const shown = expected.fatal ? `${Status}.startsWith("Vorn ")` : `${Started} && ${Notice} !== ""`;
@@ -87,8 +119,9 @@ async function messageOf(page, expected) {
   return { status: await page.evaluate(Status), notice: await page.evaluate(Notice) };
 }
 
-async function checkCase(browser, root, url, expected, lines) {
-  const address = expected.file ? "file://" + path.join(root, expected.file) : url + expected.at;
+async function checkCase(browser, root, url, cutUrl, expected, lines) {
+  const address = expected.file ? "file://" + path.join(root, expected.file)
+    : expected.cut ? cutUrl : url + expected.at;
   const page = await browser.open(address, (line) => lines.push(line),
                                   { context: await browser.newContext(), script: expected.script || "" });
   if (expected.then) {
@@ -116,13 +149,15 @@ async function main() {
     if (missing) fs.rmSync(path.join(root, folder, missing));
   }
   const server = await servePlainly(root);
+  const cutting = await serveCut(path.join(root, "whole"));
   const browser = new Browser(chromium);
   const lines = [];
   try {
-    for (const expected of Cases) await checkCase(browser, root, server.url, expected, lines);
+    for (const expected of Cases) await checkCase(browser, root, server.url, cutting.url, expected, lines);
   } finally {
     await browser.close();
     server.stop();
+    cutting.server.close();
     fs.rmSync(root, { recursive: true, force: true });
   }
   reportFailures(lines, "The pages said:");
