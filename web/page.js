@@ -321,7 +321,7 @@
       .finally(() => Module.removeRunDependency("replay"));
   }
 
-  function megabytes(bytes) {
+  function mebibytes(bytes) {
     return `${(bytes / (1024 * 1024)).toFixed(1)} MiB`;
   }
 
@@ -338,8 +338,8 @@
     const file = event.dataTransfer.files[0];
     if (!file) return;
     if (file.size > MostDroppedBytes) {
-      window.vornPage.tell(`Vorn cannot watch "${file.name}": it is ${megabytes(file.size)}, more than the page ` +
-                           `takes (${megabytes(MostDroppedBytes)}), and no replay of the game is that large. Drop a ` +
+      window.vornPage.tell(`Vorn cannot watch "${file.name}": it is ${mebibytes(file.size)}, more than the page ` +
+                           `takes (${mebibytes(MostDroppedBytes)}), and no replay of the game is that large. Drop a ` +
                            ".vrnreplay file from the game's replays folder.");
       return;
     }
@@ -349,7 +349,8 @@
         sessionStorage.setItem(DroppedFileNameKey, file.name);
       } catch (error) {
         window.vornPage.tell(`Vorn cannot watch "${file.name}": the browser would not keep it for the page ` +
-                             `(${error.message}). Close other tabs of this site and drop it again.`);
+                             `(${error.message}). Put it beside the page on the server and open the page at ` +
+                             `#replay=${encodeURIComponent(file.name)} instead.`);
         return;
       }
       // A new address reopens the page (hashchange); the same one is reloaded.
