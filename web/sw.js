@@ -18,10 +18,14 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+// Whether the answer is the build's file: its bytes, or for a packed file
+// those it unpacks to (a server may send it with Content-Encoding: gzip,
+// which the browser undoes).
 async function holds(response, file) {
   if (!response || !response.ok) return false;
   const bytes = await response.clone().arrayBuffer();
-  return bytes.byteLength === file.bytes && hex(await crypto.subtle.digest("SHA-256", bytes)) === file.sha256;
+  const hash = hex(await crypto.subtle.digest("SHA-256", bytes));
+  return [file, file.unpacked].some((form) => form && bytes.byteLength === form.bytes && hash === form.sha256);
 }
 
 // The build's file, checked against its hash: from the cache when the page

@@ -54,7 +54,8 @@ const ContentTypes = {
 };
 
 // Serves `folder` on a free port of the loopback, with `headers` added to
-// each file's answer; resolves to its address.
+// each file's answer (or those that headers(file) gives); resolves to its
+// address.
 function serveFolder(folder, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -66,7 +67,7 @@ function serveFolder(folder, headers = {}) {
     }
     response.writeHead(200, {
       "Content-Type": ContentTypes[path.extname(file)] || "application/octet-stream",
-      ...headers,
+      ...(typeof headers === "function" ? headers(file) : headers),
     });
     fs.createReadStream(file).pipe(response);
   });

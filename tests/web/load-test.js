@@ -2,7 +2,9 @@
 // server (no compression): a first visit downloads at most 2 MB, every file
 // it asks for is there (its favicon among them), its manifest is valid and
 // makes the page installable, a new build replaces the old build's cache
-// whole, and after a visit the game starts with the network gone.
+// whole, and after a visit the game starts with the network gone. And from
+// a server that sends the packed files with Content-Encoding: gzip, which
+// the browser unpacks itself, the game starts and is kept all the same.
 //
 //   node load-test.js CHROMIUM PAGE_FOLDER
 "use strict";
@@ -11,7 +13,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { Browser, servePlainly, countBytes, check, reportFailures, runScript } = require("./browser.js");
+const { Browser, serveFolder, servePlainly, countBytes, check, reportFailures, runScript } = require("./browser.js");
 
 const [chromium, pageFolder] = process.argv.slice(2);
 const MostFirstVisitBytes = 2 * 1000 * 1000;
@@ -92,6 +94,21 @@ async function checkNewBuild(page, folder) {
   check(replaced, `a new build's cache replaces the old whole (${JSON.stringify(await page.evaluate(CachesHeld))})`);
 }
 
+// The packed files sent as gzip-encoded answers.
+const ContentEncoded = (file) => (file.endsWith(".gz") ? { "Content-Encoding": "gzip" } : {});
+
+async function checkContentEncoded(browser, folder, lines) {
+  const { server, url } = await serveFolder(folder, ContentEncoded);
+  try {
+    const page = await browser.open(url, (line) => lines.push(line), { context: await browser.newContext() });
+    const started = await page.waitForStart();
+    check(started && (await page.waitFor(KeptForOffline)),
+          "from a server that sends the packed files gzip-encoded, the game starts and its files are kept");
+  } finally {
+    server.close();
+  }
+}
+
 async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "vorn-page-"));
   fs.cpSync(pageFolder, scratch, { recursive: true });
@@ -126,6 +143,7 @@ async function main() {
     counter.close();
     const offline = await page.reloadAndWaitForStart({}, `window.vornPage.firstFrameMs !== undefined`);
     check(offline, "after a visit, the game starts with the network gone");
+    await checkContentEncoded(browser, scratch, lines);
   } finally {
     await browser.close();
     counter.close();

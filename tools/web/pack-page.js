@@ -48,7 +48,9 @@ function copyIcons(iconFolder, folder) {
   }
 }
 
-// Every file of the folder but the list, by name, in a fixed order.
+// Every file of the folder but the list, by name, in a fixed order; a
+// packed one also as it is unpacked, which is what the browser hands on
+// from a server that sends it with Content-Encoding: gzip.
 function listFiles(folder) {
   const files = {};
   for (const name of fs.readdirSync(folder).sort()) {
@@ -56,6 +58,10 @@ function listFiles(folder) {
     if (name === BuildFile || !fs.statSync(file).isFile()) continue;
     const bytes = fs.readFileSync(file);
     files[name] = { bytes: bytes.length, sha256: sha256(bytes) };
+    if (name.endsWith(PackedSuffix)) {
+      const unpacked = zlib.gunzipSync(bytes);
+      files[name].unpacked = { bytes: unpacked.length, sha256: sha256(unpacked) };
+    }
   }
   return files;
 }
