@@ -156,10 +156,9 @@
         ? "The replay has closed. Reload the page to watch it again."
         : "Vorn has ended. Reload the page to play again.";
     },
-    // The game would not play the replay: the page opens again on the
-    // title, saying why.
     refused: function (problem) {
       running = false;
+      // The page opens again on the title, saying why.
       const why = problem.startsWith(CannotPlayReplay) ? problem.slice(CannotPlayReplay.length) : problem;
       window.vornPage.tellAfterReload(`Vorn cannot play the replay ${askedReplayName()}: ${why}. The title is shown instead.`);
       location.replace(location.pathname + location.search);
