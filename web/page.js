@@ -148,7 +148,10 @@
     },
     refused: function (problem) {
       running = false;
-      status.textContent = "Vorn cannot play this replay: " + problem.replace(ReplayPath, "the file");
+      // The page opens again on the title, saying why.
+      const why = problem.startsWith(CannotPlayReplay) ? problem.slice(CannotPlayReplay.length) : problem;
+      window.vornPage.tellAfterReload(`Vorn cannot play the replay ${askedReplayName()}: ${why}. The title is shown instead.`);
+      location.replace(location.pathname + location.search);
     },
   };
 
@@ -279,13 +282,40 @@
   // A replay to watch: #replay=NAME names a file beside the page; a file
   // dropped onto the page is kept for this tab and the page opened on it.
   const ReplayPath = "/tmp/watched.vrnreplay";
+  // How the game's refusal of that file begins.
+  const CannotPlayReplay = `cannot play ${ReplayPath}: `;
   const DroppedName = "dropped";
   const DroppedKey = "vorn-dropped-replay";
+  const DroppedFileNameKey = "vorn-dropped-replay-name";
+  // A dropped replay is kept in the tab's storage, as base64, until the
+  // page opens on it: far more than any game's replay (a long one is some
+  // 150 kB), and well inside the storage's few MiB.
+  const MostDroppedBytes = 2 * 1024 * 1024;
   const programArguments = [];
 
+  // The replay named in the address, as written there (its % escapes kept).
   function replayAsked() {
     const match = /^#replay=(.+)$/.exec(location.hash);
-    return match ? decodeURIComponent(match[1]) : "";
+    return match ? match[1] : "";
+  }
+
+  // The replay asked for, as the player knows it: the dropped file's own
+  // name, or the name in the address.
+  function askedReplayName() {
+    const asked = replayAsked();
+    if (asked === DroppedName) return `"${sessionStorage.getItem(DroppedFileNameKey) || "the dropped file"}"`;
+    try {
+      return `"${decodeURIComponent(asked)}"`;
+    } catch (error) {
+      return `"${asked}"`;
+    }
+  }
+
+  // A replay that cannot be fetched: told of on the page, the address no
+  // longer names it, and the title starts instead.
+  function refuseReplay(why) {
+    window.vornPage.tell(`Vorn cannot watch the replay ${askedReplayName()}: ${why}. The title is shown instead.`);
+    history.replaceState(null, "", location.pathname + location.search);
   }
 
   function droppedReplay() {
@@ -296,38 +326,73 @@
 
   // Only a file of the page's own folder: no other site, no other folder.
   function fetchReplay(name) {
-    if (!/^[^/\\:?#]+$/.test(name)) return Promise.reject(new Error(`${name} is not a file beside the page`));
-    return fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-      return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
-    });
+    if (!/^[^/\\:?#]+$/.test(name)) {
+      return Promise.reject(new Error("the page watches only a file of its own folder, named without a folder"));
+    }
+    return fetch(name).then(
+      (response) => {
+        if (response.status === 404) throw new Error("the server has no such file beside the page (404 Not Found)");
+        if (!response.ok) throw new Error(`the server would not send it (${response.status} ${response.statusText})`);
+        return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
+      },
+      (error) => {
+        throw new Error(`it could not be downloaded (${error.message})`);
+      });
   }
 
   function loadAskedReplay() {
-    const name = replayAsked();
-    if (!name) return;
+    const asked = replayAsked();
+    if (!asked) return;
+    let name;
+    try {
+      name = decodeURIComponent(asked);
+    } catch (error) {
+      return refuseReplay("its name in the address is not valid: a % there begins an escape of two hexadecimal " +
+                          "digits, such as %20 for a space (a % itself is written %25)");
+    }
     Module.addRunDependency("replay");
     const bytes = name === DroppedName ? Promise.resolve().then(droppedReplay) : fetchReplay(name);
     bytes
       .then((replay) => {
         Module.FS.writeFile(ReplayPath, replay);
         programArguments.push("--replay", ReplayPath);
-        Module.removeRunDependency("replay");
       })
-      .catch((error) => {
-        running = false;
-        status.textContent = `Vorn cannot fetch the replay: ${error.message}`;
-      });
+      .catch((error) => refuseReplay(error.message))
+      .finally(() => Module.removeRunDependency("replay"));
+  }
+
+  function mebibytes(bytes) {
+    return `${(bytes / (1024 * 1024)).toFixed(1)} MiB`;
+  }
+
+  // Bytes as a string of one character each, a slice at a time.
+  function byteString(bytes) {
+    const Slice = 0x8000;
+    let text = "";
+    for (let at = 0; at < bytes.length; at += Slice) text += String.fromCharCode.apply(null, bytes.subarray(at, at + Slice));
+    return text;
   }
 
   function onDrop(event) {
     event.preventDefault();
     const file = event.dataTransfer.files[0];
     if (!file) return;
+    if (file.size > MostDroppedBytes) {
+      window.vornPage.tell(`Vorn cannot watch "${file.name}": it is ${mebibytes(file.size)}, more than the page ` +
+                           `takes (${mebibytes(MostDroppedBytes)}), and no replay of the game is that large. Drop a ` +
+                           ".vrnreplay file from the game's replays folder.");
+      return;
+    }
     file.arrayBuffer().then((bytes) => {
-      let text = "";
-      for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
-      sessionStorage.setItem(DroppedKey, btoa(text));
+      try {
+        sessionStorage.setItem(DroppedKey, btoa(byteString(new Uint8Array(bytes))));
+        sessionStorage.setItem(DroppedFileNameKey, file.name);
+      } catch (error) {
+        window.vornPage.tell(`Vorn cannot watch "${file.name}": the browser would not keep it for the page ` +
+                             `(${error.message}). Put it beside the page on the server and open the page at ` +
+                             `#replay=${encodeURIComponent(file.name)} instead.`);
+        return;
+      }
       // A new address reopens the page (hashchange); the same one is reloaded.
       const asked = "#replay=" + DroppedName;
       if (location.hash === asked) location.reload();
@@ -343,9 +408,6 @@
     preRun: [keepPlayerFiles, loadAskedReplay],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    setStatus: (text) => {
-      if (text) status.textContent = text;
-    },
     onRuntimeInitialized: function () {
       running = true;
       status.textContent = "";
@@ -354,7 +416,7 @@
     },
     onAbort: function (what) {
       running = false;
-      status.textContent = "Vorn stopped: " + what;
+      window.vornPage.fail(`Vorn stopped: ${what}. Reload the page to start it again.`);
     },
   };
   fit();

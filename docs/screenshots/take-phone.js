@@ -32,7 +32,7 @@ async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder));
   const browser = new Browser(chromium);
   try {
-    const page = await browser.open(url, () => {}, (tab) => tab.emulateScreen(Phone.width, Phone.height, Phone.ratio, true));
+    const page = await browser.open(url, () => {}, { before: (tab) => tab.emulateScreen(Phone.width, Phone.height, Phone.ratio, true) });
     if (!(await page.waitForStart())) throw new Error("the page did not start");
     await sleep(1500);
     await tapAt(page, NewGame, 50);

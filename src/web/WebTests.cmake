@@ -39,11 +39,20 @@ if(CHROMIUM AND VORN_DESKTOP_RUNNER)
            COMMAND ${NODE} ${TEST_FOLDER}/web/fit-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
   add_test(NAME web/page/setting-kept-across-a-reload-right-after-it
            COMMAND ${NODE} ${TEST_FOLDER}/web/kept-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
+  # Served by Python's plain static server, as a player would serve it: the
+  # first visit's bytes, the manifest and favicon, a new build's cache and
+  # the start without the network; and each failure's message.
+  add_test(NAME web/page/loads-small-installs-and-starts-offline
+           COMMAND ${NODE} ${TEST_FOLDER}/web/load-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
+  add_test(NAME web/page/each-failure-leaves-one-message
+           COMMAND ${NODE} ${TEST_FOLDER}/web/failures-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
   set_tests_properties(web/page/title-shown-and-return-starts-a-game
                        web/page/replays-desktop-to-page-and-page-to-desktop
                        web/page/phone-played-by-touch-in-portrait-and-landscape
                        web/page/fit-to-a-1080p-window-and-full-screen-sharp
-                       web/page/setting-kept-across-a-reload-right-after-it PROPERTIES TIMEOUT 240)
+                       web/page/setting-kept-across-a-reload-right-after-it
+                       web/page/loads-small-installs-and-starts-offline web/page/each-failure-leaves-one-message
+                       PROPERTIES TIMEOUT 240)
   # The longest starts first, so that the others run beside it.
   set_tests_properties(web/page/replays-desktop-to-page-and-page-to-desktop PROPERTIES COST 1000)
 endif()

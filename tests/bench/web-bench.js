@@ -1,6 +1,8 @@
 // What a frame of play costs in the browser beside the desktop, in the same
 // run, and how long the page takes from the start of its loading to its
-// first frame, served from the loopback. Figures, not a test.
+// first frame: a first visit from the loopback, a first visit and a later
+// one over an emulated link of 10 Mbit/s with 40 ms round trips, each by
+// Python's plain static server. Figures, not a test.
 //
 //   node web-bench.js CHROMIUM PAGE_FOLDER VORN_BENCHMARKS REPLAY
 // VORN_BENCHMARKS: the desktop's Release benchmarks (build-bench), whose
@@ -12,7 +14,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { Browser, serveFolder, sleep, runScript } = require("../web/browser.js");
+const { Browser, serveFolder, servePlainly, sleep, runScript } = require("../web/browser.js");
 
 const [chromium, folder, benchmarks, replayFile] = process.argv.slice(2);
 const Loads = 5;
@@ -36,16 +38,32 @@ function median(values) {
 }
 
 const FirstFrameShown = "window.vornPage.firstFrameMs !== undefined";
+// A link of 10 Mbit/s each way with 40 ms round trips, as DevTools takes it
+// (bytes a second, milliseconds).
+const EmulatedLink = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
+// The page's service worker has every file of the build.
+const KeptForOffline = `navigator.serviceWorker.ready.then(async (registration) =>
+  registration.active.state === "activated" &&
+  (await (await caches.open("vorn-" + vornBuild.id)).keys()).length === Object.keys(vornBuild.files).length + 1)`;
 
-// From the start of the page's loading to its first frame, each load afresh
-// from the server (the browser's cache bypassed).
-async function firstFrameTimes(page) {
+// From the start of the page's loading to its first frame: each first
+// visit in a fresh profile (no cache, no service worker), over `link` when
+// given; with `again`, a visit after one that left the service worker ready.
+async function firstFrameTimes(browser, url, link = null, again = false) {
   const times = [];
   for (let load = 0; load < Loads; ++load) {
-    const started = load === 0 ? await page.waitForStart(FirstFrameShown)
-      : await page.reloadAndWaitForStart({ ignoreCache: true }, FirstFrameShown);
+    const page = await browser.open("about:blank", () => {}, { context: await browser.newContext() });
+    await page.send("Network.enable");
+    if (link) await page.send("Network.emulateNetworkConditions", link);
+    await page.send("Page.navigate", { url });
+    let started = await page.waitForStart(FirstFrameShown);
+    if (started && again) {
+      if (!(await page.waitFor(KeptForOffline))) throw new Error("the service worker kept nothing");
+      started = await page.reloadAndWaitForStart({}, FirstFrameShown);
+    }
     if (!started) throw new Error("the page did not start");
     times.push(await page.evaluate("window.vornPage.firstFrameMs"));
+    await page.send("Page.close");
   }
   return times;
 }
@@ -112,20 +130,27 @@ function desktopMedians() {
 
 async function main() {
   const { server, url } = await serveFolder(fs.realpathSync(folder), FineClockHeaders);
+  const plain = await servePlainly(fs.realpathSync(folder));
   const browser = new Browser(chromium);
   let loads;
   let frames;
   let replayTimes;
   let isolated;
   try {
+    loads = {
+      loopback: await firstFrameTimes(browser, plain.url),
+      link: await firstFrameTimes(browser, plain.url, EmulatedLink),
+      again: await firstFrameTimes(browser, plain.url, EmulatedLink, true),
+    };
     const page = await browser.open(url, () => {});
-    loads = await firstFrameTimes(page);
+    if (!(await page.waitForStart(FirstFrameShown))) throw new Error("the page did not start");
     isolated = await page.evaluate("window.crossOriginIsolated");
     frames = await playFrameTimes(page);
     replayTimes = await replayFrameTimes(page);
   } finally {
     await browser.close();
     server.close();
+    plain.stop();
   }
   const desktop = desktopMedians();
   const desktopAtRate = desktop[DesktopAtGameRate] + desktop[DesktopRecording];
@@ -134,8 +159,11 @@ async function main() {
   const replay = median(replayTimes);
   const fixed = (ms) => ms.toFixed(3);
   const replayName = path.basename(replayFile);
-  console.log(`page load to first frame: median ${Math.round(median(loads))} ms of ${Loads} loads ` +
-              `(${loads.map(Math.round).join(", ")} ms; at most 1500)`);
+  const loadLine = (what, times, most) => console.log(`${what}: median ${Math.round(median(times))} ms of ${Loads} ` +
+                                                      `loads (${times.map(Math.round).join(", ")} ms; at most ${most})`);
+  loadLine("page load to first frame, a first visit from the loopback", loads.loopback, 1500);
+  loadLine("the same over a 10 Mbit/s link with 40 ms round trips", loads.link, 2500);
+  loadLine("a later visit over that link, from the service worker's cache", loads.again, 1500);
   console.log(`${replayName} played through back to back: browser ${fixed(replay)} ms a frame (median of ` +
               `${ReplayRuns}: ${replayTimes.map(fixed).join(", ")}), desktop ${fixed(desktop[DesktopReplay])} ms ` +
               `(median of ${DesktopRepetitions}); browser / desktop ${(replay / desktop[DesktopReplay]).toFixed(2)}x ` +

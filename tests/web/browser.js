@@ -6,6 +6,7 @@
 const { spawn } = require("child_process");
 const fs = require("fs");
 const http = require("http");
+const net = require("net");
 const os = require("os");
 const path = require("path");
 
@@ -53,7 +54,8 @@ const ContentTypes = {
 };
 
 // Serves `folder` on a free port of the loopback, with `headers` added to
-// each file's answer; resolves to its address.
+// each file's answer (or those that headers(file) gives); resolves to its
+// address.
 function serveFolder(folder, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -65,12 +67,68 @@ function serveFolder(folder, headers = {}) {
     }
     response.writeHead(200, {
       "Content-Type": ContentTypes[path.extname(file)] || "application/octet-stream",
-      ...headers,
+      ...(typeof headers === "function" ? headers(file) : headers),
     });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+// A plain static server, as a player would serve the page: Python's
+// http.server on a free port of the loopback, serving `folder` with no
+// compression; resolves to its address and a stop() that ends it by its PID.
+function servePlainly(folder) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  server.stderr.on("data", () => {});
+  const stop = () => {
+    if (server.exitCode === null) process.kill(server.pid);
+  };
+  return new Promise((resolve, reject) => {
+    let said = "";
+    const timer = setTimeout(() => {
+      stop();
+      reject(new Error("python3 -m http.server did not start"));
+    }, StartMs);
+    server.stdout.on("data", (chunk) => {
+      said += chunk.toString("utf8");
+      const port = /port (\d+)/.exec(said);
+      if (!port) return;
+      clearTimeout(timer);
+      server.stdout.removeAllListeners("data");
+      resolve({ url: `http://127.0.0.1:${port[1]}/`, port: Number(port[1]), stop });
+    });
+    server.once("exit", () => reject(new Error("python3 -m http.server ended")));
+  });
+}
+
+// A go-between on a free port of the loopback for the server on `port`,
+// counting the bytes the server sends: all that a browser downloads. Its
+// close() cuts every connection and takes no more, as a lost network would.
+function countBytes(port) {
+  const sockets = new Set();
+  const counter = { bytes: 0 };
+  const proxy = net.createServer((client) => {
+    const upstream = net.connect(port, "127.0.0.1");
+    for (const socket of [client, upstream]) {
+      sockets.add(socket);
+      socket.on("error", () => {});
+      socket.on("close", () => sockets.delete(socket));
+    }
+    upstream.on("data", (chunk) => {
+      counter.bytes += chunk.length;
+    });
+    client.pipe(upstream);
+    upstream.pipe(client);
+  });
+  counter.close = () => {
+    proxy.close();
+    for (const socket of sockets) socket.destroy();
+  };
+  return new Promise((resolve) => {
+    proxy.listen(0, "127.0.0.1", () => resolve(Object.assign(counter, { url: `http://127.0.0.1:${proxy.address().port}/` })));
   });
 }
 
@@ -123,15 +181,27 @@ class Browser {
     return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
   }
 
-  // A new tab on url; resolves to a Page. `before` (a function of the page,
-  // awaited) sets the tab up before it goes to url: a phone's screen, say.
-  async open(url, onConsole, before = async () => {}) {
-    const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
+  // A profile of its own, as another player's browser would be: no cache,
+  // no storage, no service worker of the others; resolves to its id.
+  async newContext() {
+    const { browserContextId } = await this.send("Target.createBrowserContext", { disposeOnDetach: true });
+    return browserContextId;
+  }
+
+  // A new tab on url, in the browser context given (the browser's own by
+  // default), with `script` run before any of the page's own, and `before`
+  // (a function of the page, awaited) setting the tab up before it goes to
+  // url: a phone's screen, say; resolves to a Page. `onConsole` is told
+  // each line the page logs.
+  async open(url, onConsole, { context = undefined, script = "", before = async () => {} } = {}) {
+    const { targetId } = await this.send("Target.createTarget", { url: "about:blank", browserContextId: context });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId);
     await before(page);
     this.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
+      const handler = page.handlers.get(message.method);
+      if (handler) handler(message.params);
       if (message.method === "Runtime.consoleAPICalled") {
         onConsole(message.params.args.map((arg) => arg.value).join(" "));
       } else if (message.method === "Runtime.exceptionThrown") {
@@ -140,6 +210,7 @@ class Browser {
     });
     await page.send("Runtime.enable");
     await page.send("Page.enable");
+    if (script) await page.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
     await page.send("Page.navigate", { url });
     return page;
   }
@@ -160,6 +231,13 @@ class Page {
   constructor(browser, sessionId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.handlers = new Map();
+  }
+
+  // handler(params) for each of the page's events named `method` (its
+  // domain enabled by the caller).
+  on(method, handler) {
+    this.handlers.set(method, handler);
   }
 
   send(method, params = {}) {
@@ -177,8 +255,10 @@ class Page {
   async waitFor(expression, ms = StartMs) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
-      // A page still loading may not have what the expression asks for.
-      if (await this.evaluate(expression).catch(() => false)) return true;
+      // A page still loading may not have what the expression asks for, and
+      // one that failed to load may never answer.
+      const answer = this.evaluate(expression).catch(() => false);
+      if (await Promise.race([answer, sleep(Math.max(0, end - Date.now())).then(() => false)])) return true;
       await sleep(100);
     }
     return false;
@@ -229,5 +309,5 @@ class Page {
 }
 
 module.exports = {
-  Browser, serveFolder, sleep, check, reportFailures, runScript, WindowWidth, WindowHeight, StartMs,
+  Browser, serveFolder, servePlainly, countBytes, sleep, check, reportFailures, runScript, WindowWidth, WindowHeight, StartMs,
 };

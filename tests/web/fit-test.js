@@ -230,9 +230,9 @@ async function main() {
   try {
     // Headless, the screen is 800 x 600 unless said otherwise: the desktop's
     // screen, the window as it is.
-    const page = await browser.open(url, (line) => lines.push(line), (tab) => tab.send(
+    const page = await browser.open(url, (line) => lines.push(line), { before: (tab) => tab.send(
       "Emulation.setDeviceMetricsOverride", { width: 0, height: 0, deviceScaleFactor: 0, mobile: false,
-                                              screenWidth: Desktop.width, screenHeight: Desktop.height }));
+                                              screenWidth: Desktop.width, screenHeight: Desktop.height }) });
     const started = await page.waitForStart();
     check(started, "the page starts the game");
     if (!started) return;

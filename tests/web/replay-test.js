@@ -1,7 +1,8 @@
 // A replay recorded on the desktop, named in the page's address
 // (#replay=NAME), plays in the page to its recorded end; a damaged one is
-// refused with a clear message on the page; and a game played in the page
-// by keys and the mouse, recorded there, ends as recorded on the desktop.
+// refused with a clear message on the page, which then shows the title;
+// and a game played in the page by keys and the mouse, recorded there,
+// ends as recorded on the desktop.
 //
 //   node replay-test.js CHROMIUM PAGE_FOLDER REPLAY.vrnreplay DESKTOP_RUNNER DATA
 "use strict";
@@ -36,24 +37,27 @@ async function main() {
   const browser = new Browser(chromium);
   const lines = [];
   try {
+    // A damaged replay is refused, saying why, and the page opens again on
+    // the title; the message stays there.
+    const Notice = `document.getElementById("vorn-notice-text").textContent`;
+    const RefusedDamaged = `${Notice}.startsWith('Vorn cannot play the replay "damaged.vrnreplay": damaged or truncated.')`;
+    const titleAfterRefusal = `location.hash === "" && !document.getElementById("vorn-notice").hidden && ${RefusedDamaged}`;
     const damaged = await browser.open(url + "#replay=damaged.vrnreplay", (line) => lines.push(line));
-    const refused = await damaged.waitFor(
-      `document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: cannot play the file: ")`);
-    check(refused, `a damaged replay is refused on the page ("${await damaged.evaluate(
-      `document.getElementById("vorn-status").textContent`)}")`);
+    const refused = await damaged.waitForStart(titleAfterRefusal);
+    check(refused, `a damaged replay is refused on the page, and the title starts ("${await damaged.evaluate(Notice)}")`);
 
-    // The same file dropped onto the page: it reopens on it, and refuses it.
+    // The same file dropped onto the page: it reopens on it, refuses it by
+    // the dropped file's name, and opens on the title again.
     const dropped = await browser.open(url, (line) => lines.push(line));
     await dropped.waitForStart();
     const cut = Array.from(fs.readFileSync(replayFile).subarray(0, DamagedBytes));
-    await dropped.evaluate(`(() => {
+    await dropped.evaluate(`window.vornOldPage = true, (() => {
       const files = new DataTransfer();
       files.items.add(new File([new Uint8Array(${JSON.stringify(cut)})], "damaged.vrnreplay"));
       document.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
     })()`);
-    const droppedRefused = await dropped.waitFor(
-      `location.hash === "#replay=dropped" && document.getElementById("vorn-status").textContent.startsWith("Vorn cannot play this replay: ")`);
-    check(droppedRefused, "a damaged replay dropped onto the page is refused there");
+    const droppedRefused = await dropped.waitForStart(`!window.vornOldPage && ${titleAfterRefusal}`);
+    check(droppedRefused, "a damaged replay dropped onto the page is refused there, and the title starts");
 
     const recorded = await browser.open(url + "#replay=recorded.vrnreplay", (line) => lines.push(line));
     const started = await recorded.waitForStart();

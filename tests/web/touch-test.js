@@ -307,7 +307,7 @@ async function main() {
   const lines = [];
   try {
     const page = await browser.open(url, (line) => lines.push(line),
-                                    (tab) => tab.emulateScreen(Phone.width, Phone.height, Phone.ratio, true));
+                                    { before: (tab) => tab.emulateScreen(Phone.width, Phone.height, Phone.ratio, true) });
     const started = await page.waitForStart();
     check(started, "the page starts the game on a phone");
     if (!started) return;
