@@ -1,0 +1,96 @@
+#pragma once
+// The frame shown at a size that is no whole factor of it, every game pixel
+// kept sharp ("sharp bilinear" at its limit): as if each game pixel were
+// first enlarged to a block of shown x shown window pixels and the result
+// then averaged down by the frame's own size. Each window pixel shows the
+// game pixels it covers, in the shares it covers them: along each axis at
+// most two (a window pixel is never longer than a game pixel at a factor of
+// 1 or more), and two only where it straddles the edge between them. A game
+// pixel is a solid block; its edges share one window pixel with the next.
+#include <cstdint>
+#include <vector>
+
+// A pixel's share of a window pixel, in 256ths: all of it.
+constexpr int FullShare = 256;
+
+// One axis of the fitted picture.
+struct AxisShares {
+    // For each window pixel along the axis: the first game pixel it shows
+    // and that pixel's share of it; the rest (when share < FullShare) is
+    // the next game pixel's.
+    std::vector<int> first;
+    std::vector<int> share;
+    // For each game pixel: the window pixels [shownFrom, shownTo) showing it.
+    std::vector<int> shownFrom;
+    std::vector<int> shownTo;
+};
+
+// The shares of a frame's axis of gameLength pixels shown at shownLength
+// (at least gameLength). At a whole factor every share is full.
+AxisShares axisShares(int gameLength, int shownLength);
+
+// The two pixels mixed, each of their four 8-bit components apart:
+// firstShare 256ths of the first, the rest of the second, rounded. Equal
+// pixels mix to themselves, and a full share gives the first as it is.
+inline std::uint32_t mixedPixel(std::uint32_t first, std::uint32_t second, int firstShare) {
+    constexpr std::uint32_t EvenBytes = 0x00FF00FFu;
+    constexpr std::uint32_t OddBytes = 0xFF00FF00u;
+    constexpr std::uint32_t Half = 0x00800080u;
+    const auto a = static_cast<std::uint32_t>(firstShare);
+    const auto b = static_cast<std::uint32_t>(FullShare - firstShare);
+    const std::uint32_t even = (((first & EvenBytes) * a + (second & EvenBytes) * b + Half) >> 8) & EvenBytes;
+    const std::uint32_t odd = (((first >> 8) & EvenBytes) * a + ((second >> 8) & EvenBytes) * b + Half) & OddBytes;
+    return even | odd;
+}
+
+// Frame columns [left, right) and rows [top, bottom), or window columns and
+// rows of the picture, counted from its corner.
+struct PixelBand {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
+// Where the fitted picture's rows go: the scaler writes each window row it
+// makes into the place row() gives, then calls finish().
+class PictureRows {
+public:
+    virtual ~PictureRows() = default;
+    // Room for the row's pixels of the band's columns, from its left.
+    virtual std::uint32_t* row(int shownY) = 0;
+    virtual void finish(int shownY) = 0;
+};
+
+// The frame fitted to one size, with its tables made once.
+class SharpScale {
+public:
+    SharpScale(int frameWidth, int frameHeight, int shownWidth, int shownHeight);
+
+    bool scales(int frameWidth, int frameHeight, int shownWidth, int shownHeight) const;
+
+    // The window pixels that show some of the frame's band: where a
+    // change there is seen.
+    PixelBand shownBand(PixelBand frameBand) const;
+
+    // Writes the window pixels of shown (from shownBand) into `rows`:
+    // each game pixel of the frame (pitch in pixels) through `pixelOf`, a
+    // 32-bit pixel of 8-bit components for each 16-bit value.
+    void scale(const std::uint16_t* frame, int framePitch, PixelBand shown, const std::uint32_t* pixelOf,
+               PictureRows& rows);
+
+private:
+    // A frame row made window-wide for the band's columns, kept for the
+    // window rows that share it; two rows are held, by the row's parity.
+    const std::uint32_t* rowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
+                                   const std::uint32_t* pixelOf);
+
+    int frameWidth_;
+    int frameHeight_;
+    AxisShares columns_;
+    AxisShares rows_;
+    std::vector<std::uint32_t> across_[2];
+    int acrossRow_[2] = {-1, -1};
+};
