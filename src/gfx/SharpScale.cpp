@@ -7,6 +7,7 @@ AxisShares axisShares(int gameLength, int shownLength) {
     AxisShares axis;
     const auto n = static_cast<std::size_t>(shownLength);
     axis.first.resize(n);
+    axis.second.resize(n);
     axis.share.resize(n);
     axis.shownFrom.assign(static_cast<std::size_t>(gameLength), shownLength);
     axis.shownTo.assign(static_cast<std::size_t>(gameLength), 0);
@@ -25,9 +26,10 @@ AxisShares axisShares(int gameLength, int shownLength) {
             share = FullShare;
         }
         const auto at = static_cast<std::size_t>(v);
+        const int last = share < FullShare ? x + 1 : x;
         axis.first[at] = x;
+        axis.second[at] = last;
         axis.share[at] = share;
-        const int last = axis.share[at] < FullShare ? x + 1 : x;
         for (int shownPixel = x; shownPixel <= last; ++shownPixel) {
             const auto g = static_cast<std::size_t>(shownPixel);
             axis.shownFrom[g] = std::min(axis.shownFrom[g], v);
@@ -43,6 +45,21 @@ SharpScale::SharpScale(int frameWidth, int frameHeight, int shownWidth, int show
       columns_(axisShares(frameWidth, shownWidth)),
       rows_(axisShares(frameHeight, shownHeight)) {
     for (std::vector<std::uint32_t>& row : across_) row.resize(static_cast<std::size_t>(shownWidth));
+    const auto width = static_cast<std::size_t>(frameWidth);
+    pickable_.resize(2 * width);
+    // Each edge's share, once for each byte of the pixel left of it: the
+    // share of that pixel in the window column straddling the edge.
+    edgeShares_.assign(width * sizeof(std::uint32_t), FullShare);
+    pickedPixel_.resize(columns_.first.size());
+    for (std::size_t v = 0; v < columns_.first.size(); ++v) {
+        const int x = columns_.first[v];
+        const bool mixed = columns_.share[v] < FullShare;
+        pickedPixel_[v] = mixed ? frameWidth + x : x;
+        if (!mixed) continue;
+        for (std::size_t k = 0; k < sizeof(std::uint32_t); ++k)
+            edgeShares_[static_cast<std::size_t>(x) * sizeof(std::uint32_t) + k] =
+                static_cast<std::uint16_t>(columns_.share[v]);
+    }
 }
 
 bool SharpScale::scales(int frameWidth, int frameHeight, int shownWidth, int shownHeight) const {
@@ -60,37 +77,81 @@ PixelBand SharpScale::shownBand(PixelBand frameBand) const {
     return PixelBand{columns_.shownFrom[left], rows_.shownFrom[top], columns_.shownTo[right], rows_.shownTo[bottom]};
 }
 
+namespace {
+
+// The mixes run as vectors of the widest kind the processor has: the
+// compiler makes each loop once for AVX2 and once for any x86-64, and the
+// loader picks one at start-up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__EMSCRIPTEN__)
+#define VORN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VORN_WIDE_VECTORS
+#endif
+
+// Each byte of the window row mixed from the two rows' bytes, the whole row
+// at one share: a loop of bytes that the compiler makes one of vectors.
+VORN_WIDE_VECTORS void mixRows(const std::uint8_t* __restrict upper, const std::uint8_t* __restrict lower,
+                               std::uint8_t* __restrict to, std::size_t bytes, int upperShare) {
+    const auto a = static_cast<unsigned>(upperShare);
+    const auto b = static_cast<unsigned>(FullShare - upperShare);
+    constexpr unsigned Half = FullShare / 2;
+    for (std::size_t i = 0; i < bytes; ++i)
+        to[i] = static_cast<std::uint8_t>((upper[i] * a + lower[i] * b + Half) >> 8);
+}
+
+// Each byte of the edges' mixes: a pixel's bytes with the next pixel's, each
+// at its edge's share; a loop of bytes the compiler makes one of vectors.
+VORN_WIDE_VECTORS void mixEdges(const std::uint8_t* __restrict pixels, const std::uint16_t* __restrict shares,
+                                std::uint8_t* __restrict to, std::size_t bytes) {
+    constexpr unsigned Half = FullShare / 2;
+    constexpr std::size_t Next = sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const unsigned a = shares[i];
+        to[i] = static_cast<std::uint8_t>((pixels[i] * a + pixels[i + Next] * (FullShare - a) + Half) >> 8);
+    }
+}
+
+}  // namespace
+
 const std::uint32_t* SharpScale::rowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
                                            const std::uint32_t* pixelOf) {
     const int slot = y & 1;
-    std::uint32_t* to = across_[slot].data();
-    if (acrossRow_[slot] == y) return to;
+    std::uint32_t* const row = across_[slot].data();
+    if (acrossRow_[slot] == y) return row;
     acrossRow_[slot] = y;
+    // The frame's pixels this band of window columns shows, converted once,
+    // then the mix at each edge between them: every window pixel of the row
+    // is one or the other, picked by its column's index (pickedPixel).
+    const int firstPixel = columns_.first[static_cast<std::size_t>(shown.left)];
+    const int lastPixel = std::min(columns_.first[static_cast<std::size_t>(shown.right - 1)] + 1, frameWidth_ - 1);
     const std::uint16_t* from = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
-    const int* first = columns_.first.data();
-    const int* share = columns_.share.data();
-    for (int v = shown.left; v < shown.right; ++v) {
-        const std::uint32_t pixel = pixelOf[from[first[v]]];
-        *to++ = share[v] == FullShare ? pixel : mixedPixel(pixel, pixelOf[from[first[v] + 1]], share[v]);
-    }
-    return across_[slot].data();
+    std::uint32_t* const pixels = pickable_.data();
+    for (int x = firstPixel; x <= lastPixel; ++x) pixels[x] = pixelOf[from[x]];
+    const auto edges = static_cast<std::size_t>(lastPixel - firstPixel);
+    mixEdges(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel), edgeShares_.data() + firstPixel * 4,
+             reinterpret_cast<std::uint8_t*>(pixels + frameWidth_ + firstPixel), edges * sizeof(std::uint32_t));
+    const int* picked = pickedPixel_.data();
+    std::uint32_t* to = row;
+    for (int v = shown.left; v < shown.right; ++v) *to++ = pixels[picked[v]];
+    return row;
 }
 
 void SharpScale::scale(const std::uint16_t* frame, int framePitch, PixelBand shown, const std::uint32_t* pixelOf,
                        PictureRows& rows) {
     // The rows held are of the last call's columns.
     acrossRow_[0] = acrossRow_[1] = -1;
-    const auto width = static_cast<std::size_t>(shown.width());
+    const std::size_t bytes = static_cast<std::size_t>(shown.width()) * sizeof(std::uint32_t);
     for (int v = shown.top; v < shown.bottom; ++v) {
         const int y = rows_.first[static_cast<std::size_t>(v)];
         const int share = rows_.share[static_cast<std::size_t>(v)];
         const std::uint32_t* upper = rowAcross(frame, framePitch, y, shown, pixelOf);
         std::uint32_t* to = rows.row(v);
         if (share == FullShare) {
-            std::memcpy(to, upper, width * sizeof(std::uint32_t));
+            std::memcpy(to, upper, bytes);
         } else {
             const std::uint32_t* lower = rowAcross(frame, framePitch, y + 1, shown, pixelOf);
-            for (std::size_t i = 0; i < width; ++i) to[i] = mixedPixel(upper[i], lower[i], share);
+            mixRows(reinterpret_cast<const std::uint8_t*>(upper), reinterpret_cast<const std::uint8_t*>(lower),
+                    reinterpret_cast<std::uint8_t*>(to), bytes, share);
         }
         rows.finish(v);
     }

@@ -20,6 +20,8 @@ struct AxisShares {
     // the next game pixel's.
     std::vector<int> first;
     std::vector<int> share;
+    // The second game pixel mixed in: the next, or first again at a full share.
+    std::vector<int> second;
     // For each game pixel: the window pixels [shownFrom, shownTo) showing it.
     std::vector<int> shownFrom;
     std::vector<int> shownTo;
@@ -92,5 +94,13 @@ private:
     AxisShares columns_;
     AxisShares rows_;
     std::vector<std::uint32_t> across_[2];
+    // A frame row's pixels in the window's format, then the mixes at the
+    // edges after them (frame pixel x's at frameWidth + x), for rowAcross.
+    std::vector<std::uint32_t> pickable_;
+    // For each window column, its pixel of pickable_.
+    std::vector<int> pickedPixel_;
+    // For each byte of a frame row's pixels, the share of that pixel at the
+    // edge after it.
+    std::vector<std::uint16_t> edgeShares_;
     int acrossRow_[2] = {-1, -1};
 };
