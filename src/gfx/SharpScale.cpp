@@ -92,23 +92,40 @@ namespace {
 // at one share: a loop of bytes that the compiler makes one of vectors.
 VORN_WIDE_VECTORS void mixRows(const std::uint8_t* __restrict upper, const std::uint8_t* __restrict lower,
                                std::uint8_t* __restrict to, std::size_t bytes, int upperShare) {
-    const auto a = static_cast<unsigned>(upperShare);
-    const auto b = static_cast<unsigned>(FullShare - upperShare);
-    constexpr unsigned Half = FullShare / 2;
-    for (std::size_t i = 0; i < bytes; ++i)
-        to[i] = static_cast<std::uint8_t>((upper[i] * a + lower[i] * b + Half) >> 8);
+    const auto share = static_cast<std::int16_t>(upperShare);
+    constexpr std::int16_t Half = FullShare / 2;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto difference = static_cast<std::int16_t>(upper[i] - lower[i]);
+        to[i] =
+            static_cast<std::uint8_t>(lower[i] + static_cast<std::int16_t>((difference * share + Half) >> ShareBits));
+    }
 }
 
 // Each byte of the edges' mixes: a pixel's bytes with the next pixel's, each
 // at its edge's share; a loop of bytes the compiler makes one of vectors.
 VORN_WIDE_VECTORS void mixEdges(const std::uint8_t* __restrict pixels, const std::uint16_t* __restrict shares,
                                 std::uint8_t* __restrict to, std::size_t bytes) {
-    constexpr unsigned Half = FullShare / 2;
+    constexpr std::int16_t Half = FullShare / 2;
     constexpr std::size_t Next = sizeof(std::uint32_t);
     for (std::size_t i = 0; i < bytes; ++i) {
-        const unsigned a = shares[i];
-        to[i] = static_cast<std::uint8_t>((pixels[i] * a + pixels[i + Next] * (FullShare - a) + Half) >> 8);
+        const auto difference = static_cast<std::int16_t>(pixels[i] - pixels[i + Next]);
+        const auto share = static_cast<std::int16_t>(shares[i]);
+        to[i] = static_cast<std::uint8_t>(pixels[i + Next] +
+                                          static_cast<std::int16_t>((difference * share + Half) >> ShareBits));
     }
+}
+
+// The pixels of `from` that `picked` names, in order: gathered as vectors
+// where the processor can.
+VORN_WIDE_VECTORS void pickPixels(const std::uint32_t* __restrict from, const int* __restrict picked,
+                                  std::uint32_t* __restrict to, int count) {
+    for (int i = 0; i < count; ++i) to[i] = from[picked[i]];
+}
+
+// Each 16-bit value of the frame's row in the window's format.
+VORN_WIDE_VECTORS void convertPixels(const std::uint16_t* __restrict from, const std::uint32_t* __restrict pixelOf,
+                                     std::uint32_t* __restrict to, int count) {
+    for (int i = 0; i < count; ++i) to[i] = pixelOf[from[i]];
 }
 
 }  // namespace
@@ -126,13 +143,11 @@ const std::uint32_t* SharpScale::rowAcross(const std::uint16_t* frame, int frame
     const int lastPixel = std::min(columns_.first[static_cast<std::size_t>(shown.right - 1)] + 1, frameWidth_ - 1);
     const std::uint16_t* from = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
     std::uint32_t* const pixels = pickable_.data();
-    for (int x = firstPixel; x <= lastPixel; ++x) pixels[x] = pixelOf[from[x]];
+    convertPixels(from + firstPixel, pixelOf, pixels + firstPixel, lastPixel - firstPixel + 1);
     const auto edges = static_cast<std::size_t>(lastPixel - firstPixel);
     mixEdges(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel), edgeShares_.data() + firstPixel * 4,
              reinterpret_cast<std::uint8_t*>(pixels + frameWidth_ + firstPixel), edges * sizeof(std::uint32_t));
-    const int* picked = pickedPixel_.data();
-    std::uint32_t* to = row;
-    for (int v = shown.left; v < shown.right; ++v) *to++ = pixels[picked[v]];
+    pickPixels(pixels, pickedPixel_.data() + shown.left, row, shown.width());
     return row;
 }
 

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-// A pixel's share of a window pixel, in 256ths: all of it.
-constexpr int FullShare = 256;
+// A pixel's share of a window pixel, in 128ths: all of it. Seven bits keep a
+// component's difference times a share within 16 bits, the width of the
+// vectors' multiply.
+constexpr int ShareBits = 7;
+constexpr int FullShare = 1 << ShareBits;
 
 // One axis of the fitted picture.
 struct AxisShares {
@@ -30,20 +33,6 @@ struct AxisShares {
 // The shares of a frame's axis of gameLength pixels shown at shownLength
 // (at least gameLength). At a whole factor every share is full.
 AxisShares axisShares(int gameLength, int shownLength);
-
-// The two pixels mixed, each of their four 8-bit components apart:
-// firstShare 256ths of the first, the rest of the second, rounded. Equal
-// pixels mix to themselves, and a full share gives the first as it is.
-inline std::uint32_t mixedPixel(std::uint32_t first, std::uint32_t second, int firstShare) {
-    constexpr std::uint32_t EvenBytes = 0x00FF00FFu;
-    constexpr std::uint32_t OddBytes = 0xFF00FF00u;
-    constexpr std::uint32_t Half = 0x00800080u;
-    const auto a = static_cast<std::uint32_t>(firstShare);
-    const auto b = static_cast<std::uint32_t>(FullShare - firstShare);
-    const std::uint32_t even = (((first & EvenBytes) * a + (second & EvenBytes) * b + Half) >> 8) & EvenBytes;
-    const std::uint32_t odd = (((first >> 8) & EvenBytes) * a + ((second >> 8) & EvenBytes) * b + Half) & OddBytes;
-    return even | odd;
-}
 
 // Frame columns [left, right) and rows [top, bottom), or window columns and
 // rows of the picture, counted from its corner.

@@ -63,7 +63,9 @@ TEST(SharpScale, EachWindowPixelShowsAtMostTwoGamePixelsInTheSharesItCoversThem)
                 ASSERT_TRUE(edge > static_cast<long long>(v) * c.game && edge < static_cast<long long>(v + 1) * c.game)
                     << named(c) << ": window pixel " << v << " mixed away from an edge";
             }
-            if (whole) ASSERT_EQ(axis.share[at], FullShare) << named(c) << " at " << v;
+            if (whole) {
+                ASSERT_EQ(axis.share[at], FullShare) << named(c) << " at " << v;
+            }
         }
         // At most one mixed window pixel for each edge between game pixels.
         EXPECT_LE(mixed, c.game - 1) << named(c);
@@ -82,14 +84,6 @@ TEST(SharpScale, EachWindowPixelShowsAtMostTwoGamePixelsInTheSharesItCoversThem)
             EXPECT_NEAR(total, length, 1.0) << named(c) << ": game pixel " << g;
         }
     }
-}
-
-TEST(SharpScale, MixedPixelsTakeTheirSharesOfEachComponent) {
-    EXPECT_EQ(mixedPixel(0xFF8040C0u, 0x00000000u, FullShare), 0xFF8040C0u);
-    EXPECT_EQ(mixedPixel(0x12345678u, 0x12345678u, 77), 0x12345678u);
-    EXPECT_EQ(mixedPixel(0xFFFFFFFFu, 0x00000000u, FullShare / 2), 0x80808080u);
-    EXPECT_EQ(mixedPixel(0x00FF0000u, 0x0000FF00u, FullShare / 4), 0x0040BF00u);
-    EXPECT_EQ(mixedPixel(0xFF000000u, 0xFF0000FFu, 1), 0xFF0000FEu);
 }
 
 // A frame of 16-bit values and what a fit of it writes, in 32-bit pixels.
@@ -163,7 +157,9 @@ TEST(SharpScale, AWholeFactorIsEachPixelRepeatedAndAFitMixesOnlyAcrossEdges) {
                                                     y / (size.height / Height) * Width + x / (size.width / Width))]]);
         }
         // Below 2x a game pixel may lie within two window pixels; above, every one keeps a solid core.
-        if (size.width >= 2 * Width) EXPECT_GE(solid, Width * Height);
+        if (size.width >= 2 * Width) {
+            EXPECT_GE(solid, Width * Height);
+        }
     }
 }
 
