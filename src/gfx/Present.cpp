@@ -294,6 +294,21 @@ private:
     int pitch_;
 };
 
+// Widened colours packed as the game's own 5-6-5, each component's top bits
+// kept (what windowPixelOf would make of the colour), in a loop the compiler
+// makes one of vectors.
+void packAs565(const std::uint32_t* __restrict from, std::uint16_t* __restrict to, std::size_t count) {
+    constexpr int RedFrom = RedByteShift + 8 - 5 - 11;
+    constexpr int GreenFrom = GreenByteShift + 8 - 6 - 5;
+    constexpr int BlueFrom = 8 - 5;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t pixel = from[i];
+        to[i] = static_cast<std::uint16_t>(((pixel >> RedFrom) & rgb565::RedMask) |
+                                           ((pixel >> GreenFrom) & rgb565::GreenMask) |
+                                           ((pixel >> BlueFrom) & rgb565::BlueMask));
+    }
+}
+
 // Any other window: the rows are made of widened colours, then each pixel is
 // packed into the window's format as windowPixelOf packs the game's colours.
 class PackedWindowRows : public PictureRows {
@@ -308,8 +323,7 @@ public:
             auto* to =
                 reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(window_->pixels) + y * window_->pitch) +
                 left;
-            for (const std::uint32_t pixel : scratch_)
-                *to++ = static_cast<std::uint16_t>(windowPixelOfColour(colourOfWidened(pixel)));
+            packAs565(scratch_.data(), to, scratch_.size());
             return;
         }
         for (std::size_t i = 0; i < scratch_.size(); ++i)
