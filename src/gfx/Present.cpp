@@ -45,11 +45,6 @@ FramePlacement placedPlacement;
 // The fitted picture's tables, made again when its size changes.
 std::unique_ptr<SharpScale> sharpScale;
 
-// Each 16-bit value widened to 8-bit components, red in the third byte:
-// what a fitted picture mixes for a window whose components are not whole
-// bytes of a 32-bit pixel, before it is packed into the window's format.
-std::vector<std::uint32_t> widenedPixels;
-
 // Rows [top, bottom) and columns [left, right) of a frame: what changed.
 struct RowBand {
     int top = 0;
@@ -260,16 +255,12 @@ constexpr int RedByteShift = 16;
 constexpr int GreenByteShift = 8;
 constexpr std::uint32_t ByteMask = 0xFF;
 
-const std::vector<std::uint32_t>& widenedTable() {
-    if (widenedPixels.empty()) {
-        widenedPixels.resize(Values565);
-        for (std::size_t value = 0; value < widenedPixels.size(); ++value) {
-            const rgb565::Rgb888 c = rgb565::widenedColour(static_cast<std::uint16_t>(value));
-            widenedPixels[value] = static_cast<std::uint32_t>(c.r) << RedByteShift |
-                                   static_cast<std::uint32_t>(c.g) << GreenByteShift | c.b;
-        }
-    }
-    return widenedPixels;
+// A window whose components are not whole bytes of a 32-bit pixel gets its
+// fitted rows mixed in widened colours, red in the third byte, then packed.
+constexpr ComponentPlaces WidenedPlaces{RedByteShift, GreenByteShift, 0, 0};
+
+ComponentPlaces placesOf(const SDL_PixelFormat* window) {
+    return ComponentPlaces{window->Rshift, window->Gshift, window->Bshift, window->Amask};
 }
 
 rgb565::Rgb888 colourOfWidened(std::uint32_t pixel) {
@@ -288,6 +279,7 @@ public:
           pitch_(window->pitch) {}
     std::uint32_t* row(int shownY) override { return reinterpret_cast<std::uint32_t*>(corner_ + shownY * pitch_); }
     void finish(int) override {}
+    bool keepsRows() const override { return true; }
 
 private:
     std::uint8_t* corner_;
@@ -316,6 +308,7 @@ public:
     PackedWindowRows(SDL_Surface* window, const FramePlacement& placement, PixelBand shown)
         : window_(window), placement_(placement), shown_(shown), scratch_(static_cast<std::size_t>(shown.width())) {}
     std::uint32_t* row(int) override { return scratch_.data(); }
+    bool keepsRows() const override { return false; }
     void finish(int shownY) override {
         const int y = placement_.offsetY + shownY;
         const int left = placement_.offsetX + shown_.left;
@@ -365,14 +358,13 @@ PixelBand fitIntoWindow(SDL_Surface* frame, SDL_Surface* window, RowBand rows, c
     if (lock && SDL_LockSurface(window) != 0) return PixelBand{};
     const auto* pixels = static_cast<const std::uint16_t*>(frame->pixels);
     const int pitch = frame->pitch / static_cast<int>(sizeof(std::uint16_t));
-    const bool ownFormat = !windowPixels.empty() && window->format->BytesPerPixel == ConvertedBytesPerPixel &&
-                           hasWholeBytes(window->format);
+    const bool ownFormat = window->format->BytesPerPixel == ConvertedBytesPerPixel && hasWholeBytes(window->format);
     if (ownFormat) {
         WindowRows32 target(window, placement, shown.left);
-        scale.scale(pixels, pitch, shown, windowPixels.data(), target);
+        scale.scale(pixels, pitch, shown, placesOf(window->format), target);
     } else {
         PackedWindowRows target(window, placement, shown);
-        scale.scale(pixels, pitch, shown, widenedTable().data(), target);
+        scale.scale(pixels, pitch, shown, WidenedPlaces, target);
     }
     if (lock) SDL_UnlockSurface(window);
     return shown;

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VORN_PERMUTES_VECTORS 1
+#endif
+
 AxisShares axisShares(int gameLength, int shownLength) {
     AxisShares axis;
     const auto n = static_cast<std::size_t>(shownLength);
@@ -44,9 +49,10 @@ SharpScale::SharpScale(int frameWidth, int frameHeight, int shownWidth, int show
       frameHeight_(frameHeight),
       columns_(axisShares(frameWidth, shownWidth)),
       rows_(axisShares(frameHeight, shownHeight)) {
+    const int blocks = (shownWidth + PickBlockWidth - 1) / PickBlockWidth;
     for (std::vector<std::uint32_t>& row : across_) row.resize(static_cast<std::size_t>(shownWidth));
     const auto width = static_cast<std::size_t>(frameWidth);
-    pickable_.resize(2 * width);
+    pickable_.resize(2 * width + PickBlockWidth);
     // Each edge's share, once for each byte of the pixel left of it: the
     // share of that pixel in the window column straddling the edge.
     edgeShares_.assign(width * sizeof(std::uint32_t), FullShare);
@@ -58,7 +64,24 @@ SharpScale::SharpScale(int frameWidth, int frameHeight, int shownWidth, int show
         if (!mixed) continue;
         for (std::size_t k = 0; k < sizeof(std::uint32_t); ++k)
             edgeShares_[static_cast<std::size_t>(x) * sizeof(std::uint32_t) + k] =
-                static_cast<std::uint16_t>(columns_.share[v]);
+                static_cast<std::uint8_t>(columns_.share[v]);
+    }
+    pickBlocks_.resize(static_cast<std::size_t>(blocks));
+    for (int b = 0; b < blocks; ++b) {
+        PickBlock& block = pickBlocks_[static_cast<std::size_t>(b)];
+        block.base = columns_.first[static_cast<std::size_t>(b * PickBlockWidth)];
+        for (int k = 0; k < PickBlockWidth; ++k) {
+            const auto v = static_cast<std::size_t>(std::min(b * PickBlockWidth + k, shownWidth - 1));
+            const int index = columns_.first[v] - block.base;
+            // Only a picture at least as large as the frame keeps a block's
+            // pixels within eight; any other is picked column by column.
+            if (index >= PickBlockWidth) {
+                pickBlocks_.clear();
+                return;
+            }
+            block.index[k] = static_cast<std::uint8_t>(index);
+            block.edge[k] = columns_.share[v] < FullShare ? -1 : 0;
+        }
     }
 }
 
@@ -103,7 +126,7 @@ VORN_WIDE_VECTORS void mixRows(const std::uint8_t* __restrict upper, const std::
 
 // Each byte of the edges' mixes: a pixel's bytes with the next pixel's, each
 // at its edge's share; a loop of bytes the compiler makes one of vectors.
-VORN_WIDE_VECTORS void mixEdges(const std::uint8_t* __restrict pixels, const std::uint16_t* __restrict shares,
+VORN_WIDE_VECTORS void mixEdges(const std::uint8_t* __restrict pixels, const std::uint8_t* __restrict shares,
                                 std::uint8_t* __restrict to, std::size_t bytes) {
     constexpr std::int16_t Half = FullShare / 2;
     constexpr std::size_t Next = sizeof(std::uint32_t);
@@ -122,20 +145,40 @@ VORN_WIDE_VECTORS void pickPixels(const std::uint32_t* __restrict from, const in
     for (int i = 0; i < count; ++i) to[i] = from[picked[i]];
 }
 
-// Each 16-bit value of the frame's row in the window's format.
-VORN_WIDE_VECTORS void convertPixels(const std::uint16_t* __restrict from, const std::uint32_t* __restrict pixelOf,
+// Each 16-bit value of the frame's row in the window's format: shifts and
+// masks, which run as vectors where a table's look-ups could not.
+VORN_WIDE_VECTORS void convertPixels(const std::uint16_t* __restrict from, ComponentPlaces places,
                                      std::uint32_t* __restrict to, int count) {
-    for (int i = 0; i < count; ++i) to[i] = pixelOf[from[i]];
+    for (int i = 0; i < count; ++i) to[i] = placedPixel(from[i], places);
 }
+
+#ifdef VORN_PERMUTES_VECTORS
+// The blocks' pixels picked eight at a time: the frame's eight and the
+// edges' eight from each block's base permuted, and each column taking one.
+__attribute__((target("avx2"))) void pickBlocks(const std::uint32_t* pixels, int frameWidth, const PickBlock* blocks,
+                                                int count, std::uint32_t* to) {
+    for (int b = 0; b < count; ++b) {
+        const PickBlock& block = blocks[b];
+        const __m256i own = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + block.base));
+        const __m256i edges = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + frameWidth + block.base));
+        const __m256i index = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(block.index)));
+        const __m256i edge = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(block.edge)));
+        const __m256i picked = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(own, index),
+                                                  _mm256_permutevar8x32_epi32(edges, index), edge);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + b * PickBlockWidth), picked);
+    }
+}
+
+bool permutesVectors() {
+    static const bool permutes = __builtin_cpu_supports("avx2") != 0;
+    return permutes;
+}
+#endif
 
 }  // namespace
 
-const std::uint32_t* SharpScale::rowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
-                                           const std::uint32_t* pixelOf) {
-    const int slot = y & 1;
-    std::uint32_t* const row = across_[slot].data();
-    if (acrossRow_[slot] == y) return row;
-    acrossRow_[slot] = y;
+void SharpScale::makeRowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
+                               const ComponentPlaces& places, std::uint32_t* to) {
     // The frame's pixels this band of window columns shows, converted once,
     // then the mix at each edge between them: every window pixel of the row
     // is one or the other, picked by its column's index (pickedPixel).
@@ -143,30 +186,65 @@ const std::uint32_t* SharpScale::rowAcross(const std::uint16_t* frame, int frame
     const int lastPixel = std::min(columns_.first[static_cast<std::size_t>(shown.right - 1)] + 1, frameWidth_ - 1);
     const std::uint16_t* from = frame + static_cast<std::ptrdiff_t>(y) * framePitch;
     std::uint32_t* const pixels = pickable_.data();
-    convertPixels(from + firstPixel, pixelOf, pixels + firstPixel, lastPixel - firstPixel + 1);
+    convertPixels(from + firstPixel, places, pixels + firstPixel, lastPixel - firstPixel + 1);
     const auto edges = static_cast<std::size_t>(lastPixel - firstPixel);
-    mixEdges(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel), edgeShares_.data() + firstPixel * 4,
+    mixEdges(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel),
+             edgeShares_.data() + static_cast<std::size_t>(firstPixel) * sizeof(std::uint32_t),
              reinterpret_cast<std::uint8_t*>(pixels + frameWidth_ + firstPixel), edges * sizeof(std::uint32_t));
-    pickPixels(pixels, pickedPixel_.data() + shown.left, row, shown.width());
-    return row;
+    // Whole blocks by vectors where the processor has them; the columns
+    // before the first and after the last one by one.
+    int blocksFrom = shown.right;
+    int blocksTo = shown.right;
+#ifdef VORN_PERMUTES_VECTORS
+    if (permutesVectors() && !pickBlocks_.empty()) {
+        const int firstBlock = (shown.left + PickBlockWidth - 1) / PickBlockWidth;
+        const int endBlock = shown.right / PickBlockWidth;
+        if (firstBlock < endBlock) {
+            blocksFrom = firstBlock * PickBlockWidth;
+            blocksTo = endBlock * PickBlockWidth;
+            pickBlocks(pixels, frameWidth_, pickBlocks_.data() + firstBlock, endBlock - firstBlock,
+                       to + (blocksFrom - shown.left));
+        }
+    }
+#endif
+    const int* picked = pickedPixel_.data();
+    pickPixels(pixels, picked + shown.left, to, blocksFrom - shown.left);
+    pickPixels(pixels, picked + blocksTo, to + (blocksTo - shown.left), shown.right - blocksTo);
 }
 
-void SharpScale::scale(const std::uint16_t* frame, int framePitch, PixelBand shown, const std::uint32_t* pixelOf,
+const std::uint32_t* SharpScale::rowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
+                                           const ComponentPlaces& places, std::uint32_t* place) {
+    HeldRow& held = held_[y & 1];
+    if (held.y == y) return held.pixels;
+    makeRowAcross(frame, framePitch, y, shown, places, place != nullptr ? place : across_[y & 1].data());
+    held = HeldRow{y, place != nullptr ? place : across_[y & 1].data()};
+    return held.pixels;
+}
+
+void SharpScale::scale(const std::uint16_t* frame, int framePitch, PixelBand shown, const ComponentPlaces& places,
                        PictureRows& rows) {
     // The rows held are of the last call's columns.
-    acrossRow_[0] = acrossRow_[1] = -1;
+    held_[0] = held_[1] = HeldRow{};
     const std::size_t bytes = static_cast<std::size_t>(shown.width()) * sizeof(std::uint32_t);
+    const bool keeps = rows.keepsRows();
     for (int v = shown.top; v < shown.bottom; ++v) {
-        const int y = rows_.first[static_cast<std::size_t>(v)];
-        const int share = rows_.share[static_cast<std::size_t>(v)];
-        const std::uint32_t* upper = rowAcross(frame, framePitch, y, shown, pixelOf);
+        const auto at = static_cast<std::size_t>(v);
+        const int y = rows_.first[at];
         std::uint32_t* to = rows.row(v);
-        if (share == FullShare) {
-            std::memcpy(to, upper, bytes);
+        if (rows_.share[at] == FullShare) {
+            // Made in its place unless a mixed row before needed it already.
+            const std::uint32_t* own = rowAcross(frame, framePitch, y, shown, places, keeps ? to : nullptr);
+            if (own != to) std::memcpy(to, own, bytes);
         } else {
-            const std::uint32_t* lower = rowAcross(frame, framePitch, y + 1, shown, pixelOf);
+            const std::uint32_t* upper = rowAcross(frame, framePitch, y, shown, places, nullptr);
+            // The lower row straight into the next window row when that
+            // shows it alone, as it mostly does: the copy there is saved.
+            const bool nextShowsIt =
+                keeps && v + 1 < shown.bottom && rows_.first[at + 1] == y + 1 && rows_.share[at + 1] == FullShare;
+            const std::uint32_t* lower =
+                rowAcross(frame, framePitch, y + 1, shown, places, nextShowsIt ? rows.row(v + 1) : nullptr);
             mixRows(reinterpret_cast<const std::uint8_t*>(upper), reinterpret_cast<const std::uint8_t*>(lower),
-                    reinterpret_cast<std::uint8_t*>(to), bytes, share);
+                    reinterpret_cast<std::uint8_t*>(to), bytes, rows_.share[at]);
         }
         rows.finish(v);
     }

@@ -94,22 +94,24 @@ struct Picture : PictureRows {
     Picture(int w, int h) : width(w), pixels(static_cast<std::size_t>(w) * h, 0xDEADBEEFu) {}
     std::uint32_t* row(int y) override { return pixels.data() + static_cast<std::size_t>(y) * width + left; }
     void finish(int) override {}
+    bool keepsRows() const override { return true; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// Every 16-bit value as a pixel of four distinct bytes.
+// Every 16-bit value as a window pixel, red in the lowest byte and an opaque alpha.
+constexpr ComponentPlaces Places{0, 8, 16, 0xFF000000u};
+
 std::vector<std::uint32_t> spreadValues() {
     std::vector<std::uint32_t> table(1 << 16);
-    for (std::size_t v = 0; v < table.size(); ++v)
-        table[v] = static_cast<std::uint32_t>((v & 0xFF) | (v >> 8) << 16 | 0xFF000000u);
+    for (std::size_t v = 0; v < table.size(); ++v) table[v] = placedPixel(static_cast<std::uint16_t>(v), Places);
     return table;
 }
 
 void fitWhole(SharpScale& scale, const std::vector<std::uint16_t>& frame, int frameWidth, int frameHeight,
-              const std::vector<std::uint32_t>& table, Picture& picture) {
+              Picture& picture) {
     const PixelBand all = scale.shownBand(PixelBand{0, 0, frameWidth, frameHeight});
     picture.left = all.left;
-    scale.scale(frame.data(), frameWidth, all, table.data(), picture);
+    scale.scale(frame.data(), frameWidth, all, Places, picture);
 }
 
 TEST(SharpScale, AWholeFactorIsEachPixelRepeatedAndAFitMixesOnlyAcrossEdges) {
@@ -127,7 +129,7 @@ TEST(SharpScale, AWholeFactorIsEachPixelRepeatedAndAFitMixesOnlyAcrossEdges) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         SharpScale scale(Width, Height, size.width, size.height);
         Picture picture(size.width, size.height);
-        fitWhole(scale, checker, Width, Height, table, picture);
+        fitWhole(scale, checker, Width, Height, picture);
         const AxisShares columns = axisShares(Width, size.width);
         const AxisShares rows = axisShares(Height, size.height);
         int solid = 0;
@@ -166,7 +168,6 @@ TEST(SharpScale, AWholeFactorIsEachPixelRepeatedAndAFitMixesOnlyAcrossEdges) {
 // A changed frame row reaches exactly the window rows that show some of it,
 // and a fit of only the changed rows leaves the picture a whole fit makes.
 TEST(SharpScale, AChangedRowTouchesExactlyTheWindowRowsShowingIt) {
-    const std::vector<std::uint32_t> table = spreadValues();
     constexpr int Width = ScreenWidth;
     constexpr int Height = ScreenHeight;
     std::vector<std::uint16_t> frame(static_cast<std::size_t>(Width) * Height);
@@ -174,7 +175,7 @@ TEST(SharpScale, AChangedRowTouchesExactlyTheWindowRowsShowingIt) {
     const FrameSize fit = largestFrameSize(1920, 1080);
     SharpScale scale(Width, Height, fit.width, fit.height);
     Picture before(fit.width, fit.height);
-    fitWhole(scale, frame, Width, Height, table, before);
+    fitWhole(scale, frame, Width, Height, before);
     const AxisShares rows = axisShares(Height, fit.height);
     const AxisShares columns = axisShares(Width, fit.width);
     struct Change {
@@ -189,9 +190,9 @@ TEST(SharpScale, AChangedRowTouchesExactlyTheWindowRowsShowingIt) {
         Picture updated = before;
         const PixelBand shown = scale.shownBand(PixelBand{change.left, change.top, change.right, change.bottom});
         updated.left = shown.left;
-        scale.scale(changed.data(), Width, shown, table.data(), updated);
+        scale.scale(changed.data(), Width, shown, Places, updated);
         Picture whole(fit.width, fit.height);
-        fitWhole(scale, changed, Width, Height, table, whole);
+        fitWhole(scale, changed, Width, Height, whole);
         ASSERT_EQ(updated.pixels, whole.pixels);
         for (int y = 0; y < fit.height; ++y) {
             const bool showsChange = shareOf(rows, y, change.top) > 0 || shareOf(rows, y, change.bottom - 1) > 0 ||
