@@ -55,7 +55,8 @@ SharpScale::SharpScale(int frameWidth, int frameHeight, int shownWidth, int show
     pickable_.resize(2 * width + PickBlockWidth);
     // Each edge's share, once for each byte of the pixel left of it: the
     // share of that pixel in the window column straddling the edge.
-    edgeShares_.assign(width * sizeof(std::uint32_t), FullShare);
+    // An edge no window column straddles gets half: its mix is never shown.
+    edgeShares_.assign(width * sizeof(std::uint32_t), FullShare / 2);
     pickedPixel_.resize(columns_.first.size());
     for (std::size_t v = 0; v < columns_.first.size(); ++v) {
         const int x = columns_.first[v];
@@ -169,13 +170,91 @@ __attribute__((target("avx2"))) void pickBlocks(const std::uint32_t* pixels, int
     }
 }
 
+// Two rows' bytes, interleaved, times their shares interleaved, summed in
+// pairs (upper * share + lower * (128 - share)), rounded back to bytes: the
+// same as mixRows's, from one multiply-add for 32 bytes.
+__attribute__((target("avx2"))) inline __m256i mixedBytes(__m256i upper, __m256i lower, __m256i sharesLow,
+                                                          __m256i sharesHigh) {
+    const __m256i half = _mm256_set1_epi16(FullShare / 2);
+    const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(upper, lower), sharesLow);
+    const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(upper, lower), sharesHigh);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, half), ShareBits),
+                               _mm256_srli_epi16(_mm256_add_epi16(high, half), ShareBits));
+}
+
+// mixRows by AVX2's multiply-add; the share lies strictly between 0 and 128.
+__attribute__((target("avx2"))) void mixRowsByPairs(const std::uint8_t* upper, const std::uint8_t* lower,
+                                                    std::uint8_t* to, std::size_t bytes, int upperShare) {
+    constexpr std::size_t Vector = sizeof(__m256i);
+    const __m256i shares = _mm256_set1_epi16(static_cast<std::int16_t>((FullShare - upperShare) << 8 | upperShare));
+    std::size_t i = 0;
+    for (; i + Vector <= bytes; i += Vector) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), mixedBytes(a, b, shares, shares));
+    }
+    mixRows(upper + i, lower + i, to + i, bytes - i, upperShare);
+}
+
+// mixEdges by AVX2's multiply-add; every share lies strictly between 0 and 128.
+__attribute__((target("avx2"))) void mixEdgesByPairs(const std::uint8_t* pixels, const std::uint8_t* shares,
+                                                     std::uint8_t* to, std::size_t bytes) {
+    constexpr std::size_t Vector = sizeof(__m256i);
+    constexpr std::size_t Next = sizeof(std::uint32_t);
+    const __m256i full = _mm256_set1_epi8(static_cast<char>(FullShare));
+    std::size_t i = 0;
+    for (; i + Vector <= bytes; i += Vector) {
+        const __m256i own = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shares + i));
+        const __m256i other = _mm256_sub_epi8(full, own);
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i + Next));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            mixedBytes(a, b, _mm256_unpacklo_epi8(own, other), _mm256_unpackhi_epi8(own, other)));
+    }
+    mixEdges(pixels + i, shares + i, to + i, bytes - i);
+}
+
+bool vectorsAllowed = true;
+
 bool permutesVectors() {
     static const bool permutes = __builtin_cpu_supports("avx2") != 0;
-    return permutes;
+    return permutes && vectorsAllowed;
 }
 #endif
 
+// The mixes by the widest way the processor has.
+void mixRowsOf(const std::uint8_t* upper, const std::uint8_t* lower, std::uint8_t* to, std::size_t bytes,
+               int upperShare) {
+#ifdef VORN_PERMUTES_VECTORS
+    if (permutesVectors()) {
+        mixRowsByPairs(upper, lower, to, bytes, upperShare);
+        return;
+    }
+#endif
+    mixRows(upper, lower, to, bytes, upperShare);
+}
+
+void mixEdgesOf(const std::uint8_t* pixels, const std::uint8_t* shares, std::uint8_t* to, std::size_t bytes) {
+#ifdef VORN_PERMUTES_VECTORS
+    if (permutesVectors()) {
+        mixEdgesByPairs(pixels, shares, to, bytes);
+        return;
+    }
+#endif
+    mixEdges(pixels, shares, to, bytes);
+}
+
 }  // namespace
+
+bool allowVectorLoops(bool allowed) {
+#ifdef VORN_PERMUTES_VECTORS
+    vectorsAllowed = allowed;
+    return permutesVectors() || !allowed;
+#else
+    static_cast<void>(allowed);
+    return !allowed;
+#endif
+}
 
 void SharpScale::makeRowAcross(const std::uint16_t* frame, int framePitch, int y, PixelBand shown,
                                const ComponentPlaces& places, std::uint32_t* to) {
@@ -188,9 +267,9 @@ void SharpScale::makeRowAcross(const std::uint16_t* frame, int framePitch, int y
     std::uint32_t* const pixels = pickable_.data();
     convertPixels(from + firstPixel, places, pixels + firstPixel, lastPixel - firstPixel + 1);
     const auto edges = static_cast<std::size_t>(lastPixel - firstPixel);
-    mixEdges(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel),
-             edgeShares_.data() + static_cast<std::size_t>(firstPixel) * sizeof(std::uint32_t),
-             reinterpret_cast<std::uint8_t*>(pixels + frameWidth_ + firstPixel), edges * sizeof(std::uint32_t));
+    mixEdgesOf(reinterpret_cast<const std::uint8_t*>(pixels + firstPixel),
+               edgeShares_.data() + static_cast<std::size_t>(firstPixel) * sizeof(std::uint32_t),
+               reinterpret_cast<std::uint8_t*>(pixels + frameWidth_ + firstPixel), edges * sizeof(std::uint32_t));
     // Whole blocks by vectors where the processor has them; the columns
     // before the first and after the last one by one.
     int blocksFrom = shown.right;
@@ -243,8 +322,8 @@ void SharpScale::scale(const std::uint16_t* frame, int framePitch, PixelBand sho
                 keeps && v + 1 < shown.bottom && rows_.first[at + 1] == y + 1 && rows_.share[at + 1] == FullShare;
             const std::uint32_t* lower =
                 rowAcross(frame, framePitch, y + 1, shown, places, nextShowsIt ? rows.row(v + 1) : nullptr);
-            mixRows(reinterpret_cast<const std::uint8_t*>(upper), reinterpret_cast<const std::uint8_t*>(lower),
-                    reinterpret_cast<std::uint8_t*>(to), bytes, rows_.share[at]);
+            mixRowsOf(reinterpret_cast<const std::uint8_t*>(upper), reinterpret_cast<const std::uint8_t*>(lower),
+                      reinterpret_cast<std::uint8_t*>(to), bytes, rows_.share[at]);
         }
         rows.finish(v);
     }

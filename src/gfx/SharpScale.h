@@ -34,6 +34,11 @@ struct AxisShares {
 // (at least gameLength). At a whole factor every share is full.
 AxisShares axisShares(int gameLength, int shownLength);
 
+// The loops written for AVX2 are taken where the processor has it, unless
+// this says otherwise (for tests, which compare them with the portable
+// ones). False when the processor cannot take the way asked for.
+bool allowVectorLoops(bool allowed);
+
 // Frame columns [left, right) and rows [top, bottom), or window columns and
 // rows of the picture, counted from its corner.
 struct PixelBand {

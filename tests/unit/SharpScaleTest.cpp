@@ -208,6 +208,36 @@ TEST(SharpScale, AChangedRowTouchesExactlyTheWindowRowsShowingIt) {
     }
 }
 
+// The loops written for the processor's vectors make the picture the
+// portable loops make, pixel for pixel, for a band that starts and ends
+// inside the blocks of eight columns they pick by.
+TEST(SharpScale, TheVectorLoopsMakeThePortableLoopsPicture) {
+    if (!allowVectorLoops(true)) GTEST_SKIP() << "this processor has no AVX2";
+    constexpr int Width = ScreenWidth;
+    constexpr int Height = ScreenHeight;
+    std::vector<std::uint16_t> frame(static_cast<std::size_t>(Width) * Height);
+    std::uint32_t seed = 12345;
+    for (std::uint16_t& pixel : frame) {
+        seed = seed * 1103515245u + 12345u;
+        pixel = static_cast<std::uint16_t>(seed >> 16);
+    }
+    for (const FrameSize fit : {largestFrameSize(1920, 1080), largestFrameSize(693, 972), FrameSize{401, 559}}) {
+        SharpScale scale(Width, Height, fit.width, fit.height);
+        for (const PixelBand band : {PixelBand{0, 0, Width, Height}, PixelBand{13, 7, 301, 400}}) {
+            const PixelBand shown = scale.shownBand(band);
+            Picture vectors(fit.width, fit.height);
+            Picture portable(fit.width, fit.height);
+            vectors.left = portable.left = shown.left;
+            allowVectorLoops(true);
+            scale.scale(frame.data(), Width, shown, Places, vectors);
+            allowVectorLoops(false);
+            scale.scale(frame.data(), Width, shown, Places, portable);
+            allowVectorLoops(true);
+            ASSERT_EQ(vectors.pixels, portable.pixels) << fit.width << " x " << fit.height << " from " << band.left;
+        }
+    }
+}
+
 TEST(FramePlacement, TheFitIsTheLargestPictureInTheDesktopsFreeArea) {
     struct Case {
         int desktopWidth, desktopHeight, width, height;
