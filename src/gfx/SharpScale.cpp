@@ -12,7 +12,6 @@ AxisShares axisShares(int gameLength, int shownLength) {
     AxisShares axis;
     const auto n = static_cast<std::size_t>(shownLength);
     axis.first.resize(n);
-    axis.second.resize(n);
     axis.share.resize(n);
     axis.shownFrom.assign(static_cast<std::size_t>(gameLength), shownLength);
     axis.shownTo.assign(static_cast<std::size_t>(gameLength), 0);
@@ -33,7 +32,6 @@ AxisShares axisShares(int gameLength, int shownLength) {
         const auto at = static_cast<std::size_t>(v);
         const int last = share < FullShare ? x + 1 : x;
         axis.first[at] = x;
-        axis.second[at] = last;
         axis.share[at] = share;
         for (int shownPixel = x; shownPixel <= last; ++shownPixel) {
             const auto g = static_cast<std::size_t>(shownPixel);

@@ -23,8 +23,6 @@ struct AxisShares {
     // the next game pixel's.
     std::vector<int> first;
     std::vector<int> share;
-    // The second game pixel mixed in: the next, or first again at a full share.
-    std::vector<int> second;
     // For each game pixel: the window pixels [shownFrom, shownTo) showing it.
     std::vector<int> shownFrom;
     std::vector<int> shownTo;

@@ -19,6 +19,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
+#include "gfx/SharpScale.h"
 #include "menu/Menu.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
@@ -395,6 +396,14 @@ void PresentFittedTo32Bits(benchmark::State& state) { presentFitted(state, 32); 
 BENCHMARK(PresentFittedTo32Bits)->Args({1920, 1080})->Args({693, 972})->Args({1366, 768})->Args({3840, 2160});
 void PresentFittedTo16Bits(benchmark::State& state) { presentFitted(state, 16); }
 BENCHMARK(PresentFittedTo16Bits)->Args({1920, 1080});
+
+// The same by the portable loops alone, as a processor without AVX2 makes it.
+void PresentFittedTo32BitsPortably(benchmark::State& state) {
+    allowVectorLoops(false);
+    presentFitted(state, 32);
+    allowVectorLoops(true);
+}
+BENCHMARK(PresentFittedTo32BitsPortably)->Args({1920, 1080});
 
 // The tints on a copy of a composed play frame, the game's and the literal one.
 template <typename Tint>
