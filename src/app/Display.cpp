@@ -40,14 +40,18 @@ bool tooLargeForDesktop(int scale) {
 }
 
 // Whether the picture fills what it is given (the screen's fit) rather
-// than keeping the whole factor chosen.
+// than keeping the whole factor chosen. Where the window's size is not the
+// game's to choose (the browser's page, which fits the canvas itself), the
+// frame keeps whole factors.
 bool fitsTheScreen(const DisplayChoice& choice) {
+    if (!windowSizedByGame()) return false;
     return choice.scale == AutoScale || (!choice.fullscreen && tooLargeForDesktop(choice.scale));
 }
 
 FrameSize windowSize(const DisplayChoice& choice) {
     if (fitsTheScreen(choice)) return fittingWindowSize(desktop.width, desktop.height);
-    return FrameSize{ScreenWidth * choice.scale, ScreenHeight * choice.scale};
+    const int factor = choice.scale == AutoScale ? fittingScale(desktop.width, desktop.height) : choice.scale;
+    return FrameSize{ScreenWidth * factor, ScreenHeight * factor};
 }
 
 // The factor last said to be too large, so that switching to full screen
@@ -55,7 +59,7 @@ FrameSize windowSize(const DisplayChoice& choice) {
 int toldTooLarge = AutoScale;
 
 void tellWhenTooLarge(const DisplayChoice& choice) {
-    if (choice.fullscreen || !tooLargeForDesktop(choice.scale) || toldTooLarge == choice.scale) return;
+    if (!fitsTheScreen(choice) || choice.scale == AutoScale || toldTooLarge == choice.scale) return;
     toldTooLarge = choice.scale;
     const FrameSize fit = fittingWindowSize(desktop.width, desktop.height);
     printMessage("A window of factor " + std::to_string(choice.scale) + " (" +
