@@ -9,14 +9,9 @@
 
 namespace {
 
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
 // The desktop as SDL reports it before the first mode is set; afterwards SDL
 // reports the game's own mode instead. 0 x 0 when the driver does not say.
-Size desktop;
+FrameSize desktop;
 int displayDepth = 0;
 bool desktopRead = false;
 
@@ -30,22 +25,48 @@ void readDesktop() {
     if (desktopRead) return;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info != nullptr) {
-        desktop = Size{info->current_w, info->current_h};
+        desktop = FrameSize{info->current_w, info->current_h};
         displayDepth = windowDepth(info->vfmt);
     }
     desktopRead = true;
 }
 
-Size windowSize(int scale) {
-    const int factor = scale == AutoScale ? fittingScale(desktop.width, desktop.height) : scale;
-    return Size{ScreenWidth * factor, ScreenHeight * factor};
+bool desktopKnown() { return desktop.width > 0 && desktop.height > 0; }
+
+// A factor the player named whose window would not fit on the screen at all.
+bool tooLargeForDesktop(int scale) {
+    return scale != AutoScale && desktopKnown() &&
+           (ScreenWidth * scale > desktop.width || ScreenHeight * scale > desktop.height);
 }
 
-// The desktop's own resolution; a desktop too small for the frame, or one
-// the driver does not name, gets the frame's size and SDL's nearest mode.
-Size fullScreenSize() {
-    if (desktop.width >= ScreenWidth && desktop.height >= ScreenHeight) return desktop;
-    return Size{ScreenWidth, ScreenHeight};
+// Whether the picture fills what it is given (the screen's fit) rather
+// than keeping the whole factor chosen. Where the window's size is not the
+// game's to choose (the browser's page, which fits the canvas itself), the
+// frame keeps whole factors.
+bool fitsTheScreen(const DisplayChoice& choice) {
+    if (!windowSizedByGame()) return false;
+    return choice.scale == AutoScale || (!choice.fullscreen && tooLargeForDesktop(choice.scale));
+}
+
+FrameSize windowSize(const DisplayChoice& choice) {
+    if (fitsTheScreen(choice)) return fittingWindowSize(desktop.width, desktop.height);
+    const int factor = choice.scale == AutoScale ? fittingScale(desktop.width, desktop.height) : choice.scale;
+    return FrameSize{ScreenWidth * factor, ScreenHeight * factor};
+}
+
+// The factor last said to be too large, so that switching to full screen
+// and back says it once.
+int toldTooLarge = AutoScale;
+
+void tellWhenTooLarge(const DisplayChoice& choice) {
+    if (!fitsTheScreen(choice) || choice.scale == AutoScale || toldTooLarge == choice.scale) return;
+    toldTooLarge = choice.scale;
+    const FrameSize fit = fittingWindowSize(desktop.width, desktop.height);
+    printMessage("A window of factor " + std::to_string(choice.scale) + " (" +
+                 std::to_string(ScreenWidth * choice.scale) + " x " + std::to_string(ScreenHeight * choice.scale) +
+                 ") is larger than the screen (" + std::to_string(desktop.width) + " x " +
+                 std::to_string(desktop.height) + "); it fits the screen at " +
+                 factorWords(factorInTenths(fitFrame(fit.width, fit.height))) + " instead.");
 }
 
 void clearToBlack(SDL_Surface* window) {
@@ -53,21 +74,39 @@ void clearToBlack(SDL_Surface* window) {
     SDL_UpdateRect(window, 0, 0, 0, 0);
 }
 
+FramePlacement placementFor(const DisplayChoice& choice, const SDL_Surface* window) {
+    return fitsTheScreen(choice) ? fitFrame(window->w, window->h) : placeFrame(window->w, window->h);
+}
+
+// The frame placed in the window as chosen: the present, the pointer and a
+// black background follow, and the whole frame goes next time.
+void placeInScreen() {
+    placement = placementFor(chosen, screen);
+    setPointerPlacement(placement);
+    clearToBlack(screen);
+    preparePresent(screen, placement);
+}
+
+// The desktop's own resolution; a desktop too small for the frame, or one
+// the driver does not name, gets the frame's size and SDL's nearest mode.
+FrameSize fullScreenSize() {
+    if (desktop.width >= ScreenWidth && desktop.height >= ScreenHeight) return FrameSize{desktop.width, desktop.height};
+    return FrameSize{ScreenWidth, ScreenHeight};
+}
+
 }  // namespace
 
 bool openWindow(const DisplayChoice& choice) {
     readDesktop();
-    const Size size = choice.fullscreen ? fullScreenSize() : windowSize(choice.scale);
+    tellWhenTooLarge(choice);
+    const FrameSize size = choice.fullscreen ? fullScreenSize() : windowSize(choice);
     const Uint32 flags = choice.fullscreen ? SDL_FULLSCREEN : 0;
     SDL_Surface* opened = SDL_SetVideoMode(size.width, size.height, displayDepth, flags);
     if (opened == nullptr) return false;
     screen = opened;
     chosen = choice;
-    placement = placeFrame(screen->w, screen->h);
-    setPointerPlacement(placement);
-    clearToBlack(screen);
     // A new window holds none of the frame: it is sent whole next time.
-    preparePresent(screen);
+    placeInScreen();
     return true;
 }
 
@@ -112,9 +151,11 @@ void toggleFullscreen() {
 bool chooseDisplay(const DisplayChoice& choice) {
     const DisplayChoice before = chosen;
     if (choice == before) return true;
-    // In full screen a new factor waits for the window; nothing is shown anew.
+    // In full screen a new whole factor waits for the window; the screen's
+    // fit and a whole factor are shown anew in the same mode.
     if (choice.fullscreen && before.fullscreen) {
         chosen = choice;
+        if (fitsTheScreen(choice) != fitsTheScreen(before)) placeInScreen();
         return true;
     }
     if (!switchDisplay(choice)) return false;
@@ -128,9 +169,16 @@ int largestFittingScale() {
     return fittingScale(desktop.width, desktop.height);
 }
 
+int fittingFactorInTenths() {
+    readDesktop();
+    if (!desktopKnown()) return largestFittingScale() * TenthsPerWhole;
+    const FrameSize fit = fittingWindowSize(desktop.width, desktop.height);
+    return factorInTenths(fitFrame(fit.width, fit.height));
+}
+
 void setDesktopSize(const int width, const int height) {
     readDesktop();
-    desktop = Size{width, height};
+    desktop = FrameSize{width, height};
 }
 
 DisplayChoice currentDisplayChoice() { return chosen; }

@@ -10,7 +10,12 @@
 
 // Opens the window (sets `screen`) as chosen and makes everything that
 // depends on its size follow: the present, the pointer mapping, a black
-// background. False when SDL refuses the mode; SDL_GetError says why.
+// background. AutoScale, and a factor whose window is larger than the
+// desktop (said once on the terminal), fit the picture to the desktop's free
+// area, whole factor or not; a full screen shows the chosen whole factor's
+// picture as the largest whole factor that fits, AutoScale's filling the
+// screen's height or width. False when SDL refuses the mode; SDL_GetError
+// says why.
 bool openWindow(const DisplayChoice& choice);
 
 // Window to full screen or back; the changed-display hook hears of it.
@@ -22,9 +27,14 @@ void toggleFullscreen();
 // a switch to full screen or back.
 bool chooseDisplay(const DisplayChoice& choice);
 
-// The largest whole factor whose window fits the desktop (the factor
-// AutoScale gives); LargestScale when the desktop's size is not known.
+// The largest whole factor whose window fits the desktop; LargestScale when
+// the desktop's size is not known.
 int largestFittingScale();
+
+// The factor of the window AutoScale gives (the largest that fits the
+// desktop, whole or not), in tenths: 17 for 1.74; largestFittingScale's
+// when the desktop's size is not known.
+int fittingFactorInTenths();
 
 // The desktop's size taken as given instead of as the video driver reports
 // it, so that headless scripts see one screen on every machine and library;

@@ -41,7 +41,8 @@ void constructSingletons() {
     // Shown over the game, they read the four objects: they come last.
     startOverlays();
     startFirstSteps();
-    startOptions(WindowControl{currentDisplayChoice, largestFittingScale, showAndKeepDisplay, windowSizedByGame()});
+    startOptions(WindowControl{currentDisplayChoice, largestFittingScale, showAndKeepDisplay, windowSizedByGame(),
+                               fittingFactorInTenths});
     // Help open over a game in play stands the game still.
     setPauseRequestSource(overlaysWantPause);
 }

@@ -12,8 +12,19 @@ namespace {
 const PointerSource* activeSource = nullptr;
 FramePlacement placementOfFrame;
 
-int toGameAxis(int windowValue, int offset, int scale, int gameSize) {
-    return std::clamp((windowValue - offset) / scale, 0, gameSize - 1);
+// Window pixel v shows game pixels from v * game / shown on; its centre,
+// (2v + 1) / 2, lies in game pixel (2v + 1) * game / (2 * shown), which at
+// a whole factor k is v / k.
+int toGameAxis(int windowValue, int offset, int shown, int gameSize) {
+    const long long inPicture = std::max(0, windowValue - offset);
+    const long long game = (2 * inPicture + 1) * gameSize / (2LL * shown);
+    return std::clamp(static_cast<int>(game), 0, gameSize - 1);
+}
+
+// The window pixel holding the centre of game pixel g: (2g + 1) * shown / (2 * game).
+int toWindowAxis(int gameValue, int offset, int shown, int gameSize) {
+    const long long inFrame = std::clamp(gameValue, 0, gameSize - 1);
+    return offset + static_cast<int>((2 * inFrame + 1) * shown / (2LL * gameSize));
 }
 }  // namespace
 
@@ -33,6 +44,11 @@ void setPointerPlacement(const FramePlacement& placement) { placementOfFrame = p
 const FramePlacement& pointerPlacement() { return placementOfFrame; }
 
 PointerPosition toGamePoint(PointerPosition windowPoint, const FramePlacement& placement) {
-    return PointerPosition{toGameAxis(windowPoint.x, placement.offsetX, placement.scale, ScreenWidth),
-                           toGameAxis(windowPoint.y, placement.offsetY, placement.scale, ScreenHeight)};
+    return PointerPosition{toGameAxis(windowPoint.x, placement.offsetX, shownWidth(placement), ScreenWidth),
+                           toGameAxis(windowPoint.y, placement.offsetY, shownHeight(placement), ScreenHeight)};
+}
+
+PointerPosition toWindowPoint(PointerPosition gamePoint, const FramePlacement& placement) {
+    return PointerPosition{toWindowAxis(gamePoint.x, placement.offsetX, shownWidth(placement), ScreenWidth),
+                           toWindowAxis(gamePoint.y, placement.offsetY, shownHeight(placement), ScreenHeight)};
 }

@@ -26,7 +26,13 @@ void setPointerSource(const PointerSource* source);
 void setPointerPlacement(const FramePlacement& placement);
 const FramePlacement& pointerPlacement();
 
-// A window position in game coordinates: the border taken off, divided by
-// the factor, and held inside the frame, so that the window's last pixel is
-// the frame's last pixel and the black border maps to the frame's edge.
+// A window position in game coordinates: the border taken off, the game
+// pixel under the window pixel's centre (the one it shows the most of; at a
+// whole factor, the position divided by the factor), held inside the frame,
+// so that the window's last pixel is the frame's last pixel and the black
+// border maps to the frame's edge.
 PointerPosition toGamePoint(PointerPosition windowPoint, const FramePlacement& placement);
+
+// The window pixel under the centre of a game pixel: the one that shows it
+// the most, and that toGamePoint maps back to it.
+PointerPosition toWindowPoint(PointerPosition gamePoint, const FramePlacement& placement);

@@ -4,12 +4,14 @@
 #include "gfx/FramePlacement.h"
 #include "gfx/Pixels.h"
 #include "gfx/Rgb565.h"
+#include "gfx/SharpScale.h"
 #include "gfx/SurfaceCopy.h"
 #include "gfx/SurfaceHandle.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,16 @@ const FrameDecoration* decoration = nullptr;
 SurfaceHandle decorated;
 
 const SDL_Surface* lastImage = nullptr;
+
+// The window whose placement the display chose (a fitted picture, say), and
+// its size then; any other surface gets the largest whole factor it holds.
+const SDL_Surface* placedWindow = nullptr;
+int placedWidth = 0;
+int placedHeight = 0;
+FramePlacement placedPlacement;
+
+// The fitted picture's tables, made again when its size changes.
+std::unique_ptr<SharpScale> sharpScale;
 
 // Rows [top, bottom) and columns [left, right) of a frame: what changed.
 struct RowBand {
@@ -237,6 +249,127 @@ void presentUnscaled(SDL_Surface* frame, SDL_Surface* window, RowBand rows, bool
                        static_cast<Uint32>(rows.bottom - rows.top));
 }
 
+// ---- The fitted picture (gfx/SharpScale) ----
+
+constexpr int RedByteShift = 16;
+constexpr int GreenByteShift = 8;
+constexpr std::uint32_t ByteMask = 0xFF;
+
+// A window whose components are not whole bytes of a 32-bit pixel gets its
+// fitted rows mixed in widened colours, red in the third byte, then packed.
+constexpr ComponentPlaces WidenedPlaces{RedByteShift, GreenByteShift, 0, 0};
+
+ComponentPlaces placesOf(const SDL_PixelFormat* window) {
+    return ComponentPlaces{window->Rshift, window->Gshift, window->Bshift, window->Amask};
+}
+
+rgb565::Rgb888 colourOfWidened(std::uint32_t pixel) {
+    return rgb565::Rgb888{static_cast<std::uint8_t>(pixel >> RedByteShift & ByteMask),
+                          static_cast<std::uint8_t>(pixel >> GreenByteShift & ByteMask),
+                          static_cast<std::uint8_t>(pixel & ByteMask)};
+}
+
+// A window of 32-bit pixels with a whole byte for each component: the rows
+// are made in its own format, straight into it.
+class WindowRows32 : public PictureRows {
+public:
+    WindowRows32(SDL_Surface* window, const FramePlacement& placement, int left)
+        : corner_(static_cast<std::uint8_t*>(window->pixels) + placement.offsetY * window->pitch +
+                  (placement.offsetX + left) * ConvertedBytesPerPixel),
+          pitch_(window->pitch) {}
+    std::uint32_t* row(int shownY) override { return reinterpret_cast<std::uint32_t*>(corner_ + shownY * pitch_); }
+    void finish(int) override {}
+    bool keepsRows() const override { return true; }
+
+private:
+    std::uint8_t* corner_;
+    int pitch_;
+};
+
+// Widened colours packed as the game's own 5-6-5, each component's top bits
+// kept (what windowPixelOf would make of the colour), in a loop the compiler
+// makes one of vectors.
+void packAs565(const std::uint32_t* __restrict from, std::uint16_t* __restrict to, std::size_t count) {
+    constexpr int RedFrom = RedByteShift + 8 - 5 - 11;
+    constexpr int GreenFrom = GreenByteShift + 8 - 6 - 5;
+    constexpr int BlueFrom = 8 - 5;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t pixel = from[i];
+        to[i] = static_cast<std::uint16_t>(((pixel >> RedFrom) & rgb565::RedMask) |
+                                           ((pixel >> GreenFrom) & rgb565::GreenMask) |
+                                           ((pixel >> BlueFrom) & rgb565::BlueMask));
+    }
+}
+
+// Any other window: the rows are made of widened colours, then each pixel is
+// packed into the window's format as windowPixelOf packs the game's colours.
+class PackedWindowRows : public PictureRows {
+public:
+    PackedWindowRows(SDL_Surface* window, const FramePlacement& placement, PixelBand shown)
+        : window_(window), placement_(placement), shown_(shown), scratch_(static_cast<std::size_t>(shown.width())) {}
+    std::uint32_t* row(int) override { return scratch_.data(); }
+    bool keepsRows() const override { return false; }
+    void finish(int shownY) override {
+        const int y = placement_.offsetY + shownY;
+        const int left = placement_.offsetX + shown_.left;
+        if (rgb565::isRgb565(window_)) {
+            auto* to =
+                reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(window_->pixels) + y * window_->pitch) +
+                left;
+            packAs565(scratch_.data(), to, scratch_.size());
+            return;
+        }
+        for (std::size_t i = 0; i < scratch_.size(); ++i)
+            putPixel(window_, left + static_cast<int>(i), y, windowPixelOfColour(colourOfWidened(scratch_[i])));
+    }
+
+private:
+    std::uint32_t windowPixelOfColour(rgb565::Rgb888 c) const {
+        const SDL_PixelFormat* format = window_->format;
+        if (format->palette != nullptr) return SDL_MapRGB(window_->format, c.r, c.g, c.b);
+        return packed(c.r, format->Rloss, format->Rshift) | packed(c.g, format->Gloss, format->Gshift) |
+               packed(c.b, format->Bloss, format->Bshift) | format->Amask;
+    }
+
+    SDL_Surface* window_;
+    FramePlacement placement_;
+    PixelBand shown_;
+    std::vector<std::uint32_t> scratch_;
+};
+
+bool fitsFitted(const SDL_Surface* window, const FramePlacement& placement) {
+    return placement.offsetX + shownWidth(placement) <= window->w &&
+           placement.offsetY + shownHeight(placement) <= window->h;
+}
+
+SharpScale& sharpScaleFor(const SDL_Surface* frame, const FramePlacement& placement) {
+    if (!sharpScale || !sharpScale->scales(frame->w, frame->h, shownWidth(placement), shownHeight(placement)))
+        sharpScale = std::make_unique<SharpScale>(frame->w, frame->h, shownWidth(placement), shownHeight(placement));
+    return *sharpScale;
+}
+
+// The changed rows fitted into the window; the window pixels written, from
+// the picture's corner (empty when nothing was).
+PixelBand fitIntoWindow(SDL_Surface* frame, SDL_Surface* window, RowBand rows, const FramePlacement& placement) {
+    if (!rgb565::isRgb565(frame) || !fitsFitted(window, placement)) return PixelBand{};
+    SharpScale& scale = sharpScaleFor(frame, placement);
+    const PixelBand shown = scale.shownBand(PixelBand{rows.left, rows.top, rows.right, rows.bottom});
+    const bool lock = SDL_MUSTLOCK(window) != 0;
+    if (lock && SDL_LockSurface(window) != 0) return PixelBand{};
+    const auto* pixels = static_cast<const std::uint16_t*>(frame->pixels);
+    const int pitch = frame->pitch / static_cast<int>(sizeof(std::uint16_t));
+    const bool ownFormat = window->format->BytesPerPixel == ConvertedBytesPerPixel && hasWholeBytes(window->format);
+    if (ownFormat) {
+        WindowRows32 target(window, placement, shown.left);
+        scale.scale(pixels, pitch, shown, placesOf(window->format), target);
+    } else {
+        PackedWindowRows target(window, placement, shown);
+        scale.scale(pixels, pitch, shown, WidenedPlaces, target);
+    }
+    if (lock) SDL_UnlockSurface(window);
+    return shown;
+}
+
 // The frame copied and painted over; the frame itself when no copy can be
 // made (then the picture goes without what was meant to be over it).
 SDL_Surface* decoratedCopyOf(SDL_Surface* frame) {
@@ -282,12 +415,27 @@ rgb565::Rgb888 windowColourOf(std::uint32_t pixel, const SDL_PixelFormat* window
 }
 
 void preparePresent(SDL_Surface* window) {
+    placedWindow = nullptr;
     windowPixels.clear();
     shownFrame.clear();
     // A new window shows nothing yet.
     lastImage = nullptr;
     if (window == nullptr || window->format->BytesPerPixel != ConvertedBytesPerPixel) return;
     windowPixels = conversionTable(window->format);
+}
+
+void preparePresent(SDL_Surface* window, const FramePlacement& placement) {
+    preparePresent(window);
+    if (window == nullptr) return;
+    placedWindow = window;
+    placedWidth = window->w;
+    placedHeight = window->h;
+    placedPlacement = placement;
+}
+
+FramePlacement placementIn(const SDL_Surface* window) {
+    if (window == placedWindow && window->w == placedWidth && window->h == placedHeight) return placedPlacement;
+    return placeFrame(window->w, window->h);
 }
 
 void presentWholeNextFrame() { shownFrame.clear(); }
@@ -308,7 +456,15 @@ void presentPlainFrame(SDL_Surface* frame, SDL_Surface* window) {
     const bool toScreen = window == SDL_GetVideoSurface();
     const RowBand rows = toScreen ? takeChangedRows(frame) : wholeFrame(frame);
     if (rows.empty()) return;
-    const FramePlacement placement = placeFrame(window->w, window->h);
+    const FramePlacement placement = placementIn(window);
+    if (!isWholeFactor(placement)) {
+        const PixelBand shown = fitIntoWindow(frame, window, rows, placement);
+        if (toScreen && !shown.empty()) {
+            SDL_UpdateRect(window, placement.offsetX + shown.left, placement.offsetY + shown.top,
+                           static_cast<Uint32>(shown.width()), static_cast<Uint32>(shown.bottom - shown.top));
+        }
+        return;
+    }
     if (placement.scale == SmallestScale && placement.offsetX == 0 && placement.offsetY == 0) {
         presentUnscaled(frame, window, rows, toScreen);
         return;

@@ -4,6 +4,7 @@
 // format and each frame is converted by the game itself, through a table of
 // every 16-bit value made once: the screen shows the same pixels on every
 // SDL 1.2, whatever its own converter would have made of them.
+#include "gfx/FramePlacement.h"
 #include "gfx/Rgb565.h"
 
 #include <SDL.h>
@@ -25,7 +26,15 @@ rgb565::Rgb888 windowColourOf(std::uint32_t pixel, const SDL_PixelFormat* window
 int windowDepth(const SDL_PixelFormat* display);
 
 // Makes the conversion table for the window's format, when it needs one.
+// The frame goes into it at the largest whole factor it holds, centred.
 void preparePresent(SDL_Surface* window);
+
+// The same, with the frame placed in this window as the display chose
+// (gfx/FramePlacement): at a whole factor, or fitted (gfx/SharpScale).
+void preparePresent(SDL_Surface* window, const FramePlacement& placement);
+
+// Where frames go in this window: as prepared, or the largest whole factor.
+FramePlacement placementIn(const SDL_Surface* window);
 
 // What is shown over the game's frame without ever entering it (help pages,
 // labels): painted in game coordinates onto a copy of the frame, so that the
@@ -48,7 +57,9 @@ void presentWholeNextFrame();
 
 // Puts the frame into the window's surface and flips it onto the screen. A
 // window larger than the frame shows it enlarged by the largest whole factor
-// that fits, centred (gfx/FramePlacement); the border is left as it is. When
+// that fits, centred (gfx/FramePlacement), or fitted as prepared; the border
+// is left as it is. Only the window pixels that show changed rows and columns
+// are written and sent. When
 // a decoration is shown, a copy of the frame painted by it goes instead.
 void presentFrame(SDL_Surface* frame, SDL_Surface* window);
 

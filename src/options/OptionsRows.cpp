@@ -1,9 +1,12 @@
 #include "options/OptionsRows.h"
 
+#include "gfx/FramePlacement.h"
+
 #include "audio/SoundBank.h"
 #include "base/SettingsChange.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
+#include "gfx/FramePlacement.h"
 #include "input/KeyBindings.h"
 #include "input/PadBindings.h"
 #include "overlay/GuideLayer.h"
@@ -137,8 +140,8 @@ std::string windowSizeValue() {
     if (!windowControl.sizedByGame || windowControl.chosen == nullptr) return "Set by the browser";
     const int scale = windowControl.chosen().scale;
     if (scale != AutoScale) return std::to_string(scale) + "x";
-    const int fit = windowControl.largestScale != nullptr ? windowControl.largestScale() : SmallestScale;
-    return "Fit the screen (" + std::to_string(fit) + "x)";
+    const int fit = windowControl.fitTenths != nullptr ? windowControl.fitTenths() : TenthsPerWhole;
+    return "Fit the screen (" + factorWords(fit) + ")";
 }
 
 std::string fullScreenValue() {

@@ -51,7 +51,7 @@ std::string rowLabel(const OptionRow& row);
 // What the row is for, in a sentence.
 std::string rowHelp(const OptionRow& row);
 
-// What the row holds now, in words: "7", "On", "Fit the screen (2x)".
+// What the row holds now, in words: "7", "On", "Fit the screen (1.7x)".
 std::string rowValue(const OptionRow& row);
 
 // True for a row with a level or a choice that Left and Right step.
@@ -72,6 +72,8 @@ struct WindowControl {
     // Shows and keeps the choice; false with the reason when it cannot be had.
     bool (*choose)(const DisplayChoice& choice, std::string& problem) = nullptr;
     bool sizedByGame = false;
+    // The factor of the window that fits the screen, in tenths (17 for 1.7x).
+    int (*fitTenths)() = nullptr;
 };
 void setWindowControl(const WindowControl& control);
 

@@ -19,6 +19,7 @@
 #include "gfx/PackedPicture.h"
 #include "gfx/PixelEffects.h"
 #include "gfx/Present.h"
+#include "gfx/SharpScale.h"
 #include "menu/Menu.h"
 #include "overlay/HelpOverlay.h"
 #include "overlay/OverlayStack.h"
@@ -142,6 +143,31 @@ void FramePlayOn32BitDisplayAtGameRate(benchmark::State& state) {
     openWindow(currentDisplayChoice());
 }
 BENCHMARK(FramePlayOn32BitDisplayAtGameRate)->UseManualTime()->Iterations(120);
+
+// A frame of play as a player sees it on a 1920 x 1080 desktop of 32 bits:
+// composed, and its changed rows presented into the game's window, here a
+// window of factor 2 (796 x 1116, what a whole factor needs) and the fitted
+// full screen of 1920 x 1080 (770 x 1080 of picture, about 1.94x). The
+// game's own window comes back after.
+void framePlayInWindow(benchmark::State& state, int width, int height, bool fitted) {
+    constexpr int DisplayDepth = 32;
+    SDL_Surface* const window = SDL_SetVideoMode(width, height, DisplayDepth, SDL_SWSURFACE);
+    if (window == nullptr) {
+        state.SkipWithError("no window of 32 bits");
+        return;
+    }
+    screen = window;
+    preparePresent(window, fitted ? fitFrame(width, height) : placeFrame(width, height));
+    composeFrames(
+        state, [] { startPlayWithBalls(); }, true);
+    openWindow(currentDisplayChoice());
+}
+
+void FramePlayAtFactor2(benchmark::State& state) { framePlayInWindow(state, ScreenWidth * 2, ScreenHeight * 2, false); }
+BENCHMARK(FramePlayAtFactor2);
+
+void FramePlayFittedTo1080p(benchmark::State& state) { framePlayInWindow(state, 1920, 1080, true); }
+BENCHMARK(FramePlayFittedTo1080p);
 
 // The help's first page over a game in play: the frame copied, the page
 // painted on the copy, and the copy presented (the frame's own cost included).
@@ -333,6 +359,40 @@ void PresentEnlargedTo32Bits(benchmark::State& state) { presentEnlarged(state, 3
 BENCHMARK(PresentEnlargedTo32Bits)->Arg(2)->Arg(3)->Arg(4)->Arg(6);
 void PresentEnlargedTo16Bits(benchmark::State& state) { presentEnlarged(state, 16); }
 BENCHMARK(PresentEnlargedTo16Bits)->Arg(2)->Arg(3)->Arg(4)->Arg(6);
+
+// The frame fitted to a full screen of width x height (the arguments), every
+// row sent: at 1920 x 1080 the picture is 770 x 1080, about 1.94x, to set
+// beside PresentEnlargedTo32Bits/2 (796 x 1116). The other sizes: the
+// 1080p desktop's window (693 x 972), a 1366 x 768 screen and a 4K one.
+void presentFitted(benchmark::State& state, int depth) {
+    startPlayWithBalls();
+    game().composeFrame();
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    SDL_Surface* window = depth == 32
+                              ? SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0)
+                              : SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 16, 0xF800, 0x07E0, 0x001F, 0);
+    preparePresent(window, fitFrame(width, height));
+    for (auto _ : state) {
+        presentFrame(game().backBuffer.get(), window);
+        benchmark::ClobberMemory();
+    }
+    preparePresent(screen);
+    SDL_FreeSurface(window);
+}
+
+void PresentFittedTo32Bits(benchmark::State& state) { presentFitted(state, 32); }
+BENCHMARK(PresentFittedTo32Bits)->Args({1920, 1080})->Args({693, 972})->Args({1366, 768})->Args({3840, 2160});
+void PresentFittedTo16Bits(benchmark::State& state) { presentFitted(state, 16); }
+BENCHMARK(PresentFittedTo16Bits)->Args({1920, 1080});
+
+// The same by the portable loops alone, as a processor without AVX2 makes it.
+void PresentFittedTo32BitsPortably(benchmark::State& state) {
+    allowVectorLoops(false);
+    presentFitted(state, 32);
+    allowVectorLoops(true);
+}
+BENCHMARK(PresentFittedTo32BitsPortably)->Args({1920, 1080});
 
 // The tints on a copy of a composed play frame, the game's and the literal one.
 template <typename Tint>

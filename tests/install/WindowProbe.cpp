@@ -20,6 +20,16 @@
 //                                             writes it shrunk by N as a binary
 //                                             PPM, the rectangle X Y W H (in
 //                                             shrunk pixels) painted black
+//   vorn-window-probe fitted WINDOW FRAME X Y W H [BX BY BW BH]
+//                                             checks that the window's area X Y W H
+//                                             shows FRAME (a binary PPM as shot
+//                                             writes it) fitted sharp: a window
+//                                             pixel inside one frame pixel has its
+//                                             colour, one across an edge lies
+//                                             between the frame pixels it covers;
+//                                             the frame's rectangle BX BY BW BH is
+//                                             not checked; prints "SOLID MIXED",
+//                                             how many of each it found
 //   vorn-window-probe colour VALUE ...        prints "R G B" for each 16-bit
 //                                             pixel of the game (decimal or
 //                                             0x-hexadecimal): the colour the
@@ -32,6 +42,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +181,100 @@ int writeShot(Display* display, Window window, const char* file, int factor, con
     return out != nullptr ? ExitDone : ExitFailed;
 }
 
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+// A binary PPM of 8-bit components; false when the file is not one.
+bool readPpm(const char* file, std::vector<Rgb>& pixels, int& width, int& height) {
+    FILE* in = std::fopen(file, "rb");
+    if (in == nullptr) return false;
+    int top = 0;
+    const bool header = std::fscanf(in, "P6 %d %d %d", &width, &height, &top) == 3 && top == 255 &&
+                        std::fgetc(in) != EOF && width > 0 && height > 0;
+    if (header) {
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (Rgb& pixel : pixels) {
+            pixel.r = std::fgetc(in);
+            pixel.g = std::fgetc(in);
+            pixel.b = std::fgetc(in);
+        }
+    }
+    const bool whole = header && !std::feof(in);
+    std::fclose(in);
+    return whole;
+}
+
+// The frame pixels [first, last] that window pixel v covers, along an axis
+// of `length` frame pixels shown as `shown` window pixels.
+void coveredPixels(int v, int length, int shown, int& first, int& last) {
+    first = static_cast<int>(static_cast<long long>(v) * length / shown);
+    last = static_cast<int>((static_cast<long long>(v + 1) * length - 1) / shown);
+}
+
+// A component of the window's pixel between the covered frame pixels', with
+// one step of rounding.
+bool between(int shown, int a, int b, int c, int d) {
+    constexpr int Rounding = 1;
+    const int low = std::min(std::min(a, b), std::min(c, d));
+    const int high = std::max(std::max(a, b), std::max(c, d));
+    return shown >= low - Rounding && shown <= high + Rounding;
+}
+
+int checkFitted(Display* display, Window window, const char* file, const Area& area, const Area& blank) {
+    std::vector<Rgb> frame;
+    int width = 0;
+    int height = 0;
+    if (!readPpm(file, frame, width, height) || area.width < width || area.height < height) return ExitFailed;
+    XImage* image = XGetImage(display, window, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return ExitFailed;
+    const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y * width + x)]; };
+    long solid = 0;
+    long mixed = 0;
+    bool sharp = true;
+    for (int y = 0; y < area.height && sharp; ++y) {
+        int top = 0;
+        int bottom = 0;
+        coveredPixels(y, height, area.height, top, bottom);
+        for (int x = 0; x < area.width && sharp; ++x) {
+            int left = 0;
+            int right = 0;
+            coveredPixels(x, width, area.width, left, right);
+            if (blank.holds(left, top) || blank.holds(right, bottom) || blank.holds(left, bottom) ||
+                blank.holds(right, top))
+                continue;
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const Rgb shown{static_cast<int>(component(pixel, image->red_mask)),
+                            static_cast<int>(component(pixel, image->green_mask)),
+                            static_cast<int>(component(pixel, image->blue_mask))};
+            const Rgb a = at(left, top);
+            const Rgb b = at(right, top);
+            const Rgb c = at(left, bottom);
+            const Rgb d = at(right, bottom);
+            if (left == right && top == bottom) {
+                sharp = shown.r == a.r && shown.g == a.g && shown.b == a.b;
+                ++solid;
+            } else {
+                sharp = between(shown.r, a.r, b.r, c.r, d.r) && between(shown.g, a.g, b.g, c.g, d.g) &&
+                        between(shown.b, a.b, b.b, c.b, d.b);
+                ++mixed;
+            }
+            if (!sharp)
+                std::fprintf(stderr,
+                             "vorn-window-probe: pixel (%d, %d) shows %d %d %d, not the frame's pixels "
+                             "(%d..%d, %d..%d) fitted\n",
+                             x, y, shown.r, shown.g, shown.b, left, right, top, bottom);
+        }
+    }
+    XDestroyImage(image);
+    if (!sharp) return ExitFailed;
+    std::printf("%ld %ld\n", solid, mixed);
+    return ExitDone;
+}
+
 int printFoundWindow(Display* display, const char* title) {
     constexpr timespec PollPause{0, 50000000};
     Window window = 0;
@@ -240,6 +345,7 @@ int usage() {
                  "       vorn-window-probe wait-manager\n"
                  "       vorn-window-probe colour VALUE ...\n"
                  "       vorn-window-probe shot WINDOW FILE N [X Y W H]\n"
+                 "       vorn-window-probe fitted WINDOW FRAME X Y W H [BX BY BW BH]\n"
                  "       vorn-window-probe wait-pixel TITLE X Y R G B\n");
     return ExitUsage;
 }
@@ -267,6 +373,12 @@ int runOnWindow(Display* display, const std::string& command, int argc, char** a
         if (argc == 9) blank = Area{std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])};
         return writeShot(display, window, argv[3], std::atoi(argv[4]), blank);
     }
+    if (command == "fitted" && (argc == 8 || argc == 12)) {
+        const Area area{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+        Area blank;
+        if (argc == 12) blank = Area{std::atoi(argv[8]), std::atoi(argv[9]), std::atoi(argv[10]), std::atoi(argv[11])};
+        return checkFitted(display, window, argv[3], area, blank);
+    }
     return usage();
 }
 
@@ -282,8 +394,8 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
     XSetErrorHandler(ignoreError);
-    const bool onWindow =
-        command == "size" || command == "place" || command == "pixel" || command == "close" || command == "shot";
+    const bool onWindow = command == "size" || command == "place" || command == "pixel" || command == "close" ||
+                          command == "shot" || command == "fitted";
     const int status = !onWindow   ? runSearch(display, command, argc, argv)
                        : argc >= 3 ? runOnWindow(display, command, argc, argv)
                                    : usage();

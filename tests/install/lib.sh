@@ -159,10 +159,11 @@ shown_colours() {
 # so checks of sharp blocks leave it out.
 title_disc="126 202 161 161"
 
-# Starts the game in a window of factor 3 (the enlarged window a 3840 x 2160
-# screen gives), waits until it has started, and checks the window's size.
+# Starts the game in a window of factor 3 (the largest whole factor a
+# 3840 x 2160 screen holds), waits until it has started, and checks the
+# window's size.
 start_game_at_factor_three() {
-    start_window_game "$build/vorn" --data "$build/data" --window
+    start_window_game "$build/vorn" --data "$build/data" --window --scale 3
     wait_for_start "$game"
     [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
 }

@@ -30,7 +30,7 @@ printf '312 5 2 2024-05-01T12:00:00Z %s\n' "$replay" > "$player/best-games.txt"
 start_xvfb 1024x768
 # The window at the screen's corner, so game pixels are screen pixels; the
 # replay's window, started with the same place, opens right over it.
-start_window_game "$build/vorn" --data "$build/data" --window
+start_window_game "$build/vorn" --data "$build/data" --window --scale 1
 wait_for_start "$game"
 # The game itself, under the time limit's process; the replay's window is its child.
 playing=$(pgrep -P "$game" -x vorn) || fail "no game under the time limit's process"

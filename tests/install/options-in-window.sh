@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The options in a real window under Xvfb on a 3840 x 2160 screen: "o" opens
 # them over the title, sharp at factor 3; the window size row makes the
-# window 2x and back to the screen's fit, and settings.ini keeps each choice;
+# window 2x, the screen's fit (3.4x here, 1386 x 1944) and 3x again, and
+# settings.ini keeps each choice;
 # a key chosen there works at once; the full screen row switches, and the
 # page is still shown in full screen.
 #
@@ -35,17 +36,22 @@ for _ in $(seq 1 50); do shows_page && break; sleep 0.1; done
 shows_page || fail "o did not show the options"
 "$probe" shot "$window" "$scratch/options.ppm" 3 || fail "the options are not made of 3 x 3 blocks"
 
-# The display tab, its first row: the window's size, down from the
-# screen's fit (3x) to 3x, then 2x: 1194 x 1674 -> 796 x 1116.
-xdotool key Next Next Left Left
+# The display tab, its first row: the window's size, down from 3x to 2x:
+# 1194 x 1674 -> 796 x 1116; then up past 3x to the screen's fit.
+xdotool key Next Next Left
 sized() { [ "$("$probe" size "$window")" = "$1" ]; }
 for _ in $(seq 1 50); do sized "796 1116" && break; sleep 0.1; done
 sized "796 1116" || fail "the window is $("$probe" size "$window"), not 796 1116 at 2x"
 keeps "scale = 2"
 xdotool key Right Right
-for _ in $(seq 1 50); do sized "1194 1674" && break; sleep 0.1; done
-sized "1194 1674" || fail "the screen's fit is $("$probe" size "$window"), not 1194 1674"
+for _ in $(seq 1 50); do sized "1386 1944" && break; sleep 0.1; done
+sized "1386 1944" || fail "the screen's fit is $("$probe" size "$window"), not 1386 1944"
 keeps "scale = auto"
+# Back to 3x, where the page's pixels below are.
+xdotool key Left
+for _ in $(seq 1 50); do sized "1194 1674" && break; sleep 0.1; done
+sized "1194 1674" || fail "the window is $("$probe" size "$window"), not 1194 1674 at 3x"
+keeps "scale = 3"
 
 # Full screen by the page's next row, and back.
 xdotool key Down Return

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game from the build tree in a real window under Xvfb on a 3840 x 2160
-# screen: the window takes factor 3 (1194 by 1674), every game pixel is a
+# screen: at --scale 3, the largest whole factor that fits, the window is
+# 1194 by 1674, every game pixel is a
 # 3 x 3 block and the window shrunk by 3 is the frame a window of factor 1
 # shows; F11 turns it into a full screen with the frame centred on black, and
 # F11 again gives the window back where it was, as often as it is pressed. The last switch is kept for
@@ -54,15 +55,15 @@ start_game --scale 1
 "$probe" shot "$window" "$scratch/frame.ppm" 1 $title_disc || fail "no picture of the frame"
 close_game
 
-# Auto on this screen: factor 3.
-start_game
+# Factor 3, the largest whole factor on this screen.
+start_game --scale 3
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "the window is $("$probe" size "$window"), not 1194 1674"
 "$probe" shot "$window" "$scratch/enlarged.ppm" 3 $title_disc || fail "the window is not made of 3 x 3 blocks"
 cmp -s "$scratch/frame.ppm" "$scratch/enlarged.ppm" || fail "the window shrunk by 3 is not the frame"
 [ "$("$probe" pixel "$window" 300 300 302 302)" = "$title_sky
 $title_sky" ] || fail "the title's sky is not at (300, 300)"
 
-# Full screen: the factor that fits 3840 x 2160 is 3, the frame from (1323, 243)
+# Full screen at a whole factor: the largest that fits 3840 x 2160 is 3, the frame from (1323, 243)
 # to (2516, 1916), black from corner to corner around it.
 on_screen() { [ "$("$probe" pixel root "$1" "$2")" = "$3" ]; }
 in_full_screen() {
@@ -93,16 +94,16 @@ close_game
 # command line says otherwise for that run, which is not written back.
 settings="$HOME/.config/vorn/settings.ini"
 grep -qx 'fullscreen = false' "$settings" || fail "F11 twice did not keep fullscreen = false in $settings"
-start_game
+start_game --scale 3
 xdotool windowfocus --sync "$window"
 xdotool key F11
 eventually in_full_screen || fail "F11 did not switch to full screen"
 close_game
 grep -qx 'fullscreen = true' "$settings" || fail "F11 did not keep fullscreen = true in $settings"
-start_game
+start_game --scale 3
 eventually in_full_screen || fail "a run after full screen does not start in full screen"
 close_game
-start_game --window
+start_game --window --scale 3
 [ "$("$probe" size "$window")" = "1194 1674" ] || fail "--window gives $("$probe" size "$window")"
 close_game
 grep -qx 'fullscreen = true' "$settings" || fail "--window was written to $settings"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the installed game in a real window under Xvfb and plays it as a
-# player would: the window titled "Vorn", 398 by 558, shows the title screen
+# player would: the window titled "Vorn", 398 by 558 at factor 1, shows the title screen
 # with the offer of the lessons to a new player;
 # Return starts a game; the window manager's close button (WM_DELETE_WINDOW)
 # ends the program with exit code 0 and no unpacked file left behind.
@@ -20,7 +20,7 @@ use_scratch_home
 
 start_xvfb 1024x768
 
-start_window_game "$program"
+start_window_game "$program" --scale 1
 [ "$("$probe" size "$window")" = "398 558" ] || fail "the window is $("$probe" size "$window"), not 398 558"
 wait_for_start "$game"
 

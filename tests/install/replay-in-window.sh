@@ -18,7 +18,7 @@ start_xvfb 1024x768
 
 # Opens the window titled $window_title with the given options.
 open_window() {
-    start_window_game "$build/vorn" --data "$build/data" "$@"
+    start_window_game "$build/vorn" --data "$build/data" --scale 1 "$@"
     xdotool windowfocus --sync "$window"
 }
 

@@ -7,9 +7,11 @@
 #include "gfx/Pixels.h"
 #include "gfx/Present.h"
 #include "gfx/Rgb565.h"
+#include "gfx/SharpScale.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +213,97 @@ TEST(Present, TheWindowShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
         expectEnlarged(frame.get(), window, "after the window was prepared again");
         SDL_Quit();
     }
+}
+
+// Every window pixel of a fitted picture: where it shows one game pixel,
+// that pixel through windowPixelOf; where it straddles an edge, each
+// component between those of the game pixels it mixes; black outside.
+void expectFitted(const SDL_Surface* frame, const SDL_Surface* window, const FramePlacement& placement,
+                  const std::string& what) {
+    const AxisShares columns = axisShares(frame->w, shownWidth(placement));
+    const AxisShares rows = axisShares(frame->h, shownHeight(placement));
+    const auto colourAt = [&](int x, int y) {
+        return rgb565::widenedColour(static_cast<std::uint16_t>(getPixel(frame, x, y)));
+    };
+    for (int y = 0; y < window->h; ++y) {
+        for (int x = 0; x < window->w; ++x) {
+            const int px = x - placement.offsetX;
+            const int py = y - placement.offsetY;
+            const std::uint32_t shown = getPixel(window, x, y);
+            if (px < 0 || py < 0 || px >= shownWidth(placement) || py >= shownHeight(placement)) {
+                ASSERT_EQ(shown, 0u) << what << ": border at " << x << ", " << y;
+                continue;
+            }
+            const int gx = columns.first[static_cast<std::size_t>(px)];
+            const int gy = rows.first[static_cast<std::size_t>(py)];
+            const bool mixedAcross = columns.share[static_cast<std::size_t>(px)] < FullShare;
+            const bool mixedDown = rows.share[static_cast<std::size_t>(py)] < FullShare;
+            if (!mixedAcross && !mixedDown) {
+                ASSERT_EQ(shown, windowPixelOf(static_cast<std::uint16_t>(getPixel(frame, gx, gy)), window->format))
+                    << what << " at " << x << ", " << y;
+                continue;
+            }
+            const rgb565::Rgb888 c = windowColourOf(shown, window->format);
+            const int shownComponents[] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+                int low = 255;
+                int high = 0;
+                for (int dy = 0; dy <= (mixedDown ? 1 : 0); ++dy) {
+                    for (int dx = 0; dx <= (mixedAcross ? 1 : 0); ++dx) {
+                        const rgb565::Rgb888 source = colourAt(gx + dx, gy + dy);
+                        const int component[] = {source.r, source.g, source.b};
+                        low = std::min(low, component[k]);
+                        high = std::max(high, component[k]);
+                    }
+                }
+                // A 16-bit window keeps the top bits of the mix, and reads back as SDL widens them.
+                const int loss = window->format->BytesPerPixel == 2 ? 8 : 0;
+                ASSERT_TRUE(shownComponents[k] + loss >= low && shownComponents[k] <= high + loss)
+                    << what << " at " << x << ", " << y << ": component " << k << " " << shownComponents[k]
+                    << " outside " << low << ".." << high;
+            }
+        }
+    }
+}
+
+TEST(Present, AFittedPictureIsSharpInEveryWindowFormat) {
+    const SurfaceHandle frame = valuesFrame(ScreenWidth, ScreenHeight, 1, 37);
+    const Format formats[] = {Formats[0], Formats[1], Formats[2],
+                              Formats[3], Formats[4], {16, rgb565::RedMask, rgb565::GreenMask, rgb565::BlueMask}};
+    for (const Format& format : formats) {
+        const SurfaceHandle window = surfaceOf(format, 1000, 760);
+        const FramePlacement placement = fitFrame(window->w, window->h);
+        ASSERT_FALSE(isWholeFactor(placement));
+        preparePresent(window.get(), placement);
+        presentFrame(frame.get(), window.get());
+        expectFitted(frame.get(), window.get(), placement, named(window->format));
+    }
+    preparePresent(nullptr);
+}
+
+// As above for a fitted full screen: only the window pixels showing what
+// changed are written, and the picture is always the whole last frame's.
+TEST(Present, AFittedScreenShowsEveryFrameWholeThoughOnlyChangedRowsAreSent) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Surface* window = SDL_SetVideoMode(1280, 720, 32, 0);
+    ASSERT_NE(window, nullptr);
+    SDL_FillRect(window, nullptr, 0);
+    const FramePlacement placement = fitFrame(window->w, window->h);
+    SurfaceHandle frame = valuesFrame(ScreenWidth, ScreenHeight, 3, 101);
+    preparePresent(window, placement);
+    presentFrame(frame.get(), window);
+    expectFitted(frame.get(), window, placement, "first frame");
+    fillRow(frame.get(), 0, 0xF800);
+    fillRow(frame.get(), ScreenHeight - 1, 0x001F);
+    presentFrame(frame.get(), window);
+    expectFitted(frame.get(), window, placement, "top and bottom rows changed");
+    fillBox(frame.get(), 117, 211, 5, 4, 0x07E0);
+    putPixel(frame.get(), 0, 300, 0xFFFF);
+    putPixel(frame.get(), ScreenWidth - 1, 3, 0x8410);
+    presentFrame(frame.get(), window);
+    expectFitted(frame.get(), window, placement, "a box and pixels at both edges changed");
+    SDL_Quit();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/GameTap.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
+#include "board/Geometry.h"
 #include "grid/TileGrid.h"
 #include "input/InputStage.h"
 #include "input/KeyBindings.h"
@@ -39,6 +40,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialCards.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -114,10 +116,24 @@ StateNode gamepadField() {
                              [](double value) { setGamepadEnabled(value != 0); }, wholeNumberFrom(0, 1));
 }
 
-// How the frame is shown: its factor in the window or full screen, and which.
+// The picture's factor: the whole factor, or a fitted picture's height over
+// the frame's, to two decimals (1.74).
+double shownFactor(const FramePlacement& placement) {
+    constexpr double Hundredths = 100.0;
+    if (isWholeFactor(placement)) return placement.scale;
+    return std::floor(Hundredths * shownHeight(placement) / ScreenHeight) / Hundredths;
+}
+
+// How the frame is shown: its factor in the window or full screen, and which;
+// the picture's size and its corner in the window.
 StateNode displayState() {
     StateNode node = StateNode::record();
-    node.addMember("scale", StateNode::readOnly([] { return JsonValue::number(currentPlacement().scale); }));
+    node.addMember("scale", StateNode::readOnly([] { return JsonValue::number(shownFactor(currentPlacement())); }));
+    node.addMember("shownWidth", StateNode::readOnly([] { return JsonValue::number(shownWidth(currentPlacement())); }));
+    node.addMember("shownHeight",
+                   StateNode::readOnly([] { return JsonValue::number(shownHeight(currentPlacement())); }));
+    node.addMember("offsetX", StateNode::readOnly([] { return JsonValue::number(currentPlacement().offsetX); }));
+    node.addMember("offsetY", StateNode::readOnly([] { return JsonValue::number(currentPlacement().offsetY); }));
     node.addMember("fullscreen",
                    StateNode::readOnly([] { return JsonValue::number(currentDisplayChoice().fullscreen ? 1 : 0); }));
     return node;

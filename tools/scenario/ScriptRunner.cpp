@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/KeptSettings.h"
 #include "app/Shell.h"
+#include "base/Pointer.h"
 #include "base/Random.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
@@ -252,6 +253,15 @@ public:
         return text_.substr(start, pos_ - start);
     }
 
+    // True, with the word taken, when the next word is this one; otherwise
+    // the line is left as it was.
+    bool takeWord(const std::string& expected) {
+        const std::size_t before = pos_;
+        if (word() == expected) return true;
+        pos_ = before;
+        return false;
+    }
+
     std::string requireWord(const char* what) {
         std::string next = word();
         if (next.empty()) throw ScriptError(std::string(what) + " is missing");
@@ -416,6 +426,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
+        {"desktop", &ScriptRunner::desktopCommand, false},
         {"reduce-flashes", &ScriptRunner::reduceFlashesCommand, false},
         {"flash-meter", &ScriptRunner::flashMeterCommand, false},
         {"include", &ScriptRunner::includeCommand, true},
@@ -724,10 +735,27 @@ void ScriptRunner::lessonsFileCommand(LineReader& line) {
 
 // A new window of that factor: later pointer positions and pixels are the
 // window's, mapped back to the game as a player's mouse is.
+// `scale auto` is the player's "Fit the screen": the largest window that
+// fits the desktop (`desktop`), whole factor or not.
 void ScriptRunner::scaleCommand(LineReader& line) {
-    const int scale = static_cast<int>(line.requireWhole("the scale", SmallestScale, LargestScale));
+    const int scale = line.takeWord("auto")
+                          ? AutoScale
+                          : static_cast<int>(line.requireWhole("the scale", SmallestScale, LargestScale));
     line.requireEnd();
     if (!openWindow(DisplayChoice{scale, false}))
+        throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+// `desktop W H`: the screen the game fits its window and full screen to is
+// W x H (0 0 for one of unknown size, as every script starts with); the
+// window opens again as chosen, on it.
+void ScriptRunner::desktopCommand(LineReader& line) {
+    constexpr long long LargestDesktopSide = 16384;
+    const int width = static_cast<int>(line.requireWhole("the desktop's width", 0, LargestDesktopSide));
+    const int height = static_cast<int>(line.requireWhole("the desktop's height", 0, LargestDesktopSide));
+    line.requireEnd();
+    setDesktopSize(width, height);
+    if (!openWindow(currentDisplayChoice()))
         throw ScriptError(std::string("cannot open the window: ") + SDL_GetError());
 }
 
@@ -823,8 +851,9 @@ void ScriptRunner::expectShownPixelCommand(LineReader& line) {
 void ScriptRunner::expectFramePixelCommand(LineReader& line) {
     const int x = static_cast<int>(line.requireWhole("x", 0, ScreenWidth - 1));
     const int y = static_cast<int>(line.requireWhole("y", 0, ScreenHeight - 1));
-    const FramePlacement placement = currentPlacement();
-    const PointerPosition where{placement.offsetX + x * placement.scale, placement.offsetY + y * placement.scale};
+    // The window pixel at the game pixel's centre: at a fitted size the one
+    // that shows it the most, which may share an edge with its neighbour.
+    const PointerPosition where = toWindowPoint(PointerPosition{x, y}, currentPlacement());
     if (where.x >= screen->w || where.y >= screen->h) throw ScriptError("the frame's point lies outside the window");
     SurfaceHandle scratch;
     expectColour(line, windowWithoutOverlays(scratch), where);

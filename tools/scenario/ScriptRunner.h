@@ -121,6 +121,7 @@ private:
 
     // The window's factor.
     void scaleCommand(LineReader& line);
+    void desktopCommand(LineReader& line);
     void reduceFlashesCommand(LineReader& line);
     void flashMeterCommand(LineReader& line);
 
