@@ -2,8 +2,9 @@
 // the board: a game the guided monkey sent and the server verified is
 // watched from its entry's link on the board page and plays to its
 // recorded end, the page's policy letting it run (nothing blocked, its
-// service worker installed); a link that names a replay on another server
-// is refused with a message that stays, the title starting; /play/ sends
+// service worker installed); a link that names a replay on another server,
+// or a game the server does not have, is refused with a message that stays,
+// the title starting; /play/ sends
 // the page's files with their types and revalidation, and nothing outside
 // its folder; a server without --page says so at /play/ and links no page.
 // The servers run on the loopback with SQLite in a scratch folder, stopped
@@ -37,12 +38,16 @@ const Notice = `(document.getElementById("vorn-notice").hidden ? "" : document.g
 const ReportBlocked = `document.addEventListener("securitypolicyviolation",
   (event) => console.log("blocked by the policy: " + event.violatedDirective + " " + event.blockedURI));`;
 
-// Names of a replay on another server, as a link would write them after
-// #replay=, and as the page then names them.
-const OtherServers = [
-  ["https%3A%2F%2Fexample.org%2Fgame.vrnreplay", "https://example.org/game.vrnreplay"],
-  ["%2F%2Fexample.org%2Fapi%2Fv1%2Fgames%2F1%2Freplay", "//example.org/api/v1/games/1/replay"],
-  ["%2F%5Cexample.org%2Fgame.vrnreplay", "/\\example.org/game.vrnreplay"],
+// Replays the page will not watch, as a link writes them after #replay=,
+// and why it says it refuses them: three forms of another server, and a
+// game this server does not have.
+const OtherServer = (url) => "it names a replay on another server, and the page plays only the replays of its own " +
+  `server (${url}): a file beside the page, or a path on it such as /api/v1/games/1/replay`;
+const Refused = [
+  ["https%3A%2F%2Fexample.org%2Fgame.vrnreplay", "https://example.org/game.vrnreplay", OtherServer],
+  ["%2F%2Fexample.org%2Fapi%2Fv1%2Fgames%2F1%2Freplay", "//example.org/api/v1/games/1/replay", OtherServer],
+  ["%2F%5Cexample.org%2Fgame.vrnreplay", "/\\example.org/game.vrnreplay", OtherServer],
+  ["/api/v1/games/999/replay", "/api/v1/games/999/replay", () => "the server has no such replay (404 Not Found)"],
 ];
 
 // Paths under /play/ that lead outside the page's folder, or to what is no
@@ -179,13 +184,11 @@ async function checkWatched(browser, url, game, lines) {
   check(blocked.length === 0, `the page's policy blocks nothing it needs (${blocked.join("; ")})`);
 }
 
-async function checkOtherServersRefused(browser, url, lines) {
-  for (const [written, named] of OtherServers) {
+async function checkRefused(browser, url, lines) {
+  for (const [written, named, why] of Refused) {
     const page = await browser.open(`${url}/play/#replay=${written}`, (line) => lines.push(line),
                                     { context: await browser.newContext() });
-    const expected = `Vorn cannot watch the replay "${named}": it names a replay on another server, and the page ` +
-                     `plays only the replays of its own server (${url}): a file beside the page, or a path on it ` +
-                     "such as /api/v1/games/1/replay. The title is shown instead.";
+    const expected = `Vorn cannot watch the replay "${named}": ${why(url)}. The title is shown instead.`;
     const refused = await page.waitForStart(`location.hash === "" && ${Notice} === ${JSON.stringify(expected)}`);
     await sleep(StaysMs);
     const stays = refused && (await page.evaluate(Notice)) === expected;
@@ -225,7 +228,7 @@ async function main() {
     await checkWithoutPage(scratch);
     browser = new Browser(chromium);
     if (game) await checkWatched(browser, server.url, game[1], lines);
-    await checkOtherServersRefused(browser, server.url, lines);
+    await checkRefused(browser, server.url, lines);
   } finally {
     if (browser) await browser.close();
     if (server) server.stop();
