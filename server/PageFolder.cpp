@@ -68,6 +68,8 @@ private:
     int descriptor_;
 };
 
+int openFolder(const std::string& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
 // The file at steps under the folder, each step opened without following a
 // link; -1 when there is none, or it is not a plain file.
 int openUnder(int folder, const std::vector<std::string>& steps, struct stat& status) {
@@ -132,24 +134,21 @@ const char* pageContentType(const std::string& name) {
     return OtherContent;
 }
 
-PageFolder::PageFolder(const std::string& folder) : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (folder_ < 0) throw std::runtime_error("the page's folder " + folder + " cannot be opened");
+PageFolder::PageFolder(std::string folder) : folder_(std::move(folder)) {
+    const OpenFile opened(openFolder(folder_));
+    if (opened.get() < 0) throw std::runtime_error("the page's folder " + folder_ + " cannot be opened");
     struct stat status {};
-    const int page = openUnder(folder_, {FolderPage}, status);
-    if (page < 0) {
-        close(folder_);
-        throw std::runtime_error("the page's folder " + folder + " holds no " + FolderPage +
+    const OpenFile page(openUnder(opened.get(), {FolderPage}, status));
+    if (page.get() < 0)
+        throw std::runtime_error("the page's folder " + folder_ + " holds no " + FolderPage +
                                  ": give --page the folder the browser build was gathered in");
-    }
-    close(page);
 }
-
-PageFolder::~PageFolder() { close(folder_); }
 
 void PageFolder::serve(const std::string& name, const httplib::Request& request, httplib::Response& response) const {
     const std::optional<std::vector<std::string>> steps = pageFileSteps(name);
     struct stat status {};
-    const OpenFile file(steps ? openUnder(folder_, *steps, status) : -1);
+    const OpenFile folder(steps ? openFolder(folder_) : -1);
+    const OpenFile file(folder.get() >= 0 ? openUnder(folder.get(), *steps, status) : -1);
     if (file.get() < 0) return sendWords(response, 404, "The page has no such file.");
     response.set_header("Content-Security-Policy", PlayPagePolicy);
     response.set_header("Cache-Control", Revalidate);

@@ -28,16 +28,15 @@ const char* pageContentType(const std::string& name);
 class PageFolder {
 public:
     // Throws when the folder cannot be opened or holds no index.html.
-    explicit PageFolder(const std::string& folder);
-    ~PageFolder();
-    PageFolder(const PageFolder&) = delete;
-    PageFolder& operator=(const PageFolder&) = delete;
+    explicit PageFolder(std::string folder);
 
     // Answers GET /play/NAME.
     void serve(const std::string& name, const httplib::Request& request, httplib::Response& response) const;
 
 private:
-    int folder_ = -1;
+    // Opened afresh for each request, so that a new build put in its place
+    // (a folder renamed over the old one) is served at once.
+    std::string folder_;
 };
 
 // The routes of /play/: the page's files, or, without a folder, 404 in words.
