@@ -333,6 +333,8 @@
   const FromRoot = /^\/(?![/\\])/;
   // A scheme (https:), two slashes, or a backslash, which browsers read as one.
   const NamesServer = /^([a-z][a-z0-9+.-]*:|[/\\]{2})|\\/i;
+  // A tab or a line break, which the address's reader drops (/<tab>/host is //host).
+  const ControlCharacter = /[\u0000-\u001f\u007f]/;
 
   // Why the page will not fetch the replay name, or "" when it will.
   function whyNotFetched(name) {
@@ -340,7 +342,7 @@
     const onOtherServer = "it names a replay on another server, and the page plays only the replays of its own " +
                           `server (${location.origin}): a file beside the page, or a path on it such as ` +
                           "/api/v1/games/1/replay";
-    if (NamesServer.test(name) || /[\u0000-\u001f\u007f]/.test(name)) return onOtherServer;
+    if (NamesServer.test(name) || ControlCharacter.test(name)) return onOtherServer;
     if (!FromRoot.test(name)) {
       return "the page watches only a file of its own folder, named without a folder, or a path on its own " +
              "server from the root, such as /api/v1/games/1/replay";

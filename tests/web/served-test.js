@@ -39,7 +39,7 @@ const ReportBlocked = `document.addEventListener("securitypolicyviolation",
   (event) => console.log("blocked by the policy: " + event.violatedDirective + " " + event.blockedURI));`;
 
 // Replays the page will not watch, as a link writes them after #replay=,
-// and why it says it refuses them: three forms of another server, and a
+// and why it says it refuses them: four forms of another server, and a
 // game this server does not have.
 const OtherServer = (url) => "it names a replay on another server, and the page plays only the replays of its own " +
   `server (${url}): a file beside the page, or a path on it such as /api/v1/games/1/replay`;
@@ -47,6 +47,7 @@ const Refused = [
   ["https%3A%2F%2Fexample.org%2Fgame.vrnreplay", "https://example.org/game.vrnreplay", OtherServer],
   ["%2F%2Fexample.org%2Fapi%2Fv1%2Fgames%2F1%2Freplay", "//example.org/api/v1/games/1/replay", OtherServer],
   ["%2F%5Cexample.org%2Fgame.vrnreplay", "/\\example.org/game.vrnreplay", OtherServer],
+  ["%2F%09%2Fexample.org%2Fgame.vrnreplay", "/\t/example.org/game.vrnreplay", OtherServer],
   ["/api/v1/games/999/replay", "/api/v1/games/999/replay", () => "the server has no such replay (404 Not Found)"],
 ];
 
