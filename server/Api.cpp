@@ -50,11 +50,12 @@ bool loopback(const std::string& address) { return address.rfind("127.", 0) == 0
 
 }  // namespace
 
-Api::Api(Store& store, Verification& verification, const ServerClock& clock, ApiLimits limits)
+Api::Api(Store& store, Verification& verification, const ServerClock& clock, ApiLimits limits, const PageFolder* page)
     : store_(store),
       verification_(verification),
       clock_(clock),
       limits_(limits),
+      page_(page),
       perAddress_(limits.requestsPerAddress),
       perKey_(limits.writesPerKey) {}
 
@@ -165,7 +166,8 @@ void Api::showBoard(const httplib::Request& request, httplib::Response& response
 void Api::showPage(const httplib::Request&, httplib::Response& response) {
     const BoardRequest top{boardapi::AllBoard, -1, boardapi::DefaultBoardLimit, std::nullopt};
     response.set_header("Content-Security-Policy", BoardPagePolicy);
-    response.set_content(boardPage("Vorn: the best games", store_.board(top)), "text/html; charset=utf-8");
+    response.set_content(boardPage("Vorn: the best games", store_.board(top), page_ != nullptr),
+                         "text/html; charset=utf-8");
 }
 
 void Api::install(httplib::Server& server) {
@@ -191,6 +193,7 @@ void Api::install(httplib::Server& server) {
     server.Get(BoardPageStylePath, [](const httplib::Request&, httplib::Response& response) {
         response.set_content(boardPageStyle(), "text/css");
     });
+    installPlayPage(server, page_);
     // What went wrong inside is told to the log, never to the client.
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr thrown) {
         try {

@@ -1,5 +1,6 @@
 #pragma once
 // The board server's HTTP API (JSON) and its page, on cpp-httplib.
+#include "PageFolder.h"
 #include "RateLimit.h"
 #include "ServerClock.h"
 #include "Store.h"
@@ -19,7 +20,9 @@ struct ApiLimits {
 
 class Api {
 public:
-    Api(Store& store, Verification& verification, const ServerClock& clock, ApiLimits limits);
+    // page: the browser build served at /play/, or none.
+    Api(Store& store, Verification& verification, const ServerClock& clock, ApiLimits limits,
+        const PageFolder* page = nullptr);
     void install(httplib::Server& server);
 
 private:
@@ -37,6 +40,7 @@ private:
     Verification& verification_;
     const ServerClock& clock_;
     ApiLimits limits_;
+    const PageFolder* page_;
     RateLimit perAddress_;
     RateLimit perKey_;
 };

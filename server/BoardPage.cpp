@@ -1,6 +1,7 @@
 #include "BoardPage.h"
 
 #include "BoardApi.h"
+#include "PageFolder.h"
 #include "Requests.h"
 
 #include "board/DifficultyNames.h"
@@ -20,14 +21,22 @@ std::string escapedHtml(const std::string& text) {
     return escaped;
 }
 
-std::string boardPage(const std::string& title, const std::vector<BoardEntry>& entries) {
+std::string replayPath(std::int64_t game) {
+    return std::string(boardapi::GamesPath) + "/" + std::to_string(game) + "/replay";
+}
+
+// The page reads the replay it is to play from its address, after #replay=.
+std::string watchPath(std::int64_t game) { return std::string(PlayPath) + "#replay=" + replayPath(game); }
+
+std::string boardPage(const std::string& title, const std::vector<BoardEntry>& entries, bool pageServed) {
     std::string rows;
     for (const BoardEntry& entry : entries) {
+        const std::string watch = pageServed ? "<a href=\"" + watchPath(entry.game) + "\">watch</a> " : "";
         rows += "<tr><td>" + std::to_string(entry.rank) + "</td><td>" + escapedHtml(entry.player) + "</td><td>" +
                 std::to_string(entry.total) + "</td><td>" + std::to_string(entry.rounds) + "</td><td>" +
                 escapedHtml(difficultyName(static_cast<int>(entry.difficulty))) + "</td><td>" +
-                timestampText(entry.playedAt) + "</td><td><a href=\"" + boardapi::GamesPath + "/" +
-                std::to_string(entry.game) + "/replay\">replay</a></td></tr>\n";
+                timestampText(entry.playedAt) + "</td><td>" + watch + "<a href=\"" + replayPath(entry.game) +
+                "\">replay</a></td></tr>\n";
     }
     if (entries.empty()) rows = "<tr><td colspan=\"7\">No game verified yet.</td></tr>\n";
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + escapedHtml(title) +

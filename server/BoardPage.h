@@ -1,6 +1,7 @@
 #pragma once
 // The board as a plain page for a browser: no script, every name escaped,
-// a strict Content-Security-Policy, each entry a link to its replay.
+// a strict Content-Security-Policy, each entry a link to its replay (and to
+// the browser build that watches it, where the server serves one).
 #include "Store.h"
 
 #include <string>
@@ -12,5 +13,9 @@ constexpr const char* BoardPagePolicy =
 constexpr const char* BoardPageStylePath = "/board.css";
 
 std::string escapedHtml(const std::string& text);
-std::string boardPage(const std::string& title, const std::vector<BoardEntry>& entries);
+// A game's replay, and its address watched in the browser build served at /play/.
+std::string replayPath(std::int64_t game);
+std::string watchPath(std::int64_t game);
+// With the page served, each entry is watched there in one click too.
+std::string boardPage(const std::string& title, const std::vector<BoardEntry>& entries, bool pageServed = false);
 const std::string& boardPageStyle();

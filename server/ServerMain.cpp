@@ -1,10 +1,12 @@
 // vorn-server: the board server. Players take tickets, play on them and send
 // their replays; each game is played again headless by the game's own code
-// (vorn-verify), and what it played to goes on the boards.
+// (vorn-verify), and what it played to goes on the boards. With --page it
+// serves the browser build at /play/, where each game is watched.
 //
 //     vorn-server [--listen ADDRESS:PORT] [--db sqlite:PATH | --db postgresql://...] [OPTIONS]
 #include "Api.h"
 #include "BoardApi.h"
+#include "PageFolder.h"
 #include "ServerClock.h"
 #include "Store.h"
 #include "Verification.h"
@@ -41,6 +43,8 @@ constexpr const char* Usage =
     "  --db URL                sqlite:PATH (default sqlite:vorn-server.sqlite) or postgresql://...\n"
     "  --cert FILE --key FILE  answer HTTPS with this certificate and key (any address)\n"
     "  --behind-proxy          a proxy on the loopback names the client in X-Forwarded-For\n"
+    "  --page DIR              serve the browser build gathered in DIR at /play/, where the board's\n"
+    "                          entries are watched (default: none)\n"
     "  --data DIR              the game's data, for verifying (default: the installed game's)\n"
     "  --verifier PROGRAM      the program that plays a game (default: vorn-verify beside this one)\n"
     "  --workers N             games verified at once (default 1)\n"
@@ -60,6 +64,7 @@ struct Options {
     std::string certificate;
     std::string privateKey;
     std::string data;
+    std::string page;
     std::string verifier;
     int workers = 1;
     int threads = 32;
@@ -85,6 +90,7 @@ bool takeOption(const std::string& name, const std::string& value, Options& opti
     else if (name == "--cert") options.certificate = value;
     else if (name == "--key") options.privateKey = value;
     else if (name == "--data") options.data = value;
+    else if (name == "--page") options.page = value;
     else if (name == "--verifier") options.verifier = value;
     else if (name == "--workers") options.workers = std::stoi(value);
     else if (name == "--threads") options.threads = std::stoi(value);
@@ -196,8 +202,10 @@ int main(int argc, char** argv) {
         std::unique_ptr<httplib::Server> server = makeServer(options);
         if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be read");
         stopOnSignals(*server);
+        const std::unique_ptr<PageFolder> page =
+            options.page.empty() ? nullptr : std::make_unique<PageFolder>(options.page);
         Verification verification(store, setup, options.workers);
-        Api api(store, verification, clock, options.limits);
+        Api api(store, verification, clock, options.limits, page.get());
         api.install(*server);
         // Port 0: any free one, named in the line below (for the tests).
         const int port = options.port == 0 ? server->bind_to_any_port(options.host)

@@ -279,8 +279,9 @@
       .finally(() => Module.removeRunDependency("player-files"));
   }
 
-  // A replay to watch: #replay=NAME names a file beside the page; a file
-  // dropped onto the page is kept for this tab and the page opened on it.
+  // A replay to watch: #replay=NAME names a file beside the page, or a path
+  // on the page's server (#replay=/api/v1/games/ID/replay); a file dropped
+  // onto the page is kept for this tab and the page opened on it.
   const ReplayPath = "/tmp/watched.vrnreplay";
   // How the game's refusal of that file begins.
   const CannotPlayReplay = `cannot play ${ReplayPath}: `;
@@ -324,14 +325,40 @@
     return Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
   }
 
-  // Only a file of the page's own folder: no other site, no other folder.
-  function fetchReplay(name) {
-    if (!/^[^/\\:?#]+$/.test(name)) {
-      return Promise.reject(new Error("the page watches only a file of its own folder, named without a folder"));
+  // The replays the page fetches are its own server's: a file of its own
+  // folder, named without a folder, or a path on its server from the root
+  // (the board server's /api/v1/games/ID/replay, which its board links to).
+  // Another site's replay is never fetched: the link may be anyone's.
+  const BesidePage = /^[^/\\:?#]+$/;
+  const FromRoot = /^\/(?![/\\])/;
+  // A scheme (https:), two slashes, or a backslash, which browsers read as one.
+  const NamesServer = /^([a-z][a-z0-9+.-]*:|[/\\]{2})|\\/i;
+  // A tab or a line break, which the address's reader drops (/<tab>/host is //host).
+  const ControlCharacter = /[\u0000-\u001f\u007f]/;
+
+  // Why the page will not fetch the replay name, or "" when it will.
+  function whyNotFetched(name) {
+    if (BesidePage.test(name)) return "";
+    const onOtherServer = "it names a replay on another server, and the page plays only the replays of its own " +
+                          `server (${location.origin}): a file beside the page, or a path on it such as ` +
+                          "/api/v1/games/1/replay";
+    if (NamesServer.test(name) || ControlCharacter.test(name)) return onOtherServer;
+    if (!FromRoot.test(name)) {
+      return "the page watches only a file of its own folder, named without a folder, or a path on its own " +
+             "server from the root, such as /api/v1/games/1/replay";
     }
+    return new URL(name, location.href).origin === location.origin ? "" : onOtherServer;
+  }
+
+  function fetchReplay(name) {
+    const why = whyNotFetched(name);
+    if (why) return Promise.reject(new Error(why));
     return fetch(name).then(
       (response) => {
-        if (response.status === 404) throw new Error("the server has no such file beside the page (404 Not Found)");
+        if (response.status === 404) {
+          throw new Error(BesidePage.test(name) ? "the server has no such file beside the page (404 Not Found)"
+                                                : "the server has no such replay (404 Not Found)");
+        }
         if (!response.ok) throw new Error(`the server would not send it (${response.status} ${response.statusText})`);
         return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
       },

@@ -46,7 +46,15 @@ if(CHROMIUM AND VORN_DESKTOP_RUNNER)
            COMMAND ${NODE} ${TEST_FOLDER}/web/load-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
   add_test(NAME web/page/each-failure-leaves-one-message
            COMMAND ${NODE} ${TEST_FOLDER}/web/failures-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER})
+  # Served by the desktop build's board server at /play/ (skipped where that
+  # build has no server): a verified game watched from its board entry's
+  # link, a replay of another server refused, nothing outside the folder.
+  get_filename_component(VORN_DESKTOP_BUILD ${VORN_DESKTOP_RUNNER} DIRECTORY)
+  add_test(NAME web/page/board-game-watched-from-the-servers-page
+           COMMAND ${NODE} ${TEST_FOLDER}/web/served-test.js ${CHROMIUM} ${VORN_PAGE_FOLDER} ${VORN_DESKTOP_BUILD})
+  set_tests_properties(web/page/board-game-watched-from-the-servers-page PROPERTIES SKIP_RETURN_CODE 77)
   set_tests_properties(web/page/title-shown-and-return-starts-a-game
+                       web/page/board-game-watched-from-the-servers-page
                        web/page/replays-desktop-to-page-and-page-to-desktop
                        web/page/phone-played-by-touch-in-portrait-and-landscape
                        web/page/fit-to-a-1080p-window-and-full-screen-sharp

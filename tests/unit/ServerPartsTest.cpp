@@ -68,6 +68,9 @@ TEST(ServerPage, EveryNameIsEscaped) {
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;&quot;"), std::string::npos);
     EXPECT_NE(page.find("href=\"/api/v1/games/7/replay\""), std::string::npos);
+    EXPECT_EQ(page.find("/play/"), std::string::npos) << "no page to watch it on";
+    const std::string served = boardPage("Vorn", {BoardEntry{1, "Ann", 120, 3, 2, 0, 7}}, true);
+    EXPECT_NE(served.find("href=\"/play/#replay=/api/v1/games/7/replay\""), std::string::npos);
     EXPECT_EQ(escapedHtml("a < b > c & \"d\" 'e'"), "a &lt; b &gt; c &amp; &quot;d&quot; &#39;e&#39;");
 }
 

@@ -45,7 +45,7 @@ const Cases = [
   {
     what: "a replay outside the page's folder",
     at: "whole/#replay=..%2Fsecret.vrnreplay",
-    notice: /^Vorn cannot watch the replay "\.\.\/secret\.vrnreplay": the page watches only a file of its own folder, named without a folder\. The title is shown instead\.$/,
+    notice: /^Vorn cannot watch the replay "\.\.\/secret\.vrnreplay": the page watches only a file of its own folder, named without a folder, or a path on its own server from the root, such as \/api\/v1\/games\/1\/replay\. The title is shown instead\.$/,
   },
   {
     what: "a browser without WebAssembly",
