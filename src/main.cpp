@@ -3,6 +3,7 @@
 #include "app/BuildSingletons.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/OnlinePlay.h"
 #include "app/ReplayWindow.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
@@ -104,7 +105,9 @@ int main(int argc, char** argv) {
     setDisplayLostHook([] { recorder.finishGame(); });
     setGameTap(&recorder);
     showBestGamesOf(recorder, folder.dataFolder);
+    startOnlinePlay(kept.server);
     runMainLoop();
+    stopOnlinePlay();
     closeReplayWindow();
     setDisplayLostHook(nullptr);
     recorder.finishGame();

@@ -5,6 +5,7 @@
 #include "app/DrawingDefaults.h"
 #include "app/FrameTimer.h"
 #include "app/IdleWait.h"
+#include "app/OnlinePlay.h"
 #include "app/Pause.h"
 #include "app/VideoDriver.h"
 #include "app/VolumeKeys.h"
@@ -321,6 +322,7 @@ PassResult runMainLoopPass() {
     followPauseRequests();
     const PassResult result = gamePaused() ? runPausedPass() : runGamePass();
     showPauseChange(pausedBefore);
+    followOnlinePlay();
     return result;
 }
 

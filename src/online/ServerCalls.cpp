@@ -1,0 +1,143 @@
+#include "online/ServerCalls.h"
+
+#include "online/ServerAddress.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* PlayersPath = "/api/v1/players";
+constexpr const char* TicketsPath = "/api/v1/tickets";
+constexpr const char* JsonType = "application/json";
+constexpr long Created = 201;
+constexpr long BadRequest = 400;
+constexpr long Unauthorised = 401;
+constexpr long Conflict = 409;
+constexpr long TooMany = 429;
+constexpr long Unavailable = 503;
+// An error's words from the server are shown cut to this.
+constexpr std::size_t MostReasonLength = 120;
+
+bool nameCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) != 0 || c == ' ' || c == '-' || c == '_' || c == '.';
+}
+
+HttpRequest postJson(const std::string& server, const char* path, const json& body, const std::string& key) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = serverPathUrl(server, path);
+    request.body = body.dump();
+    request.contentType = JsonType;
+    request.bearer = key;
+    return request;
+}
+
+// The answer's JSON object, or a discarded value when it holds none.
+json answerObject(const HttpAnswer& answer) {
+    json parsed = json::parse(answer.body, nullptr, false);
+    if (!parsed.is_object()) return json(json::value_t::discarded);
+    return parsed;
+}
+
+std::string stringField(const json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// What the server said of a refusal ("error" in its answer), made safe to show.
+std::string serverWords(const HttpAnswer& answer) {
+    const json object = answerObject(answer);
+    std::string words = object.is_discarded() ? "" : stringField(object, "error");
+    words.erase(std::remove_if(words.begin(), words.end(), [](char c) { return c < ' ' || c > '~'; }), words.end());
+    if (words.size() > MostReasonLength) words = words.substr(0, MostReasonLength) + "...";
+    return words;
+}
+
+}  // namespace
+
+std::string playerNameProblem(const std::string& name) {
+    if (name.size() < ShortestPlayerName) return "a name has at least 3 characters";
+    if (name.size() > LongestPlayerName) return "a name has at most 16 characters";
+    if (!std::all_of(name.begin(), name.end(), nameCharacter))
+        return "a name has only letters, digits, spaces, - _ and .";
+    return "";
+}
+
+HttpRequest joinRequest(const std::string& server, const std::string& name) {
+    return postJson(server, PlayersPath, json{{"name", name}}, "");
+}
+
+HttpRequest ticketRequest(const std::string& server, const std::string& key, const std::string& board) {
+    return postJson(server, TicketsPath, json{{"board", board}}, key);
+}
+
+std::string answerProblem(const HttpAnswer& answer) {
+    if (!answer.reached) return "the server did not answer: " + answer.problem;
+    const std::string words = serverWords(answer);
+    switch (answer.status) {
+        case Unauthorised: return "the server does not know this player's key";
+        case TooMany: return "the server is busy: try again in a minute";
+        case Unavailable: return "the server is busy: try again later";
+        default: break;
+    }
+    if (!words.empty()) return "the server said: " + words;
+    return "the server answered " + std::to_string(answer.status);
+}
+
+JoinResult readJoinAnswer(const HttpAnswer& answer) {
+    JoinResult result;
+    if (answer.reached && answer.status == Conflict) {
+        result.problem = "that name is taken: choose another";
+        return result;
+    }
+    if (answer.reached && answer.status == BadRequest) {
+        result.problem = "the server refused that name: " + playerNameProblem("");
+        const std::string words = serverWords(answer);
+        if (!words.empty()) result.problem = "the server refused that name: " + words;
+        return result;
+    }
+    if (!answer.reached || answer.status != Created) {
+        result.problem = answerProblem(answer);
+        return result;
+    }
+    const json object = answerObject(answer);
+    if (!object.is_discarded()) {
+        result.key = stringField(object, "key");
+        result.name = stringField(object, "name");
+    }
+    if (result.key.empty()) result.problem = "the server's answer held no key";
+    return result;
+}
+
+TicketResult readTicketAnswer(const HttpAnswer& answer) {
+    TicketResult result;
+    if (!answer.reached || answer.status != Created) {
+        result.problem = answerProblem(answer);
+        return result;
+    }
+    const json object = answerObject(answer);
+    const auto seed = object.is_discarded() ? object.end() : object.find("seed");
+    const auto issued = object.is_discarded() ? object.end() : object.find("issued");
+    GameTicket ticket;
+    ticket.id = object.is_discarded() ? "" : stringField(object, "ticket");
+    if (ticket.id.empty() || ticket.id.size() > MostTicketIdLength || seed == object.end() ||
+        !seed->is_number_unsigned() || issued == object.end() || !issued->is_number_integer()) {
+        result.problem = "the server's ticket could not be read";
+        return result;
+    }
+    const auto seedValue = seed->get<std::uint64_t>();
+    if (seedValue > UINT32_MAX) {
+        result.problem = "the server's ticket could not be read";
+        return result;
+    }
+    ticket.seed = static_cast<std::uint32_t>(seedValue);
+    ticket.issued = issued->get<std::int64_t>();
+    result.ticket = ticket;
+    return result;
+}
