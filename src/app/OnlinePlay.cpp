@@ -179,8 +179,10 @@ void renewOldTicket() {
 
 }  // namespace
 
+void connectTodayKey() { onlineOverlay().setHooks(OnlineOverlay::Hooks{startTodaysGame, sendName, nameCancelled}); }
+
 void startOnlinePlay(const std::string& server) {
-    onlineOverlay().setHooks(OnlineOverlay::Hooks{startTodaysGame, sendName, nameCancelled});
+    stopOnlinePlay();
     if (server.empty()) return;
     const std::string problem = serverAddressProblem(server);
     if (!problem.empty()) return printMessage("settings.ini: server: " + problem + "; no game is sent");
@@ -201,9 +203,19 @@ void followOnlinePlay() {
 }
 
 void stopOnlinePlay() {
+    // The worker first: its request under way is cut short before it goes.
     state().worker.reset();
+    state() = OnlineState{};
     dropTicket();
 }
+
+bool waitForOnlineAnswer(long ms) {
+    const OnlineState& s = state();
+    if (!online() || (s.joining == 0 && s.allTicketAsked == 0 && s.dailyTicketAsked == 0)) return true;
+    return s.worker->waitForAnswer(ms);
+}
+
+bool onlinePlayerJoined() { return !state().key.empty(); }
 
 void startTodaysGame() {
     OnlineState& s = state();

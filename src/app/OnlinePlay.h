@@ -8,6 +8,10 @@
 // waits on the network.
 #include <string>
 
+// The today key and the name panel answered here: as the window opens,
+// server or none.
+void connectTodayKey();
+
 // Starts the online part for the server settings.ini names ("" for none): a
 // bad address is one warning on standard error and no server.
 void startOnlinePlay(const std::string& server);
@@ -19,3 +23,9 @@ void stopOnlinePlay();
 
 // Today's game, as the today key starts it from the title or game over.
 void startTodaysGame();
+
+// For tests and tools: waits until an answer has arrived for the next pass
+// to take, or none is awaited, at most ms milliseconds. False when none came.
+bool waitForOnlineAnswer(long ms);
+// The player's key as the online part holds it ("" for none): for tests.
+bool onlinePlayerJoined();

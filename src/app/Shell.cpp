@@ -189,6 +189,7 @@ void startShell(const DisplayChoice& display) {
     // before the first frame.
     finishUnpacking();
     frameTimer.setFps(FramesPerSecond);
+    connectTodayKey();
     quitRequested = 0;
 }
 
@@ -256,6 +257,9 @@ PassResult runGamePass() {
     PassResult result;
     result.composedFrame = runTimedPassWork();
     giveReleasesAfterPause();
+    // The board server's answers come in the pass as input does: a game
+    // they start starts where a key's would.
+    followOnlinePlay();
     result.eventsRouted = routeQueuedEvents();
     endTappedPass();
     return result;
@@ -322,7 +326,6 @@ PassResult runMainLoopPass() {
     followPauseRequests();
     const PassResult result = gamePaused() ? runPausedPass() : runGamePass();
     showPauseChange(pausedBefore);
-    followOnlinePlay();
     return result;
 }
 

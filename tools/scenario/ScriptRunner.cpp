@@ -4,6 +4,7 @@
 
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/OnlinePlay.h"
 #include "app/Shell.h"
 #include "base/Pointer.h"
 #include "base/Random.h"
@@ -425,6 +426,8 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"pad-hat", &ScriptRunner::padHatCommand, false},
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
+        {"online", &ScriptRunner::onlineCommand, false},
+        {"online-wait", &ScriptRunner::onlineWaitCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
         {"desktop", &ScriptRunner::desktopCommand, false},
         {"reduce-flashes", &ScriptRunner::reduceFlashesCommand, false},
@@ -729,6 +732,22 @@ void ScriptRunner::lessonsFileCommand(LineReader& line) {
     const std::string name = line.requireWord("the lessons file name");
     line.requireEnd();
     connectLessonRecord(name);
+}
+
+// As `vorn` does at start-up: the board server the connected settings name,
+// the player's key read from the working folder, a ticket asked for.
+void ScriptRunner::onlineCommand(LineReader& line) {
+    line.requireEnd();
+    startOnlinePlay(keptSettings().server);
+}
+
+// Waits, at most this long, until the board server's next answer is in,
+// for the next pass to take as the main loop takes it.
+constexpr long MostOnlineWaitMs = 20000;
+
+void ScriptRunner::onlineWaitCommand(LineReader& line) {
+    line.requireEnd();
+    if (!waitForOnlineAnswer(MostOnlineWaitMs)) throw ScriptError("the board server did not answer in time");
 }
 
 // ---- The window ------------------------------------------------------------

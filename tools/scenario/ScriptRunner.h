@@ -118,6 +118,8 @@ private:
     // The player's settings file, only when a script asks for it.
     void settingsFileCommand(LineReader& line);
     void lessonsFileCommand(LineReader& line);
+    void onlineCommand(LineReader& line);
+    void onlineWaitCommand(LineReader& line);
 
     // The window's factor.
     void scaleCommand(LineReader& line);
