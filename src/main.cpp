@@ -3,13 +3,13 @@
 #include "app/BuildSingletons.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
-#include "app/OnlinePlay.h"
 #include "app/ReplayWindow.h"
 #include "app/Shell.h"
 #include "base/GameTap.h"
 #include "game/HighScore.h"
 #include "input/InputStage.h"
 #include "input/RulesDoor.h"
+#include "online/OnlinePlay.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/BestGames.h"
 #include "platform/GameFolder.h"
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     setDisplayLostHook([] { recorder.finishGame(); });
     setGameTap(&recorder);
     showBestGamesOf(recorder, folder.dataFolder);
+    sendGamesKeptBy(recorder);
     startOnlinePlay(kept.server);
     runMainLoop();
     stopOnlinePlay();

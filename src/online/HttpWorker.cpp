@@ -111,7 +111,7 @@ void HttpWorker::run() {
 HttpAnswer HttpWorker::perform(const Job& job) const {
     HttpAnswer answer;
     answer.id = job.id;
-    const std::string refused = serverAddressProblem(job.request.url);
+    const std::string refused = requestAddressProblem(job.request.url);
     if (!refused.empty()) {
         answer.problem = refused;
         return answer;

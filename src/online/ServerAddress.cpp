@@ -34,22 +34,41 @@ bool isLoopback(const std::string& host) {
     return false;
 }
 
+// The address parsed, or none with problem set.
+UrlHandle parsedAddress(const std::string& url, std::string& problem) {
+    UrlHandle parsed(curl_url());
+    if (url.empty()) problem = "no server is named";
+    else if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        problem = "\"" + url + "\" is not an address such as https://boards.example.org";
+    if (!problem.empty()) parsed.reset();
+    return parsed;
+}
+
+// The scheme and the host: https anywhere, http to this machine alone.
+std::string reachProblem(CURLU* parsed) {
+    const std::string scheme = urlPart(parsed, CURLUPART_SCHEME);
+    if (scheme != SecureScheme && scheme != PlainScheme) return "the server's address must start with https://";
+    if (scheme == PlainScheme && !isLoopback(urlPart(parsed, CURLUPART_HOST)))
+        return "plain http:// reaches only this machine (127.0.0.1, ::1, localhost); use https://";
+    return "";
+}
+
 }  // namespace
 
 std::string serverAddressProblem(const std::string& url) {
-    if (url.empty()) return "no server is named";
-    const UrlHandle parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return "\"" + url + "\" is not an address such as https://boards.example.org";
-    const std::string scheme = urlPart(parsed.get(), CURLUPART_SCHEME);
-    const std::string host = urlPart(parsed.get(), CURLUPART_HOST);
-    if (scheme != SecureScheme && scheme != PlainScheme) return "the server's address must start with https://";
+    std::string problem;
+    const UrlHandle parsed = parsedAddress(url, problem);
+    if (!parsed) return problem;
     if (!urlPart(parsed.get(), CURLUPART_USER).empty() || !urlPart(parsed.get(), CURLUPART_QUERY).empty() ||
         !urlPart(parsed.get(), CURLUPART_FRAGMENT).empty())
         return "the server's address takes no user, query or fragment";
-    if (scheme == PlainScheme && !isLoopback(host))
-        return "plain http:// reaches only this machine (127.0.0.1, ::1, localhost); use https://";
-    return "";
+    return reachProblem(parsed.get());
+}
+
+std::string requestAddressProblem(const std::string& url) {
+    std::string problem;
+    const UrlHandle parsed = parsedAddress(url, problem);
+    return parsed ? reachProblem(parsed.get()) : problem;
 }
 
 std::string serverPathUrl(const std::string& url, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "online/ServerAddress.h"
 
+#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,7 +14,14 @@ using nlohmann::json;
 
 constexpr const char* PlayersPath = "/api/v1/players";
 constexpr const char* TicketsPath = "/api/v1/tickets";
+constexpr const char* GamesPath = "/api/v1/games/";
+constexpr const char* GamesPostPath = "/api/v1/games";
+constexpr const char* AllBoardPath = "/api/v1/boards/all?around=";
 constexpr const char* JsonType = "application/json";
+constexpr const char* ReplayType = "application/octet-stream";
+constexpr long Queued = 202;
+constexpr long Found = 200;
+constexpr long ServerErrors = 500;
 constexpr long Created = 201;
 constexpr long BadRequest = 400;
 constexpr long Unauthorised = 401;
@@ -88,6 +96,82 @@ std::string answerProblem(const HttpAnswer& answer) {
     }
     if (!words.empty()) return "the server said: " + words;
     return "the server answered " + std::to_string(answer.status);
+}
+
+HttpRequest sendGameRequest(const std::string& server, const std::string& key, std::string replay) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = serverPathUrl(server, GamesPostPath);
+    request.body = std::move(replay);
+    request.contentType = ReplayType;
+    request.bearer = key;
+    return request;
+}
+
+HttpRequest verdictRequest(const std::string& server, std::int64_t game) {
+    HttpRequest request;
+    request.url = serverPathUrl(server, GamesPath + std::to_string(game));
+    return request;
+}
+
+HttpRequest boardAroundRequest(const std::string& server, const std::string& player) {
+    HttpRequest request;
+    char* escaped = curl_easy_escape(nullptr, player.c_str(), static_cast<int>(player.size()));
+    request.url = serverPathUrl(server, AllBoardPath + std::string(escaped != nullptr ? escaped : ""));
+    curl_free(escaped);
+    return request;
+}
+
+SendResult readSendAnswer(const HttpAnswer& answer) {
+    SendResult result;
+    if (answer.reached && answer.status == Queued) {
+        const json object = answerObject(answer);
+        const auto id = object.is_discarded() ? object.end() : object.find("id");
+        if (id != object.end() && id->is_number_integer()) {
+            result.game = id->get<std::int64_t>();
+            return result;
+        }
+    }
+    result.problem = answerProblem(answer);
+    result.tryAgainLater = !answer.reached || answer.status == TooMany || answer.status == Unavailable ||
+                           answer.status == Unauthorised || answer.status >= ServerErrors;
+    return result;
+}
+
+Verdict readVerdictAnswer(const HttpAnswer& answer) {
+    Verdict verdict;
+    const json object =
+        answer.reached && answer.status == Found ? answerObject(answer) : json(json::value_t::discarded);
+    if (object.is_discarded()) {
+        verdict.problem = answerProblem(answer);
+        return verdict;
+    }
+    const std::string status = stringField(object, "status");
+    if (status == "queued") verdict.status = VerdictStatus::Queued;
+    else if (status == "verified") verdict.status = VerdictStatus::Verified;
+    else if (status == "refused") verdict.status = VerdictStatus::Refused;
+    HttpAnswer reason;
+    reason.body = json{{"error", stringField(object, "reason")}}.dump();
+    verdict.reason = serverWords(reason);
+    verdict.player = stringField(object, "player");
+    const auto total = object.find("total");
+    if (total != object.end() && total->is_number_integer()) verdict.total = total->get<long long>();
+    if (verdict.status == VerdictStatus::Unknown) verdict.problem = "the server's verdict could not be read";
+    return verdict;
+}
+
+long long readRankAnswer(const HttpAnswer& answer, const std::string& player) {
+    const json object =
+        answer.reached && answer.status == Found ? answerObject(answer) : json(json::value_t::discarded);
+    if (object.is_discarded()) return 0;
+    const auto entries = object.find("entries");
+    if (entries == object.end() || !entries->is_array()) return 0;
+    for (const json& entry : *entries) {
+        if (!entry.is_object() || stringField(entry, "player") != player) continue;
+        const auto rank = entry.find("rank");
+        if (rank != entry.end() && rank->is_number_integer()) return rank->get<long long>();
+    }
+    return 0;
 }
 
 JoinResult readJoinAnswer(const HttpAnswer& answer) {

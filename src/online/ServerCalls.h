@@ -35,6 +35,35 @@ struct TicketResult {
 };
 TicketResult readTicketAnswer(const HttpAnswer& answer);
 
+// A finished game's replay, as the server takes it (at most 1 MiB).
+constexpr std::size_t MostReplayBytesSent = 1u << 20;
+HttpRequest sendGameRequest(const std::string& server, const std::string& key, std::string replay);
+HttpRequest verdictRequest(const std::string& server, std::int64_t game);
+HttpRequest boardAroundRequest(const std::string& server, const std::string& player);
+
+// What became of a game sent: queued with its number, or not taken. A game
+// the server will never take (a refusal in its words) is told from one that
+// may be sent again later (no answer, a busy server).
+struct SendResult {
+    std::int64_t game = 0;
+    bool tryAgainLater = false;
+    std::string problem;
+};
+SendResult readSendAnswer(const HttpAnswer& answer);
+
+enum class VerdictStatus { Queued, Verified, Refused, Unknown };
+struct Verdict {
+    VerdictStatus status = VerdictStatus::Unknown;
+    std::string reason;
+    long long total = 0;
+    std::string player;
+    std::string problem;
+};
+Verdict readVerdictAnswer(const HttpAnswer& answer);
+
+// The player's rank on a board's answer (?around=PLAYER); 0 when not there.
+long long readRankAnswer(const HttpAnswer& answer, const std::string& player);
+
 // The words for an answer that is not the one hoped for: no answer, a
 // refusal the server explained, or a status alone.
 std::string answerProblem(const HttpAnswer& answer);

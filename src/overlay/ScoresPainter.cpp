@@ -160,6 +160,8 @@ void paintGameOverCard(SDL_Surface* presented, const GameOverSummary& summary) {
     if (summary.newBest)
         drawCentredOverlayText(presented, CentreX, y, "NEW BEST", overlaycolour::Plus, FontStyle::Bold);
     const int footer = CardPanel.y + CardPanel.h - Padding - overlayLineHeight();
+    if (!summary.online.empty())
+        drawCentredOverlayText(presented, CentreX, footer - 2 * rowHeight(), summary.online, overlaycolour::Lit);
     // The menu under the card opens with nothing chosen: the keys to a new game.
     drawCentredOverlayText(presented, CentreX, footer - rowHeight(), gameOverNewGameKeys(), overlaycolour::TextDim);
     drawCentredOverlayText(presented, CentreX, footer, scoresKeyLabel() + ": THE BEST GAMES", overlaycolour::TextDim);

@@ -44,6 +44,9 @@ TEST(ServerAddress, HttpsAnywherePlainHttpOnlyToThisMachine) {
     };
     for (const AddressCase& c : cases) EXPECT_EQ(serverAddressProblem(c.url).empty(), c.allowed) << c.url;
     EXPECT_NE(serverAddressProblem("http://boards.example.org").find("https://"), std::string::npos);
+    // A request's own query is the API's, the rule for its host the same.
+    EXPECT_EQ(requestAddressProblem("http://127.0.0.1:8080/api/v1/boards/all?around=ann"), "");
+    EXPECT_NE(requestAddressProblem("http://boards.example.org/api/v1/boards/all?around=ann"), "");
 }
 
 TEST(ServerAddress, PathsJoinWithoutDoubledSlashes) {

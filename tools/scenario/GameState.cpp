@@ -1,7 +1,6 @@
 #include "GameState.h"
 
 #include "app/Display.h"
-#include "app/OnlinePlay.h"
 #include "app/Pause.h"
 #include "app/Shell.h"
 #include "app/VolumeKeys.h"
@@ -17,6 +16,7 @@
 #include "input/KeyBindings.h"
 #include "input/PadBindings.h"
 #include "input/RulesDoor.h"
+#include "online/OnlinePlay.h"
 #include "options/OptionsPage.h"
 #include "options/OptionsPainter.h"
 #include "overlay/AwardsPageWords.h"
@@ -406,6 +406,7 @@ StateNode bestGamesState(const Harness& harness) {
 StateNode gameOverCardState() {
     StateNode node = StateNode::record();
     node.addMember("open", shownFlag([] { return gameOverCard().shown(); }));
+    node.addMember("online", StateNode::readOnly([] { return JsonValue::string(gameOverCard().onlineLine()); }));
     node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
     node.addMember("keys", StateNode::readOnly([] { return JsonValue::string(gameOverNewGameKeys()); }));
     return node;

@@ -4,7 +4,6 @@
 
 #include "app/Display.h"
 #include "app/KeptSettings.h"
-#include "app/OnlinePlay.h"
 #include "app/Shell.h"
 #include "base/Pointer.h"
 #include "base/Random.h"
@@ -16,6 +15,8 @@
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceHandle.h"
 #include "input/KeyBindings.h"
+#include "menu/Menu.h"
+#include "online/OnlinePlay.h"
 #include "platform/TextSpaces.h"
 #include "tutorial/FirstStepsStart.h"
 
@@ -427,6 +428,7 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
         {"online", &ScriptRunner::onlineCommand, false},
+        {"call-until-game-over", &ScriptRunner::callUntilGameOverCommand, false},
         {"online-wait", &ScriptRunner::onlineWaitCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
         {"desktop", &ScriptRunner::desktopCommand, false},
@@ -512,6 +514,10 @@ void ScriptRunner::waitCommand(LineReader& line) {
 void ScriptRunner::framesCommand(LineReader& line) {
     const long long count = line.requireWhole("the frame count", 0, LargestCount);
     line.requireEnd();
+    runFrames(count);
+}
+
+void ScriptRunner::runFrames(long long count) {
     for (long long i = 0; i < count && !quitDone_; ++i) {
         const int framesBefore = harness_.frames;
         Ticks waited = 0;
@@ -732,6 +738,22 @@ void ScriptRunner::lessonsFileCommand(LineReader& line) {
     const std::string name = line.requireWord("the lessons file name");
     line.requireEnd();
     connectLessonRecord(name);
+}
+
+// A game played to its end by input alone: the call key pressed every N
+// frames, as a player who only calls balls, until the columns fill and the
+// game is over, at most MOST frames (an error past them).
+void ScriptRunner::callUntilGameOverCommand(LineReader& line) {
+    const long long every = line.requireWhole("the frames between calls", 1, LargestCount);
+    const long long most = line.requireWhole("the most frames", 1, LargestCount);
+    line.requireEnd();
+    const SDLKey call = playerKeyBindings().keyFor(KeyCommand::Call);
+    for (long long played = 0; menu().gameOverMode == 0 && !quitDone_; played += every) {
+        if (played >= most) throw ScriptError("the game was not over in " + std::to_string(most) + " frames");
+        sendKey(call, KMOD_NONE, true, true);
+        sendKey(call, KMOD_NONE, false, true);
+        runFrames(every);
+    }
 }
 
 // As `vorn` does at start-up: the board server the connected settings name,

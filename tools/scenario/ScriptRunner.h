@@ -86,6 +86,8 @@ private:
     // Time and passes of the main loop.
     void waitCommand(LineReader& line);
     void framesCommand(LineReader& line);
+    // Runs passes until count more frames are composed.
+    void runFrames(long long count);
     void clockCommand(LineReader& line);
     void seedCommand(LineReader& line);
     void passCommand(LineReader& line);
@@ -119,6 +121,7 @@ private:
     void settingsFileCommand(LineReader& line);
     void lessonsFileCommand(LineReader& line);
     void onlineCommand(LineReader& line);
+    void callUntilGameOverCommand(LineReader& line);
     void onlineWaitCommand(LineReader& line);
 
     // The window's factor.

@@ -8,9 +8,18 @@
 // waits on the network.
 #include <string>
 
+class ReplayRecorder;
+
 // The today key and the name panel answered here: as the window opens,
 // server or none.
 void connectTodayKey();
+
+// Each game the recorder keeps that was played to its end on a server's
+// ticket is copied to the player's unsent/ folder and sent to the board in
+// the background; the game-over card shows "Sending...", then the verified
+// total and the rank, or the server's reason. What cannot be sent stays in
+// unsent/ and goes at the next start.
+void sendGamesKeptBy(ReplayRecorder& recorder);
 
 // Starts the online part for the server settings.ini names ("" for none): a
 // bad address is one warning on standard error and no server.
