@@ -2,11 +2,14 @@
 
 #include "online/ServerAddress.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <chrono>
 #include <memory>
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr const char* AllowedProtocols = "http,https";
@@ -49,6 +52,11 @@ void startCurlOnce() {
 }
 
 }  // namespace
+#else
+namespace {
+void startCurlOnce() {}
+}  // namespace
+#endif
 
 HttpWorker::HttpWorker(HttpLimits limits) : limits_(limits) {
     startCurlOnce();
@@ -108,6 +116,16 @@ void HttpWorker::run() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page makes every request itself (fetch): the window's
+// worker answers each as not sent.
+HttpAnswer HttpWorker::perform(const Job& job) const {
+    HttpAnswer answer;
+    answer.id = job.id;
+    answer.problem = "the browser's page talks to the board server itself";
+    return answer;
+}
+#else
 HttpAnswer HttpWorker::perform(const Job& job) const {
     HttpAnswer answer;
     answer.id = job.id;
@@ -159,3 +177,4 @@ HttpAnswer HttpWorker::perform(const Job& job) const {
     answer.body = std::move(transfer.body);
     return answer;
 }
+#endif

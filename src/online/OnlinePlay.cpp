@@ -208,11 +208,22 @@ void takeAnswer(const HttpAnswer& answer) {
     else if (answer.id == s.dailyTicketAsked) takeDailyTicketAnswer(answer);
 }
 
+// A game on a server's ticket just ended: its card says at once that it is
+// on its way (the recorder hands the file over once it is written).
+void followGameOver(MenuPage before) {
+    const std::optional<TicketDeal>& deal = ticketInPlay();
+    if (before != MenuPage::Play || menu().page() != MenuPage::GameOver || lessonGameInProgress()) return;
+    if (!deal || deal->ticket.id.empty()) return;
+    const OnlineState& s = state();
+    gameOverCard().setOnlineLine(online() && !s.key.empty() ? SendingWords : "not sent: kept for the next start");
+}
+
 // A game just started: its ticket is used up, and the next is asked for. A
 // game of the player's own with a server named but no ticket says so.
 void followGameStart() {
     OnlineState& s = state();
     const MenuPage page = menu().page();
+    followGameOver(s.lastPage);
     const bool started = page == MenuPage::Play && (s.lastPage == MenuPage::Title || s.lastPage == MenuPage::GameOver);
     s.lastPage = page;
     if (!started || lessonGameInProgress()) return;
@@ -223,7 +234,7 @@ void followGameStart() {
         askForAllTicket();
         return;
     }
-    if (!deal)
+    if (!deal && online())
         onlineOverlay().notify(s.key.empty() ? "Unranked: no player yet (today's game asks your name)"
                                              : "Unranked: no ticket came from the server");
 }
@@ -407,9 +418,11 @@ void startOnlinePlay(const std::string& server) {
 
 void followOnlinePlay() {
     queueSavedGames();
-    if (!online()) return;
-    for (const HttpAnswer& answer : state().worker->takeAnswers()) takeAnswer(answer);
+    if (online()) {
+        for (const HttpAnswer& answer : state().worker->takeAnswers()) takeAnswer(answer);
+    }
     followGameStart();
+    if (!online()) return;
     renewOldTicket();
     postNextGame();
     lookForVerdict();

@@ -1,11 +1,14 @@
 #include "online/ServerAddress.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <array>
 #include <memory>
 #include <string_view>
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr std::string_view SecureScheme = "https";
@@ -70,6 +73,12 @@ std::string requestAddressProblem(const std::string& url) {
     const UrlHandle parsed = parsedAddress(url, problem);
     return parsed ? reachProblem(parsed.get()) : problem;
 }
+
+#else
+// In the browser the page names and reaches the board server itself.
+std::string serverAddressProblem(const std::string&) { return "the browser's page talks to the board server itself"; }
+std::string requestAddressProblem(const std::string&) { return "the browser's page talks to the board server itself"; }
+#endif
 
 std::string serverPathUrl(const std::string& url, const std::string& path) {
     std::string base = url;

@@ -2,12 +2,32 @@
 
 #include "online/ServerAddress.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
+#endif
 
 #include <algorithm>
 #include <cctype>
 
+namespace {
+
+bool nameCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) != 0 || c == ' ' || c == '-' || c == '_' || c == '.';
+}
+
+}  // namespace
+
+std::string playerNameProblem(const std::string& name) {
+    if (name.size() < ShortestPlayerName) return "a name has at least 3 characters";
+    if (name.size() > LongestPlayerName) return "a name has at most 16 characters";
+    if (!std::all_of(name.begin(), name.end(), nameCharacter))
+        return "a name has only letters, digits, spaces, - _ and .";
+    return "";
+}
+
+#ifndef __EMSCRIPTEN__
 namespace {
 
 using nlohmann::json;
@@ -30,11 +50,6 @@ constexpr long TooMany = 429;
 constexpr long Unavailable = 503;
 // An error's words from the server are shown cut to this.
 constexpr std::size_t MostReasonLength = 120;
-
-bool nameCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return std::isalnum(byte) != 0 || c == ' ' || c == '-' || c == '_' || c == '.';
-}
 
 HttpRequest postJson(const std::string& server, const char* path, const json& body, const std::string& key) {
     HttpRequest request;
@@ -68,14 +83,6 @@ std::string serverWords(const HttpAnswer& answer) {
 }
 
 }  // namespace
-
-std::string playerNameProblem(const std::string& name) {
-    if (name.size() < ShortestPlayerName) return "a name has at least 3 characters";
-    if (name.size() > LongestPlayerName) return "a name has at most 16 characters";
-    if (!std::all_of(name.begin(), name.end(), nameCharacter))
-        return "a name has only letters, digits, spaces, - _ and .";
-    return "";
-}
 
 HttpRequest joinRequest(const std::string& server, const std::string& name) {
     return postJson(server, PlayersPath, json{{"name", name}}, "");
@@ -225,3 +232,27 @@ TicketResult readTicketAnswer(const HttpAnswer& answer) {
     result.ticket = ticket;
     return result;
 }
+
+#else
+// In the browser the page sends and reads every request itself (fetch); the
+// window's part makes none and reads none.
+namespace {
+constexpr const char* PageSends = "the browser's page talks to the board server itself";
+}  // namespace
+
+HttpRequest joinRequest(const std::string&, const std::string&) { return HttpRequest{}; }
+HttpRequest ticketRequest(const std::string&, const std::string&, const std::string&) { return HttpRequest{}; }
+HttpRequest sendGameRequest(const std::string&, const std::string&, std::string) { return HttpRequest{}; }
+HttpRequest verdictRequest(const std::string&, std::int64_t) { return HttpRequest{}; }
+HttpRequest boardAroundRequest(const std::string&, const std::string&) { return HttpRequest{}; }
+std::string answerProblem(const HttpAnswer&) { return PageSends; }
+JoinResult readJoinAnswer(const HttpAnswer&) { return JoinResult{"", "", PageSends}; }
+TicketResult readTicketAnswer(const HttpAnswer&) { return TicketResult{std::nullopt, PageSends}; }
+SendResult readSendAnswer(const HttpAnswer&) { return SendResult{0, true, PageSends}; }
+Verdict readVerdictAnswer(const HttpAnswer&) {
+    Verdict verdict;
+    verdict.problem = PageSends;
+    return verdict;
+}
+long long readRankAnswer(const HttpAnswer&, const std::string&) { return 0; }
+#endif
