@@ -218,25 +218,29 @@ void followGameOver(MenuPage before) {
     gameOverCard().setOnlineLine(online() && !s.key.empty() ? SendingWords : "not sent: kept for the next start");
 }
 
-// A game just started: its ticket is used up, and the next is asked for. A
-// game of the player's own with a server named but no ticket says so.
+// The next game's ticket, once a game was dealt on it (from the title, game
+// over or the in-game menu's New game alike), is used up: the one after it
+// is asked for.
+void followTicketUsed() {
+    OnlineState& s = state();
+    const std::optional<TicketDeal>& deal = ticketInPlay();
+    if (!deal || !s.nextTicket || deal->ticket.id != s.nextTicket->id) return;
+    s.nextTicket.reset();
+    dropTicket();
+    askForAllTicket();
+}
+
+// A game of the player's own just started from the title or game over with
+// a server named but on no ticket: a line says it is unranked, and why.
 void followGameStart() {
     OnlineState& s = state();
     const MenuPage page = menu().page();
     followGameOver(s.lastPage);
     const bool started = page == MenuPage::Play && (s.lastPage == MenuPage::Title || s.lastPage == MenuPage::GameOver);
     s.lastPage = page;
-    if (!started || lessonGameInProgress()) return;
-    const std::optional<TicketDeal>& deal = ticketInPlay();
-    if (deal && s.nextTicket && deal->ticket.id == s.nextTicket->id) {
-        s.nextTicket.reset();
-        dropTicket();
-        askForAllTicket();
-        return;
-    }
-    if (!deal && online())
-        onlineOverlay().notify(s.key.empty() ? "Unranked: no player yet (today's game asks your name)"
-                                             : "Unranked: no ticket came from the server");
+    if (!started || lessonGameInProgress() || ticketInPlay() || !online()) return;
+    onlineOverlay().notify(s.key.empty() ? "Unranked: no player yet (today's game asks your name)"
+                                         : "Unranked: no ticket came from the server");
 }
 
 // A ticket kept too long is given up before a game could be dealt on it.
@@ -423,6 +427,7 @@ void followOnlinePlay() {
     }
     followGameStart();
     if (!online()) return;
+    followTicketUsed();
     renewOldTicket();
     postNextGame();
     lookForVerdict();
