@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 
 #include "overlay/GameOverCard.h"
+#include "overlay/KeyLabel.h"
 #include "platform/TextFiles.h"
 #include "platform/WholeFile.h"
 #include "replay/ReplayRecorder.h"
@@ -93,6 +94,8 @@ struct OnlineState {
     std::deque<Sending> toSend;
     // The server could not be reached or was busy: the rest wait for the next start.
     bool sendingHeld = false;
+    // Why the address settings.ini names cannot be used ("" when none is named).
+    std::string refusedAddress;
 };
 
 OnlineState& state() {
@@ -239,7 +242,8 @@ void followGameStart() {
     const bool started = page == MenuPage::Play && (s.lastPage == MenuPage::Title || s.lastPage == MenuPage::GameOver);
     s.lastPage = page;
     if (!started || lessonGameInProgress() || ticketInPlay() || !online()) return;
-    onlineOverlay().notify(s.key.empty() ? "Unranked: no player yet (today's game asks your name)"
+    onlineOverlay().notify(s.key.empty() ? "Unranked: no player yet (" + keyLabel(KeyCommand::Today) +
+                                               ", today's game, asks your name)"
                                          : "Unranked: no ticket came from the server");
 }
 
@@ -409,8 +413,11 @@ void startOnlinePlay(const std::string& server) {
     stopOnlinePlay();
     if (server.empty()) return;
     const std::string problem = serverAddressProblem(server);
-    if (!problem.empty()) return printMessage("settings.ini: server: " + problem + "; no game is sent");
     OnlineState& s = state();
+    if (!problem.empty()) {
+        s.refusedAddress = problem;
+        return printMessage("settings.ini: server: " + problem + "; no game is sent");
+    }
     s.server = server;
     std::string keyProblem;
     s.key = readPlayerKey(PlayerKeyFileName, keyProblem);
@@ -465,7 +472,7 @@ bool onlinePlayerJoined() { return !state().key.empty(); }
 
 void startTodaysGame() {
     OnlineState& s = state();
-    if (!online()) return startTodayOffline(NoServerWords);
+    if (!online()) return startTodayOffline(s.refusedAddress.empty() ? NoServerWords : s.refusedAddress);
     s.todayWaiting = true;
     if (s.key.empty()) {
         if (s.joining == 0) onlineOverlay().askName("");
