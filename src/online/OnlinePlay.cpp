@@ -9,11 +9,10 @@
 #include "online/PlayerKey.h"
 #include "online/ServerAddress.h"
 #include "online/ServerCalls.h"
-#include "overlay/OnlineOverlay.h"
-#include "platform/Messages.h"
-
 #include "overlay/GameOverCard.h"
 #include "overlay/KeyLabel.h"
+#include "overlay/OnlineOverlay.h"
+#include "platform/Messages.h"
 #include "platform/TextFiles.h"
 #include "platform/WholeFile.h"
 #include "replay/ReplayRecorder.h"
@@ -26,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -39,6 +39,15 @@ namespace {
 constexpr std::int64_t TicketKeptSeconds = 3 * 3600;
 
 constexpr const char* NoServerWords = "no server is named in settings.ini";
+
+// The ticket taken for the next game, kept between runs so that a start
+// without a game uses up none of the few the server lets a player hold:
+// "ID SEED ISSUED", one line.
+constexpr const char* NextTicketFileName = "next-ticket.txt";
+constexpr std::size_t LongestTicketLine = 128;
+// How far the server's clock may run ahead of the player's for a kept
+// ticket still to be taken as young.
+constexpr std::int64_t ClockDisagreementSeconds = 60;
 
 // The ranked games not yet on the board, in the player's folder: each is
 // sent at the next start until the server has it.
@@ -120,9 +129,31 @@ void holdNextTicket() {
     else dropTicket();
 }
 
+void keepNextTicket(const GameTicket& ticket) {
+    std::string problem;
+    const std::string line = ticket.id + " " + std::to_string(ticket.seed) + " " + std::to_string(ticket.issued) + "\n";
+    if (!replaceFileWhole(NextTicketFileName, line, problem, PrivateFileMode)) printMessage(problem);
+}
+
+void forgetNextTicket() {
+    std::error_code ignored;
+    fs::remove(NextTicketFileName, ignored);
+}
+
+// The ticket an earlier run took and no game used, while it is young enough.
+std::optional<GameTicket> keptNextTicket() {
+    const TextFile file = readTextFile(NextTicketFileName, LongestTicketLine);
+    std::istringstream line(file.text);
+    GameTicket ticket;
+    if (!(line >> ticket.id >> ticket.seed >> ticket.issued) || ticket.id.size() > MostTicketIdLength) return {};
+    const std::int64_t age = now() - ticket.issued;
+    if (age < -ClockDisagreementSeconds || age >= TicketKeptSeconds) return {};
+    return ticket;
+}
+
 void askForAllTicket() {
     OnlineState& s = state();
-    if (!online() || s.key.empty() || s.allTicketAsked != 0) return;
+    if (!online() || s.key.empty() || s.allTicketAsked != 0 || s.nextTicket) return;
     s.allTicketAsked = s.worker->send(ticketRequest(s.server, s.key, AllTimeBoard));
 }
 
@@ -189,6 +220,7 @@ void takeAllTicketAnswer(const HttpAnswer& answer) {
     if (!result.ticket) return;
     s.nextTicket = result.ticket;
     holdTicket(*result.ticket);
+    keepNextTicket(*result.ticket);
 }
 
 void takeDailyTicketAnswer(const HttpAnswer& answer) {
@@ -229,6 +261,7 @@ void followTicketUsed() {
     const std::optional<TicketDeal>& deal = ticketInPlay();
     if (!deal || !s.nextTicket || deal->ticket.id != s.nextTicket->id) return;
     s.nextTicket.reset();
+    forgetNextTicket();
     dropTicket();
     askForAllTicket();
 }
@@ -252,6 +285,7 @@ void renewOldTicket() {
     OnlineState& s = state();
     if (!s.nextTicket || now() - s.nextTicket->issued < TicketKeptSeconds) return;
     s.nextTicket.reset();
+    forgetNextTicket();
     dropTicket();
     askForAllTicket();
 }
@@ -423,6 +457,8 @@ void startOnlinePlay(const std::string& server) {
     s.key = readPlayerKey(PlayerKeyFileName, keyProblem);
     if (!keyProblem.empty()) printMessage(keyProblem);
     s.worker = std::make_unique<HttpWorker>();
+    if (!s.key.empty()) s.nextTicket = keptNextTicket();
+    if (s.nextTicket) holdTicket(*s.nextTicket);
     askForAllTicket();
     queueUnsentGames();
 }

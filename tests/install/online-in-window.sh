@@ -2,7 +2,8 @@
 # The game in a real window under Xvfb against a real board server on the
 # loopback: the today key asks the name once, the key is kept in player.key
 # readable by the player alone, and today's game is dealt on the server's
-# ticket; started again, the game knows the player and asks nothing.
+# ticket; started again, the game knows the player, asks nothing, and takes
+# no other ticket for its next game than the one it kept.
 #
 #   online-in-window.sh BUILD_DIR PROBE
 set -euo pipefail
@@ -74,11 +75,14 @@ key=$(head -n 1 "$key_file")
 "$probe" close "$window"
 wait_for_game_end
 
-# The same player: no name asked, today's game dealt on the day's ticket at once.
+# The same player: no name asked, and the ticket taken for the next game kept
+# from the first run (no new one); today's game dealt on the day's ticket.
 play_in_window
-wait_for_requests "POST /api/v1/tickets 201" 3
+sleep 1
+[ "$(grep -c "POST /api/v1/tickets" "$scratch/server.log")" = 2 ] || fail "a start took another ticket"
+[ "$(stat -c %a "$player/next-ticket.txt")" = 600 ] || fail "next-ticket.txt is not the player's alone"
 xdotool key b
-wait_for_requests "POST /api/v1/tickets 201" 4
+wait_for_requests "POST /api/v1/tickets 201" 3
 "$probe" close "$window"
 wait_for_game_end
 [ "$(grep -c "POST /api/v1/players" "$scratch/server.log")" = 1 ] || fail "the name was asked again"
