@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int PanelWidth = 440;
-constexpr int PanelHeight = 120;
 constexpr int Padding = 10;
+constexpr int PanelWidth = ScreenWidth - 2 * Padding;
+constexpr int PanelHeight = 120;
 constexpr int NoticeTop = 8;
 // About four seconds of frames.
 constexpr int NoticeFrames = 120;
@@ -89,6 +89,8 @@ bool OnlineOverlay::takeTypedKey(const Input& input) {
     const bool shifted = (input.event.key.keysym.mod & KMOD_SHIFT) != 0;
     const char typed = nameCharacterOf(key, shifted);
     if (typed != 0 && typed_.size() < LongestTypedName) typed_ += typed;
+    // What was wrong with the name sent is gone once it changes.
+    if (typed != 0) problem_.clear();
     return true;
 }
 
