@@ -77,9 +77,14 @@ struct Sending {
 
 // The games the recorder kept on a server's ticket, handed over by its
 // saving thread.
+struct SavedGame {
+    // The copy in the unsent folder; empty when none could be made.
+    std::string file;
+    std::string problem;
+};
 struct SavedMailbox {
     std::mutex lock;
-    std::vector<std::string> files;
+    std::vector<SavedGame> games;
 };
 
 SavedMailbox& savedMailbox() {
@@ -391,21 +396,25 @@ bool takeSendingAnswer(const HttpAnswer& answer) {
 
 // Games the recorder kept since the last pass join the queue, shown on the card.
 void queueSavedGames() {
-    std::vector<std::string> files;
+    std::vector<SavedGame> games;
     {
         SavedMailbox& mailbox = savedMailbox();
         const std::lock_guard<std::mutex> hold(mailbox.lock);
-        files.swap(mailbox.files);
+        games.swap(mailbox.games);
     }
     OnlineState& s = state();
-    for (const std::string& file : files) {
-        Sending sending;
-        sending.file = file;
-        sending.onCard = true;
+    for (const SavedGame& game : games) {
+        if (game.file.empty()) {
+            gameOverCard().setOnlineLine("not sent: " + game.problem);
+            continue;
+        }
         if (!online() || s.key.empty()) {
             gameOverCard().setOnlineLine("not sent: kept for the next start");
             continue;
         }
+        Sending sending;
+        sending.file = game.file;
+        sending.onCard = true;
         s.toSend.push_back(sending);
     }
 }
@@ -426,15 +435,15 @@ void queueUnsentGames() {
 // ticket is copied to the unsent folder, and handed to the main loop.
 void keepRankedGame(const std::string& path, const ReplayHeader& header) {
     if (header.ending != ReplayEnding::GameOver || !header.ticket || header.ticket->ticket.id.empty()) return;
+    SavedGame saved;
     const TextFile replay = readTextFile(path, MostReplayBytesSent);
-    if (!replay.problem.empty()) return printMessage("a ranked game is not kept to send: " + replay.problem);
     const std::string kept = (fs::path(UnsentFolder) / fs::path(path).filename()).string();
-    std::string problem;
-    if (!replaceFileWhole(kept, replay.text, problem, PrivateFileMode))
-        return printMessage("a ranked game is not kept to send: " + problem);
+    if (!replay.problem.empty()) saved.problem = replay.problem;
+    else if (replaceFileWhole(kept, replay.text, saved.problem, PrivateFileMode)) saved.file = kept;
+    if (saved.file.empty()) printMessage("a ranked game is not kept to send: " + saved.problem);
     SavedMailbox& mailbox = savedMailbox();
     const std::lock_guard<std::mutex> hold(mailbox.lock);
-    mailbox.files.push_back(kept);
+    mailbox.games.push_back(saved);
 }
 
 }  // namespace
