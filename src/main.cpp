@@ -9,6 +9,7 @@
 #include "game/HighScore.h"
 #include "input/InputStage.h"
 #include "input/RulesDoor.h"
+#include "online/OnlinePlay.h"
 #include "overlay/BestGamesSource.h"
 #include "platform/BestGames.h"
 #include "platform/GameFolder.h"
@@ -104,7 +105,10 @@ int main(int argc, char** argv) {
     setDisplayLostHook([] { recorder.finishGame(); });
     setGameTap(&recorder);
     showBestGamesOf(recorder, folder.dataFolder);
+    sendGamesKeptBy(recorder);
+    startOnlinePlay(kept.server);
     runMainLoop();
+    stopOnlinePlay();
     closeReplayWindow();
     setDisplayLostHook(nullptr);
     recorder.finishGame();

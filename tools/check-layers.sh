@@ -14,7 +14,7 @@ root="${1:-$(dirname "$0")/..}"
 # its own layer and of the layers below it, never those of a layer above.
 # src/main.cpp belongs to the shell, as a folder of its own: "main".
 layers=(
-    "main app options overlay replay tutorial web"           # the shell around the game, its options, lessons, browser part
+    "main app online options overlay replay tutorial web"    # the shell around the game, its options, lessons, board server, browser part
     "input"                                                  # the one way in for every input, and the rules' door
     "achievements audio balls bonus game grid menu release"  # the rules
     "base"                                                   # the seams every rule uses

@@ -21,6 +21,7 @@
 #include "gfx/SurfaceHandle.h"
 #include "input/InputStage.h"
 #include "input/RulesDoor.h"
+#include "online/OnlinePlay.h"
 #include "overlay/OverlayStack.h"
 #include "platform/GameFolder.h"
 #include "platform/Messages.h"
@@ -188,6 +189,7 @@ void startShell(const DisplayChoice& display) {
     // before the first frame.
     finishUnpacking();
     frameTimer.setFps(FramesPerSecond);
+    connectTodayKey();
     quitRequested = 0;
 }
 
@@ -255,6 +257,9 @@ PassResult runGamePass() {
     PassResult result;
     result.composedFrame = runTimedPassWork();
     giveReleasesAfterPause();
+    // The board server's answers come in the pass as input does: a game
+    // they start starts where a key's would.
+    followOnlinePlay();
     result.eventsRouted = routeQueuedEvents();
     endTappedPass();
     return result;

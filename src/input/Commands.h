@@ -37,6 +37,7 @@ enum class Command : int {
     Tutorial,
     Guides,
     Options,
+    Today,
     // Around the game, on keys no command may take.
     Fullscreen,
     EffectsDown,
@@ -52,7 +53,7 @@ enum class Command : int {
 };
 constexpr int CommandCount = static_cast<int>(Command::None);
 
-static_assert(static_cast<int>(Command::Options) + 1 == KeyCommandCount, "the choosable commands come first");
+static_assert(static_cast<int>(Command::Today) + 1 == KeyCommandCount, "the choosable commands come first");
 
 constexpr Command commandOf(KeyCommand command) { return static_cast<Command>(static_cast<int>(command)); }
 constexpr bool isChoosable(Command command) { return static_cast<int>(command) < KeyCommandCount; }
@@ -66,10 +67,17 @@ constexpr bool isRulesCommand(Command command) { return command <= Command::Bonu
 // The key each command has until the player chooses another: for the rules'
 // commands the key their design routes, which is also what a replay records.
 constexpr std::array<SDLKey, CommandCount> DefaultCommandKeys = {
-    SDLK_UP,          SDLK_DOWN,         SDLK_LEFT, SDLK_RIGHT,  SDLK_e,        SDLK_RETURN, SDLK_r,     SDLK_q,
-    SDLK_ESCAPE,      SDLK_F1,           SDLK_F2,   SDLK_F3,     SDLK_F4,       SDLK_F5,     SDLK_F6,    SDLK_p,
-    SDLK_h,           SDLK_TAB,          SDLK_t,    SDLK_g,      SDLK_o,        SDLK_F11,    SDLK_MINUS, SDLK_EQUALS,
-    SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET, SDLK_m,    SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_DELETE,
+    SDLK_UP,     SDLK_DOWN,        SDLK_LEFT,
+    SDLK_RIGHT,  SDLK_e,           SDLK_RETURN,
+    SDLK_r,      SDLK_q,           SDLK_ESCAPE,
+    SDLK_F1,     SDLK_F2,          SDLK_F3,
+    SDLK_F4,     SDLK_F5,          SDLK_F6,
+    SDLK_p,      SDLK_h,           SDLK_TAB,
+    SDLK_t,      SDLK_g,           SDLK_o,
+    SDLK_b,      SDLK_F11,         SDLK_MINUS,
+    SDLK_EQUALS, SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET,
+    SDLK_m,      SDLK_PAGEUP,      SDLK_PAGEDOWN,
+    SDLK_DELETE,
 };
 
 constexpr bool everyCommandHasAKey() {

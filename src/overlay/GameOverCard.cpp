@@ -44,6 +44,7 @@ void GameOverCard::open() {
     total_ = g.totalScore;
     rounds_ = g.roundsPlayed;
     newBest_ = isNewBest(total_, *source);
+    online_.clear();
 }
 
 bool GameOverCard::shown() const { return open_ && menu().gameOverMode != 0; }
@@ -62,7 +63,7 @@ bool GameOverCard::takeInput(const Input& input) {
 }
 
 void GameOverCard::paint(SDL_Surface* presented) const {
-    paintGameOverCard(presented, GameOverSummary{total_, rounds_, newBest_});
+    paintGameOverCard(presented, GameOverSummary{total_, rounds_, newBest_, online_});
 }
 
 GameOverCard& gameOverCard() {

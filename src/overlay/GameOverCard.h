@@ -6,6 +6,8 @@
 // the best games.
 #include "overlay/Overlay.h"
 
+#include <string>
+
 class GameOverCard : public Overlay {
 public:
     // At game over, before the game's score is kept as the best one.
@@ -15,12 +17,17 @@ public:
     void paint(SDL_Surface* presented) const override;
 
     bool newBest() const { return newBest_; }
+    // What the board server made of the game just ended: "Sending...", then
+    // its verdict and rank, or why it was not ranked.
+    void setOnlineLine(const std::string& line) { online_ = line; }
+    const std::string& onlineLine() const { return online_; }
 
 private:
     bool open_ = false;
     int total_ = 0;
     int rounds_ = 0;
     bool newBest_ = false;
+    std::string online_;
 };
 
 GameOverCard& gameOverCard();

@@ -4,6 +4,7 @@
 #include "overlay/CalmFlashes.h"
 #include "overlay/GuideLayer.h"
 #include "overlay/HelpOverlay.h"
+#include "overlay/OnlineOverlay.h"
 #include "overlay/OverlayText.h"
 #include "overlay/ScoreOverlays.h"
 #include "overlay/SignOverlays.h"
@@ -119,6 +120,7 @@ void startOverlays() {
     overlayStack().add(titleHint(), OverlayLayer::TitleHint);
     overlayStack().add(titleKeyLine(), OverlayLayer::TitleHint);
     addScoreOverlays(overlayStack());
+    overlayStack().add(onlineOverlay(), OverlayLayer::Online);
     overlayStack().add(helpOverlay(), OverlayLayer::Help);
     addSignOverlays(overlayStack());
     setFrameDecoration(&overlayStack());

@@ -26,6 +26,8 @@ enum class OverlayLayer {
     Tutorial,
     Volume,
     Paused,
+    // The name asked of a new player, and a line on how a game is played.
+    Online,
     Options,
     Help,
 };

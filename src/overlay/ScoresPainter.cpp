@@ -147,6 +147,18 @@ void paintScoreNumbers(SDL_Surface* presented, const ScoreNumbers& numbers) {
     drawNumberRow(presented, NumbersPanel, y, "BEST", std::to_string(numbers.best));
 }
 
+namespace {
+
+// A line cut with "..." to the width the card has for it.
+std::string fittedLine(const std::string& line, int width) {
+    if (overlayTextWidth(line) <= width) return line;
+    std::string cut = line;
+    while (!cut.empty() && overlayTextWidth(cut + "...") > width) cut.pop_back();
+    return cut + "...";
+}
+
+}  // namespace
+
 void paintGameOverCard(SDL_Surface* presented, const GameOverSummary& summary) {
     drawOverlayPanel(presented, CardPanel);
     int y = CardPanel.y + Padding;
@@ -160,6 +172,9 @@ void paintGameOverCard(SDL_Surface* presented, const GameOverSummary& summary) {
     if (summary.newBest)
         drawCentredOverlayText(presented, CentreX, y, "NEW BEST", overlaycolour::Plus, FontStyle::Bold);
     const int footer = CardPanel.y + CardPanel.h - Padding - overlayLineHeight();
+    if (!summary.online.empty())
+        drawCentredOverlayText(presented, CentreX, footer - 2 * rowHeight(),
+                               fittedLine(summary.online, CardPanel.w - 2 * Padding), overlaycolour::Lit);
     // The menu under the card opens with nothing chosen: the keys to a new game.
     drawCentredOverlayText(presented, CentreX, footer - rowHeight(), gameOverNewGameKeys(), overlaycolour::TextDim);
     drawCentredOverlayText(presented, CentreX, footer, scoresKeyLabel() + ": THE BEST GAMES", overlaycolour::TextDim);

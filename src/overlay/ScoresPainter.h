@@ -22,6 +22,8 @@ struct GameOverSummary {
     int total = 0;
     int rounds = 0;
     bool newBest = false;
+    // What the board server made of the game ("" when it was not sent).
+    std::string online;
 };
 
 struct TableView {

@@ -29,6 +29,7 @@ std::string entryText(const TitleHintEntry& entry) { return keyLabel(entry.comma
 const std::vector<TitleHintEntry>& titleHintEntries() {
     static const std::vector<TitleHintEntry> entries = {
         {KeyCommand::Tutorial, "FIRST STEPS"},
+        {KeyCommand::Today, "TODAY'S GAME"},
         {KeyCommand::Help, "HOW TO PLAY"},
         {KeyCommand::Options, "OPTIONS"},
     };

@@ -28,8 +28,9 @@ enum class KeyCommand : int {
     Tutorial,
     Guides,
     Options,
+    Today,
 };
-constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Options) + 1;
+constexpr int KeyCommandCount = static_cast<int>(KeyCommand::Today) + 1;
 
 struct KeyCommandName {
     KeyCommand command;
@@ -66,6 +67,7 @@ constexpr std::array<KeyCommandName, KeyCommandCount> KeyCommandNames = {{
     {KeyCommand::Tutorial, "tutorial", "t", "First steps: the lessons that teach the game", "First steps"},
     {KeyCommand::Guides, "guides", "g", "show or hide the guides: the board's marks of what it does", "Guides"},
     {KeyCommand::Options, "options", "o", "the options: keys, sound, display, guides and flashes", "Options"},
+    {KeyCommand::Today, "today", "b", "today's game: the day's board, the same for every player", "Today's game"},
 }};
 
 constexpr int keyCommandIndex(KeyCommand command) { return static_cast<int>(command); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,18 @@ bool readSwitch(const std::string& text, bool& on) {
 
 std::string switchText(bool on) { return on ? OnWord : OffWord; }
 
+// An address is only kept here, printable and starting as a web address does;
+// whether the game may reach it is the online part's to tell.
+bool readServerAddress(const std::string& text, std::string& server) {
+    constexpr const char* Schemes[] = {"https://", "http://"};
+    const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c <= '~'; });
+    const bool webAddress = std::any_of(std::begin(Schemes), std::end(Schemes),
+                                        [&text](const char* scheme) { return text.rfind(scheme, 0) == 0; });
+    if (!printable || !webAddress) return false;
+    server = text;
+    return true;
+}
+
 // One line of the file: its key, what a reader may write, how it is read
 // and written. Adding a setting is one entry.
 struct SettingField {
@@ -108,6 +121,9 @@ const SettingField SettingFields[] = {
      [](const std::string& value, StoredSettings& s) { return readSwitch(value, s.reduceFlashes); },
      [](const StoredSettings& s) { return switchText(s.reduceFlashes); },
      [](const StoredSettings& s) { return !s.reduceFlashes; }},
+    {"server", "an address such as https://boards.example.org",
+     [](const std::string& value, StoredSettings& s) { return readServerAddress(value, s.server); },
+     [](const StoredSettings& s) { return s.server; }, [](const StoredSettings& s) { return s.server.empty(); }},
 };
 
 // Where in the file a line stands: the settings above any heading, the

@@ -12,6 +12,7 @@
 //     mute = on | off            (every sound silent, the levels kept)
 //     guides = on | off          (the marks that show what the board does)
 //     reduce_flashes = on | off  (the round's flash and the title's flicker shown calmly)
+//     server = URL               (the board server games are sent to; none by default)
 //
 //     [keys]
 //     release = space            (a command = a key, as SDL names it)
@@ -59,6 +60,8 @@ struct StoredSettings {
     bool mute = false;
     bool guides = true;
     bool reduceFlashes = false;
+    // The board server's address as written; empty: none, and nothing is sent.
+    std::string server;
     KeyNames keys{};
     PadButtons buttons = noChosenButtons();
     // The line each key name or button was read from, for the warnings of
@@ -71,7 +74,8 @@ struct StoredSettings {
         return difficulty == other.difficulty && sound == other.sound && scale == other.scale &&
                fullscreen == other.fullscreen && musicVolume == other.musicVolume &&
                effectsVolume == other.effectsVolume && mute == other.mute && guides == other.guides &&
-               reduceFlashes == other.reduceFlashes && keys == other.keys && buttons == other.buttons;
+               reduceFlashes == other.reduceFlashes && server == other.server && keys == other.keys &&
+               buttons == other.buttons;
     }
     bool operator!=(const StoredSettings& other) const { return !(*this == other); }
 };

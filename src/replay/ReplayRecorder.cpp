@@ -297,6 +297,7 @@ ReplayRecorder::TableChange ReplayRecorder::tableChange(const ReplayHeader& head
 void ReplayRecorder::save(const Replay& replay, TableChange change) {
     const bool ownFolder = folderOfItsOwn();
     lastSaved_ = ownFolder ? keepReplay(replay) : "";
+    if (savedListener_ && !lastSaved_.empty()) savedListener_(lastSaved_, replay.header);
     // A table kept in the replays folder goes with it.
     const bool tableInFolder = fs::path(bestGamesPath_).parent_path() == fs::path(folder_);
     if (change.rank > 0 && (ownFolder || !tableInFolder)) writeTable(change);

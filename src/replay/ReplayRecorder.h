@@ -59,6 +59,14 @@ public:
     BestGames bestGames();
     // The path of an entry's replay; empty when it has none or it is gone.
     std::string replayPath(const BestGame& entry) const;
+    // Told of each game kept, with its file and header, on the thread that
+    // wrote it (the saving thread, or the game's when it has none): a
+    // listener hands it on and returns at once.
+    using SavedListener = std::function<void(const std::string& path, const ReplayHeader& header)>;
+    void setSavedListener(SavedListener listener) {
+        waitForSave();
+        savedListener_ = std::move(listener);
+    }
     // Where the dates of the replays and the table come from: the real
     // clock's seconds since 1970, unless a test sets another.
     void setDateClock(std::function<std::int64_t()> clock) { dateClock_ = std::move(clock); }
@@ -118,6 +126,7 @@ private:
     std::vector<std::string> tableWarnings_;
     // Written by the saving thread, read once it is joined.
     std::string lastSaved_;
+    SavedListener savedListener_;
     bool folderLinkReported_ = false;
     std::thread saver_;
 };

@@ -104,8 +104,9 @@ TEST(LaunchOptions, ReadsTheDisplayChoice) {
 
 TEST(LaunchOptions, HelpListsTheDisplayOptionsAndKeys) {
     const std::string help = helpText();
-    for (const char* word : {"--scale N|auto", "--fullscreen", "--window", "-h, --help", "-v, --version",
-                             "F11 or Alt+Return", "p or Pause"}) {
+    for (const char* word :
+         {"--scale N|auto", "--fullscreen", "--window", "-h, --help", "-v, --version", "F11 or Alt+Return",
+          "p or Pause", "today's game", "server = https://", "player.key", "unsent/"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

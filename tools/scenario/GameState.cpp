@@ -9,12 +9,14 @@
 #include "base/GameTap.h"
 #include "base/ShellState.h"
 #include "base/Singletons.h"
+#include "base/Ticket.h"
 #include "board/Geometry.h"
 #include "grid/TileGrid.h"
 #include "input/InputStage.h"
 #include "input/KeyBindings.h"
 #include "input/PadBindings.h"
 #include "input/RulesDoor.h"
+#include "online/OnlinePlay.h"
 #include "options/OptionsPage.h"
 #include "options/OptionsPainter.h"
 #include "overlay/AwardsPageWords.h"
@@ -27,6 +29,7 @@
 #include "overlay/HelpOverlay.h"
 #include "overlay/HelpPages.h"
 #include "overlay/HelpPainter.h"
+#include "overlay/OnlineOverlay.h"
 #include "overlay/OverlayStack.h"
 #include "overlay/PausedSign.h"
 #include "overlay/ReplayLabels.h"
@@ -403,6 +406,7 @@ StateNode bestGamesState(const Harness& harness) {
 StateNode gameOverCardState() {
     StateNode node = StateNode::record();
     node.addMember("open", shownFlag([] { return gameOverCard().shown(); }));
+    node.addMember("online", StateNode::readOnly([] { return JsonValue::string(gameOverCard().onlineLine()); }));
     node.addMember("newBest", StateNode::readOnly([] { return JsonValue::number(gameOverCard().newBest() ? 1 : 0); }));
     node.addMember("keys", StateNode::readOnly([] { return JsonValue::string(gameOverNewGameKeys()); }));
     return node;
@@ -497,6 +501,33 @@ StateNode flashMeterState(const Harness& harness) {
     return node;
 }
 
+// The board server's panel and line.
+StateNode onlineOverlayState() {
+    StateNode node = StateNode::record();
+    node.addMember("shown", shownFlag([] { return onlineOverlay().shown(); }));
+    node.addMember("askingName", shownFlag([] { return onlineOverlay().askingName(); }));
+    node.addMember("typed", StateNode::readOnly([] { return JsonValue::string(onlineOverlay().typedName()); }));
+    node.addMember("problem", StateNode::readOnly([] { return JsonValue::string(onlineOverlay().nameProblem()); }));
+    node.addMember("notice", StateNode::readOnly([] { return JsonValue::string(onlineOverlay().notice()); }));
+    node.addMember("joined", shownFlag(onlinePlayerJoined));
+    return node;
+}
+
+// The ticket the game in play was dealt on: its name ("" for the day's
+// board played without a server) and seed; no ticket: "none".
+StateNode ticketState() {
+    StateNode node = StateNode::record();
+    node.addMember("id", StateNode::readOnly([] {
+                       const std::optional<TicketDeal>& deal = ticketInPlay();
+                       return JsonValue::string(deal ? deal->ticket.id : "none");
+                   }));
+    node.addMember("seed", StateNode::readOnly([] {
+                       const std::optional<TicketDeal>& deal = ticketInPlay();
+                       return JsonValue::number(deal ? static_cast<double>(deal->ticket.seed) : -1);
+                   }));
+    return node;
+}
+
 // What is shown over the game, never part of it: read only.
 StateNode overlayState(const Harness& harness) {
     StateNode node = StateNode::record();
@@ -525,6 +556,7 @@ StateNode overlayState(const Harness& harness) {
     node.addMember("scores", shownFlag([] { return scoreOverlay().shown(); }));
     node.addMember("gameOver", gameOverCardState());
     node.addMember("bestGames", bestGamesState(harness));
+    node.addMember("online", onlineOverlayState());
     return node;
 }
 
@@ -549,6 +581,7 @@ StateNode buildGameState(Harness& harness) {
     root.member("frameTimer");
     root.member("overlays").set(overlayState(harness));
     root.member("tutorial").set(tutorialState());
+    root.member("ticket").set(ticketState());
     root.member("flashMeter").set(flashMeterState(harness));
     // The pause keys, the window and the overlays pause the game; a script
     // uses the keys and the window, as a player does.

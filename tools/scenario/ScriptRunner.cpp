@@ -15,6 +15,8 @@
 #include "gfx/Rgb565.h"
 #include "gfx/SurfaceHandle.h"
 #include "input/KeyBindings.h"
+#include "menu/Menu.h"
+#include "online/OnlinePlay.h"
 #include "platform/TextSpaces.h"
 #include "tutorial/FirstStepsStart.h"
 
@@ -425,6 +427,9 @@ const ScriptRunner::Command* ScriptRunner::findCommand(const std::string& name) 
         {"pad-hat", &ScriptRunner::padHatCommand, false},
         {"settings-file", &ScriptRunner::settingsFileCommand, false},
         {"lessons-file", &ScriptRunner::lessonsFileCommand, false},
+        {"online", &ScriptRunner::onlineCommand, false},
+        {"call-until-game-over", &ScriptRunner::callUntilGameOverCommand, false},
+        {"online-wait", &ScriptRunner::onlineWaitCommand, false},
         {"scale", &ScriptRunner::scaleCommand, false},
         {"desktop", &ScriptRunner::desktopCommand, false},
         {"reduce-flashes", &ScriptRunner::reduceFlashesCommand, false},
@@ -509,6 +514,10 @@ void ScriptRunner::waitCommand(LineReader& line) {
 void ScriptRunner::framesCommand(LineReader& line) {
     const long long count = line.requireWhole("the frame count", 0, LargestCount);
     line.requireEnd();
+    runFrames(count);
+}
+
+void ScriptRunner::runFrames(long long count) {
     for (long long i = 0; i < count && !quitDone_; ++i) {
         const int framesBefore = harness_.frames;
         Ticks waited = 0;
@@ -729,6 +738,38 @@ void ScriptRunner::lessonsFileCommand(LineReader& line) {
     const std::string name = line.requireWord("the lessons file name");
     line.requireEnd();
     connectLessonRecord(name);
+}
+
+// A game played to its end by input alone: the call key pressed every N
+// frames, as a player who only calls balls, until the columns fill and the
+// game is over, at most MOST frames (an error past them).
+void ScriptRunner::callUntilGameOverCommand(LineReader& line) {
+    const long long every = line.requireWhole("the frames between calls", 1, LargestCount);
+    const long long most = line.requireWhole("the most frames", 1, LargestCount);
+    line.requireEnd();
+    const SDLKey call = playerKeyBindings().keyFor(KeyCommand::Call);
+    for (long long played = 0; menu().gameOverMode == 0 && !quitDone_; played += every) {
+        if (played >= most) throw ScriptError("the game was not over in " + std::to_string(most) + " frames");
+        sendKey(call, KMOD_NONE, true, true);
+        sendKey(call, KMOD_NONE, false, true);
+        runFrames(every);
+    }
+}
+
+// As `vorn` does at start-up: the board server the connected settings name,
+// the player's key read from the working folder, a ticket asked for.
+void ScriptRunner::onlineCommand(LineReader& line) {
+    line.requireEnd();
+    startOnlinePlay(keptSettings().server);
+}
+
+// Waits, at most this long, until the board server's next answer is in,
+// for the next pass to take as the main loop takes it.
+constexpr long MostOnlineWaitMs = 20000;
+
+void ScriptRunner::onlineWaitCommand(LineReader& line) {
+    line.requireEnd();
+    if (!waitForOnlineAnswer(MostOnlineWaitMs)) throw ScriptError("the board server did not answer in time");
 }
 
 // ---- The window ------------------------------------------------------------

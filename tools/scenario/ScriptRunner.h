@@ -86,6 +86,8 @@ private:
     // Time and passes of the main loop.
     void waitCommand(LineReader& line);
     void framesCommand(LineReader& line);
+    // Runs passes until count more frames are composed.
+    void runFrames(long long count);
     void clockCommand(LineReader& line);
     void seedCommand(LineReader& line);
     void passCommand(LineReader& line);
@@ -118,6 +120,9 @@ private:
     // The player's settings file, only when a script asks for it.
     void settingsFileCommand(LineReader& line);
     void lessonsFileCommand(LineReader& line);
+    void onlineCommand(LineReader& line);
+    void callUntilGameOverCommand(LineReader& line);
+    void onlineWaitCommand(LineReader& line);
 
     // The window's factor.
     void scaleCommand(LineReader& line);

@@ -11,6 +11,7 @@
 
 #include "app/Shell.h"
 #include "base/GameTap.h"
+#include "online/OnlinePlay.h"
 #include "overlay/BestGamesSource.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
     static ReplayRecorder recorder(replayFolder, VORN_VERSION,
                                    recording ? bestGamesFileBeside(replayFolder) : BestGamesFileName);
     if (recording) setGameTap(&recorder);
+    // As the game does: a game on a server's ticket is sent once kept.
+    if (recording) sendGamesKeptBy(recorder);
 
     Harness& harness = sessionHarness();
     showBestGamesOf(recorder, harness);
