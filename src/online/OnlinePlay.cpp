@@ -72,7 +72,7 @@ struct Sending {
     std::int64_t game = 0;
     int looks = 0;
     SteadyClock::time_point nextLook{};
-    Verdict verdict;
+    Verdict verdict{};
 };
 
 // The games the recorder kept on a server's ticket, handed over by its

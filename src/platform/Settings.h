@@ -61,7 +61,7 @@ struct StoredSettings {
     bool guides = true;
     bool reduceFlashes = false;
     // The board server's address as written; empty: none, and nothing is sent.
-    std::string server;
+    std::string server{};
     KeyNames keys{};
     PadButtons buttons = noChosenButtons();
     // The line each key name or button was read from, for the warnings of
