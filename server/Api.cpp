@@ -1,10 +1,10 @@
 #include "Api.h"
 
-#include "BoardApi.h"
 #include "BoardPage.h"
 #include "Keys.h"
 #include "Requests.h"
 #include "TicketJson.h"
+#include "online/BoardApi.h"
 
 #include "board/DailyBoard.h"
 

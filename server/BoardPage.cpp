@@ -1,8 +1,8 @@
 #include "BoardPage.h"
 
-#include "BoardApi.h"
 #include "PageFolder.h"
 #include "Requests.h"
+#include "online/BoardApi.h"
 
 #include "board/DifficultyNames.h"
 

@@ -1,6 +1,6 @@
 #include "Requests.h"
 
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 #include "board/DifficultyNames.h"
 

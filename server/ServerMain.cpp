@@ -5,11 +5,11 @@
 //
 //     vorn-server [--listen ADDRESS:PORT] [--db sqlite:PATH | --db postgresql://...] [OPTIONS]
 #include "Api.h"
-#include "BoardApi.h"
 #include "PageFolder.h"
 #include "ServerClock.h"
 #include "Store.h"
 #include "Verification.h"
+#include "online/BoardApi.h"
 
 #include <httplib.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 #include "Submission.h"
 
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 std::optional<std::string> refusalBeforePlay(const std::string& bytes, SubmittedGame& game) {
     if (bytes.size() > boardapi::MostReplayBytes) return "the replay is larger than 1 MiB";

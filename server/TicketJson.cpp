@@ -1,6 +1,6 @@
 #include "TicketJson.h"
 
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "Verification.h"
 
-#include "BoardApi.h"
 #include "Submission.h"
+#include "online/BoardApi.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "Verifier.h"
 
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 #include <fcntl.h>
 #include <poll.h>

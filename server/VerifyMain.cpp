@@ -5,7 +5,7 @@
 // process-wide objects), under a CPU limit of its own.
 //
 //     vorn-verify --data DIR --seed N --issued SECONDS --cpu-seconds N < REPLAY
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 #include "HeadlessSession.h"
 

@@ -5,6 +5,7 @@
 #include "base/Ticket.h"
 #include "board/DailyBoard.h"
 #include "menu/Menu.h"
+#include "online/BoardApi.h"
 #include "online/HttpWorker.h"
 #include "online/PlayerKey.h"
 #include "online/ServerAddress.h"
@@ -159,7 +160,7 @@ std::optional<GameTicket> keptNextTicket() {
 void askForAllTicket() {
     OnlineState& s = state();
     if (!online() || s.key.empty() || s.allTicketAsked != 0 || s.nextTicket) return;
-    s.allTicketAsked = s.worker->send(ticketRequest(s.server, s.key, AllTimeBoard));
+    s.allTicketAsked = s.worker->send(ticketRequest(s.server, s.key, boardapi::AllBoard));
 }
 
 // A game started on ticket from the title or game over, as New game starts one.
@@ -182,7 +183,7 @@ void startTodayOffline(const std::string& why) {
 void askForDailyTicket() {
     OnlineState& s = state();
     if (s.dailyTicketAsked != 0) return;
-    s.dailyTicketAsked = s.worker->send(ticketRequest(s.server, s.key, DailyBoard));
+    s.dailyTicketAsked = s.worker->send(ticketRequest(s.server, s.key, boardapi::DailyBoard));
     onlineOverlay().notify("Today's game: asking the server for the day's ticket...");
 }
 

@@ -1,5 +1,6 @@
 #include "online/ServerCalls.h"
 
+#include "online/BoardApi.h"
 #include "online/ServerAddress.h"
 
 #ifndef __EMSCRIPTEN__
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -20,8 +22,10 @@ bool nameCharacter(char c) {
 }  // namespace
 
 std::string playerNameProblem(const std::string& name) {
-    if (name.size() < ShortestPlayerName) return "a name has at least 3 characters";
-    if (name.size() > LongestPlayerName) return "a name has at most 16 characters";
+    if (name.size() < boardapi::ShortestName)
+        return "a name has at least " + std::to_string(boardapi::ShortestName) + " characters";
+    if (name.size() > boardapi::LongestName)
+        return "a name has at most " + std::to_string(boardapi::LongestName) + " characters";
     if (!std::all_of(name.begin(), name.end(), nameCharacter))
         return "a name has only letters, digits, spaces, - _ and .";
     return "";
@@ -32,11 +36,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* PlayersPath = "/api/v1/players";
-constexpr const char* TicketsPath = "/api/v1/tickets";
-constexpr const char* GamesPath = "/api/v1/games/";
-constexpr const char* GamesPostPath = "/api/v1/games";
-constexpr const char* AllBoardPath = "/api/v1/boards/all?around=";
 constexpr const char* JsonType = "application/json";
 constexpr const char* ReplayType = "application/octet-stream";
 constexpr long Queued = 202;
@@ -85,11 +84,11 @@ std::string serverWords(const HttpAnswer& answer) {
 }  // namespace
 
 HttpRequest joinRequest(const std::string& server, const std::string& name) {
-    return postJson(server, PlayersPath, json{{"name", name}}, "");
+    return postJson(server, boardapi::PlayersPath, json{{"name", name}}, "");
 }
 
 HttpRequest ticketRequest(const std::string& server, const std::string& key, const std::string& board) {
-    return postJson(server, TicketsPath, json{{"board", board}}, key);
+    return postJson(server, boardapi::TicketsPath, json{{"board", board}}, key);
 }
 
 std::string answerProblem(const HttpAnswer& answer) {
@@ -108,7 +107,7 @@ std::string answerProblem(const HttpAnswer& answer) {
 HttpRequest sendGameRequest(const std::string& server, const std::string& key, std::string replay) {
     HttpRequest request;
     request.method = "POST";
-    request.url = serverPathUrl(server, GamesPostPath);
+    request.url = serverPathUrl(server, boardapi::GamesPath);
     request.body = std::move(replay);
     request.contentType = ReplayType;
     request.bearer = key;
@@ -117,14 +116,15 @@ HttpRequest sendGameRequest(const std::string& server, const std::string& key, s
 
 HttpRequest verdictRequest(const std::string& server, std::int64_t game) {
     HttpRequest request;
-    request.url = serverPathUrl(server, GamesPath + std::to_string(game));
+    request.url = serverPathUrl(server, std::string(boardapi::GamesPath) + "/" + std::to_string(game));
     return request;
 }
 
 HttpRequest boardAroundRequest(const std::string& server, const std::string& player) {
     HttpRequest request;
     char* escaped = curl_easy_escape(nullptr, player.c_str(), static_cast<int>(player.size()));
-    request.url = serverPathUrl(server, AllBoardPath + std::string(escaped != nullptr ? escaped : ""));
+    request.url = serverPathUrl(server, std::string(boardapi::BoardsPath) + "/" + boardapi::AllBoard +
+                                            "?around=" + std::string(escaped != nullptr ? escaped : ""));
     curl_free(escaped);
     return request;
 }
@@ -154,9 +154,9 @@ Verdict readVerdictAnswer(const HttpAnswer& answer) {
         return verdict;
     }
     const std::string status = stringField(object, "status");
-    if (status == "queued") verdict.status = VerdictStatus::Queued;
-    else if (status == "verified") verdict.status = VerdictStatus::Verified;
-    else if (status == "refused") verdict.status = VerdictStatus::Refused;
+    if (status == boardapi::Queued) verdict.status = VerdictStatus::Queued;
+    else if (status == boardapi::Verified) verdict.status = VerdictStatus::Verified;
+    else if (status == boardapi::Refused) verdict.status = VerdictStatus::Refused;
     HttpAnswer reason;
     reason.body = json{{"error", stringField(object, "reason")}}.dump();
     verdict.reason = serverWords(reason);

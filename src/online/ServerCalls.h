@@ -11,12 +11,6 @@
 // The server's rule for a player's name: 3 to 16 letters, digits, spaces,
 // '-', '_' and '.'. Why a name breaks it, in words, or "" when it keeps it.
 std::string playerNameProblem(const std::string& name);
-constexpr std::size_t ShortestPlayerName = 3;
-constexpr std::size_t LongestPlayerName = 16;
-
-// The boards a ticket is taken for.
-constexpr const char* AllTimeBoard = "all";
-constexpr const char* DailyBoard = "daily";
 
 HttpRequest joinRequest(const std::string& server, const std::string& name);
 HttpRequest ticketRequest(const std::string& server, const std::string& key, const std::string& board);

@@ -5,8 +5,8 @@
 // taken with a ticket of this server and a length the server ranks.
 #include "FuzzSupport.h"
 
-#include "BoardApi.h"
 #include "Submission.h"
+#include "online/BoardApi.h"
 
 #include <zlib.h>
 

@@ -4,8 +4,8 @@
 // text; whatever it holds, a reader takes only what its rules allow.
 #include "FuzzSupport.h"
 
-#include "BoardApi.h"
 #include "Requests.h"
+#include "online/BoardApi.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // the servers are started by tests/server/api.sh (on SQLite or PostgreSQL),
 // which names them in the environment. Games are played here, headless, on
 // the server's own tickets, and edited into each refusal the server makes.
-#include "BoardApi.h"
 #include "Requests.h"
 #include "TicketJson.h"
+#include "online/BoardApi.h"
 
 #include "GameState.h"
 #include "HeadlessEnvironment.h"

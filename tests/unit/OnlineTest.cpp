@@ -2,6 +2,7 @@
 // addresses it may reach, the server's rule for names, the answers read
 // into tickets and keys, the key's own file, and the settings' server line.
 #include "TestSupport.h"
+#include "online/BoardApi.h"
 #include "online/HttpWorker.h"
 #include "online/PlayerKey.h"
 #include "online/ServerAddress.h"
@@ -148,7 +149,7 @@ TEST(ServerAnswers, RequestsCarryTheKeyOnlyWhereTheServerAsksForIt) {
     EXPECT_EQ(join.method, "POST");
     EXPECT_EQ(join.body, R"({"name":"ann"})");
     EXPECT_EQ(join.bearer, "");
-    const HttpRequest ticket = ticketRequest("https://b.example.org", "3.secret", DailyBoard);
+    const HttpRequest ticket = ticketRequest("https://b.example.org", "3.secret", boardapi::DailyBoard);
     EXPECT_EQ(ticket.url, "https://b.example.org/api/v1/tickets");
     EXPECT_EQ(ticket.body, R"({"board":"daily"})");
     EXPECT_EQ(ticket.bearer, "3.secret");

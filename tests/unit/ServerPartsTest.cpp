@@ -8,7 +8,7 @@
 #include "TicketJson.h"
 #include "Verifier.h"
 
-#include "BoardApi.h"
+#include "online/BoardApi.h"
 
 #include <gtest/gtest.h>
 

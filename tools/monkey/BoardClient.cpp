@@ -2,8 +2,8 @@
 
 #include "GuidedPlayer.h"
 
-#include "BoardApi.h"
 #include "TicketJson.h"
+#include "online/BoardApi.h"
 
 #include "app/FrameTimer.h"
 #include "base/Singletons.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The board server's facts that the server, its clients (the guided monkey)
-// and the tests share: the paths of the API, its limits and its rules of
-// names. One place, so that a client and the server cannot disagree.
+// The board server's facts that the server, its clients (the game's online
+// play, the guided monkey) and the tests share: the paths of the API, its
+// limits and its rules of names. One place, so that a client and the server
+// cannot disagree.
 #include <cstddef>
 #include <cstdint>
 
