@@ -1,5 +1,7 @@
 #include "input/KeyBindings.h"
 
+#include "input/SharedChoices.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -50,28 +52,6 @@ std::string keepsDefault(int command) {
     return "; " + std::string(entry.name) + " keeps " + quoted(entry.defaultKey);
 }
 
-struct LineWarning {
-    int line;
-    std::string text;
-};
-
-// The first command that shares its key with another and must give it up:
-// the one moved off its default key (defaults never clash with each other),
-// the later line when both moved. -1 when no key is shared.
-int firstToGiveUp(const std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Lines& lines, int& holder) {
-    for (int a = 0; a < KeyCommandCount; ++a) {
-        for (int b = a + 1; b < KeyCommandCount; ++b) {
-            if (keys[slotOf(a)] != keys[slotOf(b)]) continue;
-            const bool aMoved = keys[slotOf(a)] != DefaultKeys[slotOf(a)];
-            const bool bMoved = keys[slotOf(b)] != DefaultKeys[slotOf(b)];
-            const bool aGives = aMoved && (!bMoved || lines[slotOf(a)] > lines[slotOf(b)]);
-            holder = aGives ? b : a;
-            return aGives ? a : b;
-        }
-    }
-    return -1;
-}
-
 // Each command named puts its key in keys, unless the name cannot be had.
 void placeNamedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Names& names,
                     const KeyBindings::Lines& lines, KeyBindings::Names& held, std::vector<LineWarning>& found) {
@@ -93,7 +73,8 @@ void placeNamedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings
 void settleSharedKeys(std::array<SDLKey, KeyCommandCount>& keys, const KeyBindings::Lines& lines,
                       KeyBindings::Names& held, std::vector<LineWarning>& found) {
     int holder = -1;
-    for (int loser = firstToGiveUp(keys, lines, holder); loser >= 0; loser = firstToGiveUp(keys, lines, holder)) {
+    for (int loser = firstToGiveUp(keys, DefaultKeys, lines, SDLK_UNKNOWN, holder); loser >= 0;
+         loser = firstToGiveUp(keys, DefaultKeys, lines, SDLK_UNKNOWN, holder)) {
         const std::string taken = quoted(nameOfKey(keys[slotOf(loser)]));
         found.push_back({lines[slotOf(loser)], taken + " is " + KeyCommandNames[slotOf(holder)].name +
                                                    "'s key already" + keepsDefault(loser)});
@@ -132,10 +113,7 @@ KeyBindings::Names KeyBindings::choose(const Names& names, const Lines& lines, c
     std::vector<LineWarning> found;
     placeNamedKeys(keys_, names, lines, held, found);
     settleSharedKeys(keys_, lines, held, found);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
-    for (const LineWarning& warning : found)
-        warnings.push_back(fileName + ":" + std::to_string(warning.line) + ": " + warning.text);
+    appendLineWarnings(std::move(found), fileName, warnings);
     fillCommands();
     return held;
 }

@@ -1,5 +1,7 @@
 #include "input/PadBindings.h"
 
+#include "input/SharedChoices.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,28 +34,6 @@ const std::array<int, KeyCommandCount> Defaults = defaultButtons();
 
 std::string buttonWords(int button) { return button == NoPadButton ? "no button" : "button " + std::to_string(button); }
 
-struct LineWarning {
-    int line;
-    std::string text;
-};
-
-// The first command that shares its button with another and must give it
-// up: the one moved off its default (defaults never clash), the later line
-// when both moved. -1 when no button is shared.
-int firstToGiveUp(const std::array<int, KeyCommandCount>& buttons, const PadBindings::Lines& lines, int& holder) {
-    for (int a = 0; a < KeyCommandCount; ++a) {
-        for (int b = a + 1; b < KeyCommandCount; ++b) {
-            if (buttons[slotOf(a)] == NoPadButton || buttons[slotOf(a)] != buttons[slotOf(b)]) continue;
-            const bool aMoved = buttons[slotOf(a)] != Defaults[slotOf(a)];
-            const bool bMoved = buttons[slotOf(b)] != Defaults[slotOf(b)];
-            const bool aGives = aMoved && (!bMoved || lines[slotOf(a)] > lines[slotOf(b)]);
-            holder = aGives ? b : a;
-            return aGives ? a : b;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 int defaultButtonFor(KeyCommand command) { return Defaults[slotOf(keyCommandIndex(command))]; }
@@ -72,8 +52,8 @@ PadButtons PadBindings::choose(const PadButtons& buttons, const Lines& lines, co
     // Each round sends one more command back to its default for good.
     std::vector<LineWarning> found;
     int holder = -1;
-    for (int loser = firstToGiveUp(buttons_, lines, holder); loser >= 0;
-         loser = firstToGiveUp(buttons_, lines, holder)) {
+    for (int loser = firstToGiveUp(buttons_, Defaults, lines, NoPadButton, holder); loser >= 0;
+         loser = firstToGiveUp(buttons_, Defaults, lines, NoPadButton, holder)) {
         const KeyCommandName& entry = KeyCommandNames[slotOf(loser)];
         found.push_back({lines[slotOf(loser)], buttonWords(buttons_[slotOf(loser)]) + " is " +
                                                    KeyCommandNames[slotOf(holder)].name + "'s already; " + entry.name +
@@ -81,10 +61,7 @@ PadButtons PadBindings::choose(const PadButtons& buttons, const Lines& lines, co
         buttons_[slotOf(loser)] = Defaults[slotOf(loser)];
         held[slotOf(loser)] = DefaultPadButton;
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const LineWarning& a, const LineWarning& b) { return a.line < b.line; });
-    for (const LineWarning& warning : found)
-        warnings.push_back(fileName + ":" + std::to_string(warning.line) + ": " + warning.text);
+    appendLineWarnings(std::move(found), fileName, warnings);
     fillCommands();
     return held;
 }

@@ -2,7 +2,7 @@
 // The game's commands a player may move to keys of their own, in the order
 // of settings.ini's [keys] section, each with the key it has by default as
 // SDL names it (SDL_GetKeyName's spelling). Only names here: the shell turns
-// them into keys (app/KeyBindings).
+// them into keys (input/KeyBindings).
 #include <array>
 #include <cstddef>
 
