@@ -6,6 +6,7 @@
 #include "HeadlessSession.h"
 #include "ScriptLines.h"
 #include "ScriptRunner.h"
+#include "TicketGames.h"
 
 #include "app/FrameTimer.h"
 #include "base/GameTap.h"
@@ -34,8 +35,6 @@ namespace fs = std::filesystem;
 // The headless session is started once for the whole binary (HeadlessEnvironment, in ReplayGameTest.cpp).
 
 const GameTicket Ticket{"t-1", 424242, 1700000000};
-const std::vector<std::string> NewGameFromTheTitle{
-    "set menu = {\"open\":1,\"titleMode\":1,\"gameOverMode\":0,\"selected\":1}", "key return"};
 
 // What the deal decides: the tiles, the waiting balls, the bonuses.
 std::vector<int> dealt() {
@@ -62,25 +61,10 @@ std::vector<int> dealAfter(unsigned earlierSeed, const GameTicket& ticket) {
 
 // A game of half a minute on the ticket, recorded as the game records it.
 Replay recordTicketGame() {
-    std::string folder = (fs::temp_directory_path() / "vorn-ticket-XXXXXX").string();
-    EXPECT_NE(mkdtemp(folder.data()), nullptr);
-    Harness& harness = sessionHarness();
-    const StateNode state = buildGameState(harness);
-    ScriptRunner runner("ticket-game", launchDirectory(), harness, state);
-    ReplayRecorder recorder(folder, "test");
-    setGameTap(&recorder);
-    frameTimer.setFps(FramesPerSecond);
-    holdTicket(Ticket);
-    runLines(runner, NewGameFromTheTitle);
-    dropTicket();
-    runLines(runner, {"frames 200", "key r", "key down return", "frames 150", "key up return", "key q", "frames 400"});
-    recorder.finishGame();
-    setGameTap(nullptr);
-    Replay replay;
-    std::string problem;
-    EXPECT_TRUE(loadReplay(recorder.lastSaved(), replay, problem)) << problem;
-    fs::remove_all(folder);
-    return replay;
+    return recordOnTicket(Ticket, "test", [](ScriptRunner& runner) {
+        runLines(runner,
+                 {"frames 200", "key r", "key down return", "frames 150", "key up return", "key q", "frames 400"});
+    });
 }
 
 // Played to its end: empty when it ended as recorded, else why not.

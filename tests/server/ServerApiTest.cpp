@@ -11,6 +11,7 @@
 #include "HeadlessSession.h"
 #include "ScriptLines.h"
 #include "ScriptRunner.h"
+#include "TicketGames.h"
 
 #include "app/FrameTimer.h"
 #include "base/GameTap.h"
@@ -129,29 +130,13 @@ std::string readWhole(const std::string& path) {
 // A game on the ticket, played from the title: balls called into the columns
 // until they die (about a minute of play), or left after `leftAfterFrames`.
 Replay playOnTicket(const GameTicket& ticket, int leftAfterFrames = 0) {
-    std::string folder = (fs::temp_directory_path() / "vorn-server-test-XXXXXX").string();
-    EXPECT_NE(mkdtemp(folder.data()), nullptr);
-    Harness& harness = sessionHarness();
-    const StateNode state = buildGameState(harness);
-    ScriptRunner runner("server-game", launchDirectory(), harness, state);
-    ReplayRecorder recorder(folder, VORN_VERSION);
-    setGameTap(&recorder);
-    frameTimer.setFps(FramesPerSecond);
-    holdTicket(ticket);
-    runLines(runner, {"set menu = {\"open\":1,\"titleMode\":1,\"gameOverMode\":0,\"selected\":1}", "key return"});
-    dropTicket();
-    constexpr int MostCalls = 400;
-    for (int call = 0; call < MostCalls && !menu().gameOverMode; ++call) {
-        runLines(runner, {"key q", "frames 25"});
-        if (leftAfterFrames > 0 && call * 25 >= leftAfterFrames) break;
-    }
-    recorder.finishGame();
-    setGameTap(nullptr);
-    Replay replay;
-    std::string problem;
-    EXPECT_TRUE(loadReplay(recorder.lastSaved(), replay, problem)) << problem;
-    fs::remove_all(folder);
-    return replay;
+    return recordOnTicket(ticket, VORN_VERSION, [leftAfterFrames](ScriptRunner& runner) {
+        constexpr int MostCalls = 400;
+        for (int call = 0; call < MostCalls && !menu().gameOverMode; ++call) {
+            runLines(runner, {"key q", "frames 25"});
+            if (leftAfterFrames > 0 && call * 25 >= leftAfterFrames) break;
+        }
+    });
 }
 
 std::string fileOf(const Replay& replay) {
