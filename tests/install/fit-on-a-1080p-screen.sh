@@ -49,12 +49,6 @@ start_game() {
     wait_for_start "$game"
 }
 
-# Polls for up to 5 s until the command succeeds.
-eventually() {
-    for _ in $(seq 1 50); do "$@" && return 0; sleep 0.1; done
-    "$@"
-}
-
 # The game draws its pointer into the frame: each picture compared below is
 # taken with it over the title's disc, which the comparisons leave out.
 # sdl12-compat hears no motion until the pointer has entered the new

@@ -12,6 +12,13 @@ make_scratch() {
     trap 'rm -rf "$scratch"' EXIT
 }
 
+# Runs the command given until it succeeds, for five seconds at most; its
+# status is the last run's.
+eventually() {
+    for _ in $(seq 1 50); do "$@" && return 0; sleep 0.1; done
+    "$@"
+}
+
 # The player's home and data folder, inside the scratch folder.
 use_scratch_home() {
     export HOME="$scratch/home"

@@ -19,8 +19,8 @@ cd "$scratch"
 settings="$HOME/.config/vorn/settings.ini"
 # The file is written a moment after the window has changed.
 keeps() {
-    for _ in $(seq 1 50); do grep -qx "$1" "$settings" 2> /dev/null && return 0; sleep 0.1; done
-    fail "settings.ini does not keep \"$1\": $(cat "$settings" 2> /dev/null)"
+    eventually grep -qx "$1" "$settings" 2> /dev/null ||
+        fail "settings.ini does not keep \"$1\": $(cat "$settings" 2> /dev/null)"
 }
 
 start_xvfb 3840x2160
@@ -32,38 +32,31 @@ title=$("$probe" pixel "$window" $in_window)
 xdotool windowfocus --sync "$window"
 xdotool key o
 shows_page() { [ "$("$probe" pixel "$window" $in_window)" != "$title" ]; }
-for _ in $(seq 1 50); do shows_page && break; sleep 0.1; done
-shows_page || fail "o did not show the options"
+eventually shows_page || fail "o did not show the options"
 "$probe" shot "$window" "$scratch/options.ppm" 3 || fail "the options are not made of 3 x 3 blocks"
 
 # The display tab, its first row: the window's size, down from 3x to 2x:
 # 1194 x 1674 -> 796 x 1116; then up past 3x to the screen's fit.
 xdotool key Next Next Left
 sized() { [ "$("$probe" size "$window")" = "$1" ]; }
-for _ in $(seq 1 50); do sized "796 1116" && break; sleep 0.1; done
-sized "796 1116" || fail "the window is $("$probe" size "$window"), not 796 1116 at 2x"
+eventually sized "796 1116" || fail "the window is $("$probe" size "$window"), not 796 1116 at 2x"
 keeps "scale = 2"
 xdotool key Right Right
-for _ in $(seq 1 50); do sized "1386 1944" && break; sleep 0.1; done
-sized "1386 1944" || fail "the screen's fit is $("$probe" size "$window"), not 1386 1944"
+eventually sized "1386 1944" || fail "the screen's fit is $("$probe" size "$window"), not 1386 1944"
 keeps "scale = auto"
 # Back to 3x, where the page's pixels below are.
 xdotool key Left
-for _ in $(seq 1 50); do sized "1194 1674" && break; sleep 0.1; done
-sized "1194 1674" || fail "the window is $("$probe" size "$window"), not 1194 1674 at 3x"
+eventually sized "1194 1674" || fail "the window is $("$probe" size "$window"), not 1194 1674 at 3x"
 keeps "scale = 3"
 
 # Full screen by the page's next row, and back.
 xdotool key Down Return
-for _ in $(seq 1 50); do sized "3840 2160" && break; sleep 0.1; done
-sized "3840 2160" || fail "the full screen row left the window at $("$probe" size "$window")"
+eventually sized "3840 2160" || fail "the full screen row left the window at $("$probe" size "$window")"
 keeps "fullscreen = true"
 xdotool key Return
-for _ in $(seq 1 50); do sized "1194 1674" && break; sleep 0.1; done
-sized "1194 1674" || fail "back from full screen the window is $("$probe" size "$window")"
+eventually sized "1194 1674" || fail "back from full screen the window is $("$probe" size "$window")"
 # The page is drawn again in the window before the next keys go to it.
-for _ in $(seq 1 50); do shows_page && break; sleep 0.1; done
-shows_page || fail "back from full screen the window does not show the options"
+eventually shows_page || fail "back from full screen the window does not show the options"
 sleep 0.5
 
 # The controls tab: Help (the seventeenth row) on "k", which then opens the help.
@@ -75,8 +68,7 @@ xdotool key o
 for _ in $(seq 1 50); do shows_page || break; sleep 0.1; done
 shows_page && fail "o did not close the options"
 xdotool key k
-for _ in $(seq 1 50); do shows_page && break; sleep 0.1; done
-shows_page || fail "k, chosen for the help, did not show it"
+eventually shows_page || fail "k, chosen for the help, did not show it"
 
 "$probe" close "$window"
 wait_for_game_end
